@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace lf {
+
+class Collider;
+struct Collision;
+class GameObject;
+class Prefab;
+
+// The base of every game class. The engine calls the hooks in the frame order of the
+// engine (see Engine::Step); within a phase, behaviours run in creation order.
+class Behaviour : public Component {
+public:
+    // Starts a timed routine owned by this behaviour (runs at once until its first wait).
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    bool started() const { return started_; }
+
+    // Before its first Update.
+    virtual void Start() {}
+    // Every 0.02 s of game time, before physics.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+
+    // Physics reports, once per fixed step, on both objects involved.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+
+    // The pointer (or a finger) pressed, dragged or released on this object's collider.
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+
+    // A scene finished loading; sent to every behaviour, kept ones included.
+    virtual void OnSceneLoaded(std::string_view /*sceneName*/) {}
+
+protected:
+    // Shorthands for the engine's services.
+    void Log(std::string_view line) const;
+    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position,
+                            glm::quat rotation = glm::quat(1, 0, 0, 0)) const;
+    void Destroy(GameObject& object, float delay = 0) const;
+
+private:
+    friend class Engine;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace lf

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Component.h"
+
+namespace lf {
+
+enum class Space { Self, World };
+
+// Position, rotation and scale, relative to a parent. Axes: x across, y up, z forward.
+// Euler angles are in degrees and apply z, then x, then y.
+class Transform : public Component {
+public:
+    glm::vec3 localPosition() const { return localPosition_; }
+    glm::quat localRotation() const { return localRotation_; }
+    glm::vec3 localScale() const { return localScale_; }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
+    void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 eulerAngles() const;
+    glm::vec3 lossyScale() const;
+    void SetPosition(glm::vec3 p);
+    void SetRotation(glm::quat q);
+    void SetEulerAngles(glm::vec3 degrees);
+
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::vec3 TransformPoint(glm::vec3 p) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 p) const;
+    glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const;
+
+    void Translate(glm::vec3 delta, Space space = Space::Self);
+    void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+    void Rotate(glm::vec3 axis, float degrees, Space space = Space::Self);
+    void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless told otherwise.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child by name; a "a/b" path walks down the tree.
+    Transform* Find(std::string_view path) const;
+    Transform* root();
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+
+private:
+    glm::vec3 localPosition_{0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Euler helpers shared with the tweens and the physics.
+glm::quat EulerToQuat(glm::vec3 degrees);
+glm::vec3 QuatToEuler(glm::quat q);
+
+}  // namespace lf

@@ -1,0 +1,23 @@
+#include "platform/settings/Settings.h"
+
+namespace lf {
+
+int Settings::GetInt(std::string_view key, int fallback) const {
+    auto value = Find(key);
+    if (value && std::holds_alternative<int>(*value)) return std::get<int>(*value);
+    return fallback;
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) const {
+    auto value = Find(key);
+    if (value && std::holds_alternative<float>(*value)) return std::get<float>(*value);
+    return fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) const {
+    auto value = Find(key);
+    if (value && std::holds_alternative<std::string>(*value)) return std::get<std::string>(*value);
+    return std::string(fallback);
+}
+
+}  // namespace lf
