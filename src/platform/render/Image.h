@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lf {
+
+// Pixels in memory: 8-bit RGBA, rows from the top. The renderer uploads an image
+// once per (id, version) pair, so bump `version` after changing the pixels.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    std::uint64_t id = NextId();
+    std::uint64_t version = 0;
+
+    static std::uint64_t NextId() {
+        static std::uint64_t next = 1;
+        return next++;
+    }
+};
+
+}  // namespace lf
