@@ -19,7 +19,7 @@ struct TweenOptions {
     Ease ease = Ease::easeOutExpo;
     float delay = 0;
     bool ignoreTimeScale = false;  // advance in real time, e.g. while the game is paused
-    std::function<void()> onComplete;
+    std::function<void()> onComplete = nullptr;
 };
 
 // Moves, scales, rotates and shakes objects over time. Tweens advance in the routine
