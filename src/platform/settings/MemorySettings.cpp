@@ -17,7 +17,9 @@ void MemorySettings::Set(std::string_view key, Value value) {
     }
 }
 
-void MemorySettings::DeleteAll() { values_.clear(); }
+void MemorySettings::DeleteAll() {
+    values_.clear();
+}
 
 std::vector<Settings::Entry> MemorySettings::All() const {
     std::vector<Entry> entries;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -35,7 +36,8 @@ struct Column {
     std::string_view type;
     int primaryKey;
 };
-constexpr std::array<Column, 3> kColumns = {{{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}}};
+constexpr std::array<Column, 3> kColumns = {
+    {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}}};
 
 using Failure = SettingsDatabase::Failure;
 
@@ -88,8 +90,11 @@ std::optional<Problem> CheckIntegrity(sqlite3* db) {
     if (auto problem = QueryFirst(db, "PRAGMA integrity_check", &verdict, nullptr, &row)) {
         return problem;
     }
-    if (row && verdict != "ok") return Problem{Failure::Unreadable, "integrity check: " + verdict};
-    return std::nullopt;
+    if (!row || verdict == "ok") return std::nullopt;
+    // The report spans lines; the log takes one line, and its start says enough.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    if (verdict.size() > 160) verdict = verdict.substr(0, 160) + "...";
+    return Problem{Failure::Unreadable, "integrity check failed: " + verdict};
 }
 
 std::optional<Problem> CheckColumns(sqlite3* db) {
@@ -155,8 +160,8 @@ std::optional<Settings::Value> DecodeValue(sqlite3_stmt* row) {
 std::optional<Problem> LoadEntries(sqlite3* db, std::vector<Settings::Entry>& entries,
                                    int& skipped) {
     int result = SQLITE_OK;
-    SqliteStatement statement = PrepareStatement(db, "SELECT key, kind, value FROM settings",
-                                                 &result);
+    SqliteStatement statement =
+        PrepareStatement(db, "SELECT key, kind, value FROM settings", &result);
     if (result != SQLITE_OK) return SqlProblem(db, result);
     while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
         std::optional<Settings::Value> value = DecodeValue(statement.get());
@@ -208,6 +213,9 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
     if (result != SQLITE_OK) return fail({Failure::Unavailable, SqlProblem(raw, result).reason});
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 2000);
+    // Until the file proves good, closing must not fold its -wal into it or delete the -wal:
+    // a damaged file is kept exactly as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     if (auto problem = CheckIntegrity(raw)) return fail(*problem);
     if (auto problem = CheckOrCreateSchema(raw)) return fail(*problem);
@@ -239,6 +247,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
     if (sqlite3_db_readonly(raw, "main") == 1) {
         log.Write("Settings: " + file.string() + " is read-only; changes will not be saved.");
     }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened.database = std::move(database);
     return opened;
 }

@@ -4,9 +4,13 @@
 
 namespace lf {
 
-void SqliteCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqliteCloser::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-void SqliteCloser::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqliteCloser::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 SqliteStatement PrepareStatement(sqlite3* db, std::string_view sql, int* result) {
     sqlite3_stmt* raw = nullptr;

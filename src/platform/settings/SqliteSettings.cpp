@@ -58,8 +58,8 @@ std::unique_ptr<Settings> SqliteSettings::OpenOrFallBack(const std::filesystem::
         opened = SettingsDatabase::Open(file, log);
     }
     if (opened.failure != SettingsDatabase::Failure::None) {
-        return FallBack(log, "Settings: cannot open " + file.string() + " (" + opened.reason +
-                                 ")" + kNotSaved);
+        return FallBack(
+            log, "Settings: cannot open " + file.string() + " (" + opened.reason + ")" + kNotSaved);
     }
 
     std::unique_ptr<SqliteSettings> store(
@@ -90,13 +90,15 @@ void SqliteSettings::DeleteAll() {
     if (!reason.empty()) ReportWriteFailure("the erasure of every setting", reason);
 }
 
-std::vector<Settings::Entry> SqliteSettings::All() const { return values_.All(); }
+std::vector<Settings::Entry> SqliteSettings::All() const {
+    return values_.All();
+}
 
 void SqliteSettings::ReportWriteFailure(std::string_view change, const std::string& reason) {
     if (writeFailureReported_) return;
     writeFailureReported_ = true;
-    log_.Write("Settings: could not save " + std::string(change) + " to " + file_.string() +
-               " (" + reason + "); the change is kept for this run only. Later save failures " +
+    log_.Write("Settings: could not save " + std::string(change) + " to " + file_.string() + " (" +
+               reason + "); the change is kept for this run only. Later save failures " +
                "are not logged.");
 }
 

@@ -34,8 +34,7 @@ public:
 private:
     SqliteSettings(std::filesystem::path file, std::unique_ptr<SettingsDatabase> database,
                    Log& log);
-    static std::unique_ptr<Settings> OpenOrFallBack(const std::filesystem::path& dataDir,
-                                                    Log& log);
+    static std::unique_ptr<Settings> OpenOrFallBack(const std::filesystem::path& dataDir, Log& log);
     void ReportWriteFailure(std::string_view change, const std::string& reason);
 
     std::filesystem::path file_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -56,6 +57,10 @@ struct ReadCase {
     Settings::Value expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const ReadCase kReadCases[] = {
     {"AbsentIntIsZero", std::nullopt, Read::Int, std::nullopt, 0},
     {"AbsentIntIsFallback", std::nullopt, Read::Int, 7, 7},
@@ -100,9 +105,12 @@ Settings::Value ReadBack(const Settings& settings, std::string_view key, const R
 
 const char* KindName(StoreKind kind) {
     switch (kind) {
-        case StoreKind::Memory: return "Memory";
-        case StoreKind::Sqlite: return "Sqlite";
-        case StoreKind::SqliteReopened: return "SqliteReopened";
+        case StoreKind::Memory:
+            return "Memory";
+        case StoreKind::Sqlite:
+            return "Sqlite";
+        case StoreKind::SqliteReopened:
+            return "SqliteReopened";
     }
     return "";
 }
@@ -120,15 +128,14 @@ TEST_P(SettingsReadTest, TypedReadGivesStoredValueOrFallback) {
     EXPECT_EQ(store->Find("key"), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllStores, SettingsReadTest,
-    testing::Combine(testing::Values(StoreKind::Memory, StoreKind::Sqlite,
-                                     StoreKind::SqliteReopened),
-                     testing::ValuesIn(kReadCases)),
-    [](const testing::TestParamInfo<SettingsReadTest::ParamType>& info) {
-        return std::string(KindName(std::get<0>(info.param))) + "_" +
-               std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(AllStores, SettingsReadTest,
+                         testing::Combine(testing::Values(StoreKind::Memory, StoreKind::Sqlite,
+                                                          StoreKind::SqliteReopened),
+                                          testing::ValuesIn(kReadCases)),
+                         [](const testing::TestParamInfo<SettingsReadTest::ParamType>& info) {
+                             return std::string(KindName(std::get<0>(info.param))) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 class SettingsStoreTest : public testing::TestWithParam<StoreKind> {};
 
