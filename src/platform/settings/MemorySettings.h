@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -8,13 +7,12 @@
 
 namespace lf {
 
-// Settings that live only as long as the object: for tests, and for runs where the saved
-// store cannot be opened.
+// Saved settings that live only as long as the process: for tests and as a fallback.
 class MemorySettings : public Settings {
 public:
     std::optional<Value> Find(std::string_view key) const override;
     void Set(std::string_view key, Value value) override;
-    void DeleteAll() override;
+    void DeleteAll() override { values_.clear(); }
     std::vector<Entry> All() const override;
 
 private:

@@ -19,7 +19,7 @@ public:
     // Never throws. A file that is not a readable settings database is moved aside to
     // settings.db.corrupt-YYYYMMDD-HHMMSS and a fresh one started. If there is no usable
     // database at all the result is a MemorySettings, so the game still runs. Every such
-    // event is written to `log`, which must outlive the store.
+    // event is written to `log`, which must stay alive while the store is written to.
     static std::unique_ptr<Settings> Open(const std::filesystem::path& dataDir, Log& log);
 
     ~SqliteSettings() override;
