@@ -56,8 +56,14 @@ protected:
 
 private:
     friend class Engine;
+    friend class GameObject;
+    // Started, enabled, on an active object and not being destroyed: the per-frame
+    // hooks run. Kept up to date on every change so dispatch tests one flag.
+    void RefreshRunnable();
+
     bool started_ = false;
     bool startQueued_ = false;
+    bool runnable_ = false;
 };
 
 }  // namespace lf

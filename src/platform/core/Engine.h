@@ -33,6 +33,11 @@ class Tweener;
 // What an engine runs on. Anything left empty gets the quiet default: a fixed 1/60 s
 // clock, in-memory settings, the stderr log, no input, silent sound and no drawing.
 struct Services {
+    Services();
+    ~Services();
+    Services(Services&&) noexcept;
+    Services& operator=(Services&&) noexcept;
+
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Log> log;
@@ -131,7 +136,9 @@ public:
 
     // --- used by the object model
     void OnBehaviourAdded(Behaviour& behaviour);
+    void ComponentAdded(GameObject& object);
     void ReportEnabled(Component& component, bool enabled);
+    void ReportActive(GameObject& object, bool active);
 
 private:
     void Awaken(GameObject& object);

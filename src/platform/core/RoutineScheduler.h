@@ -45,6 +45,7 @@ private:
     void Resume(std::size_t index);
     void Kill(std::size_t index);
     void StartChild(Routine::Handle parent, Routine child);
+    void DestroyDeferred();
     Entry* FindByHandle(Routine::Handle h);
     Entry* FindById(RoutineId id);
 
@@ -52,6 +53,8 @@ private:
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
     int ticking_ = 0;
+    std::vector<Routine::Handle> running_;
+    std::vector<Routine::Handle> deferred_;
 };
 
 }  // namespace lf

@@ -62,6 +62,8 @@ public:
     int GetSiblingIndex() const;
 
 private:
+    friend class Engine;
+
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};

@@ -1,0 +1,379 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/settings/MemorySettings.h"
+#include "platform/tween/Tweener.h"
+
+namespace lf {
+
+Services::Services() = default;
+Services::~Services() = default;
+Services::Services(Services&&) noexcept = default;
+Services& Services::operator=(Services&&) noexcept = default;
+
+Engine::Engine(Services services)
+    : clock_(std::move(services.clock)),
+      settings_(std::move(services.settings)),
+      log_(std::move(services.log)),
+      input_(std::move(services.input)),
+      audio_(std::move(services.audio)),
+      renderer_(std::move(services.renderer)),
+      random_(services.seed),
+      routines_(time_) {
+    if (!clock_) clock_ = std::make_unique<FixedStepClock>(60);
+    if (!settings_) settings_ = std::make_unique<MemorySettings>();
+    if (!log_) log_ = std::make_unique<StderrLog>();
+    if (!input_) input_ = std::make_unique<Input>();
+    if (!audio_) audio_ = std::make_unique<Audio>();
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    tweens_ = std::make_unique<Tweener>(*this);
+    behaviours_.reserve(256);
+}
+
+Engine::~Engine() {
+    // Every object says goodbye while the services it may talk to still exist.
+    while (!objects_.empty()) {
+        GameObject* root = objects_.back().get();
+        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        DestroyNow(*root);
+    }
+    tweens_.reset();
+    physics_.reset();
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::Step() {
+    time_.BeginFrame(clock_->NextFrame());
+    input_->BeginFrame(time_.frameCount());
+    if (input_->quitRequested()) quitRequested_ = true;
+
+    RunStarts();
+    RunFixedSteps();
+
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->Update();
+
+    routines_.Tick();
+    tweens_->Advance();
+
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateUpdate();
+
+    DestroyDue();
+    if (pendingScene_) {
+        std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        PerformSceneLoad(name);
+    }
+    audio_->Update();
+    if (renderer_) renderer_->Render(*this);
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) Step();
+}
+
+void Engine::StepSeconds(double seconds) {
+    Ticks end = time_.realTicks() + SecondsToTicks(seconds);
+    while (time_.realTicks() < end && !quitRequested_) Step();
+}
+
+void Engine::SetTargetFrameRate(int fps) { clock_->SetTargetFrameRate(fps); }
+
+void Engine::RunStarts() {
+    // Starts may create behaviours that must start this same frame, as in a scene load.
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        Behaviour* b = startQueue_[i].Get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending()) continue;
+        b->started_ = true;
+        b->RefreshRunnable();
+        b->Start();
+    }
+    startQueue_.clear();
+}
+
+void Engine::RunFixedSteps() {
+    // Never more than a handful of catch-up steps, so a stall cannot snowball.
+    int steps = 0;
+    while (time_.fixedAccumulator_ >= time_.fixedTicks_) {
+        time_.fixedAccumulator_ -= time_.fixedTicks_;
+        if (++steps > 8) continue;
+        time_.inFixedStep_ = true;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i)
+            if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->FixedUpdate();
+        physics_->FixedStep(time_.fixedDeltaTime());
+        time_.inFixedStep_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::LoadScene(std::string_view name) {
+    if (!scenes_.Has(name)) {
+        log_->Write("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it is not a scene of this game");
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void Engine::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= scenes_.Count()) {
+        log_->Write("Scene with build index " + std::to_string(buildIndex) +
+                    " couldn't be loaded: there are " + std::to_string(scenes_.Count()) +
+                    " scenes");
+        return;
+    }
+    pendingScene_ = scenes_.NameAt(buildIndex);
+}
+
+void Engine::LoadSceneNow(std::string_view name) {
+    if (!scenes_.Has(name)) {
+        log_->Write("Scene '" + std::string(name) +
+                    "' couldn't be loaded because it is not a scene of this game");
+        return;
+    }
+    PerformSceneLoad(std::string(name));
+}
+
+int Engine::activeSceneIndex() const { return scenes_.IndexOf(activeScene_).value_or(-1); }
+
+void Engine::PerformSceneLoad(const std::string& name) {
+    std::vector<GameObject*> doomed;
+    for (const auto& o : objects_)
+        if (!o->transform().parent() && !o->persistent_) doomed.push_back(o.get());
+    for (GameObject* o : doomed) DestroyNow(*o);
+    activeScene_ = name;
+    BeginBatch();
+    scenes_.BuilderOf(name)(*this);
+    EndBatch();
+    for (std::size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->awoken_ && b->isActiveAndEnabled())
+            b->OnSceneLoaded(name);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& o = *objects_.back();
+    if (parent) o.transform().SetParent(parent, false);
+    if (batchDepth_ > 0) batchCreated_.emplace_back(o);
+    return o;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
+                                Transform* parent) {
+    BeginBatch();
+    GameObject& root = CreateObject(prefab.name(), parent);
+    if (prefab) prefab.Build(root);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    EndBatch();
+    return root;
+}
+
+GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+    BeginBatch();
+    GameObject& root = CreateObject(prefab.name(), parent);
+    if (prefab) prefab.Build(root);
+    EndBatch();
+    return root;
+}
+
+void Engine::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    // Awake may create more objects; those are awoken right away (no batch is open).
+    std::vector<Ref<GameObject>> created;
+    created.swap(batchCreated_);
+    for (Ref<GameObject>& r : created)
+        if (GameObject* o = r.Get()) Awaken(*o);
+}
+
+void Engine::ComponentAdded(GameObject& object) {
+    if (batchDepth_ == 0 && object.activeInHierarchy()) Awaken(object);
+}
+
+void Engine::Awaken(GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    // Components may be added while we go; index, don't iterate.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->awoken_ || c->destroyed_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (!object.activeInHierarchy()) return;
+        if (c->enabled_ && !c->enableReported_ && !c->destroyed_) ReportEnabled(*c, true);
+    }
+}
+
+void Engine::OnBehaviourAdded(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+
+void Engine::ReportEnabled(Component& c, bool enabled) {
+    if (!c.awoken_ || c.destroyed_) return;
+    bool live = enabled && c.enabled_ && c.gameObject_->activeInHierarchy();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (live && !c.enableReported_) {
+        c.enableReported_ = true;
+        c.OnEnable();
+        if (b && !b->started_ && !b->startQueued_) {
+            b->startQueued_ = true;
+            startQueue_.emplace_back(*b);
+        }
+    } else if (!live && c.enableReported_) {
+        c.enableReported_ = false;
+        c.OnDisable();
+    }
+    if (b) b->RefreshRunnable();
+}
+
+void Engine::ReportActive(GameObject& object, bool active) {
+    if (active) {
+        if (batchDepth_ == 0) Awaken(object);
+        for (std::size_t i = 0; i < object.components_.size(); ++i)
+            ReportEnabled(*object.components_[i], true);
+        return;
+    }
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        ReportEnabled(c, false);
+        // Routines and tweens end with their object's activity.
+        if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+    }
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    if (object.destroyPending_) return;
+    if (delay > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
+        return;
+    }
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = true;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+    }
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (&component == &component.gameObject().transform()) {
+        Destroy(component.gameObject());
+        return;
+    }
+    if (component.destroyed_) return;
+    ReportEnabled(component, false);
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
+    if (component.awoken_) component.OnDestroy();
+    component.destroyed_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        b->RefreshRunnable();
+        std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(b),
+                     static_cast<Behaviour*>(nullptr));
+        behavioursDirty_ = true;
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    Transform* root = object.transform().root();
+    root->gameObject().persistent_ = true;
+}
+
+void Engine::DestroyDue() {
+    Ticks now = time_.gameTicks();
+    for (auto& d : delayedDestroys_)
+        if (d.at <= now)
+            if (GameObject* o = d.object.Get()) {
+                d.object = nullptr;
+                Destroy(*o);
+            }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+
+    // OnDestroy may destroy more objects; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue_);
+        std::vector<Ref<GameObject>> refs(queue.begin(), queue.end());
+        for (Ref<GameObject>& r : refs)
+            if (GameObject* o = r.Get()) DestroyNow(*o);
+    }
+    CompactBehaviours();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    object.destroyPending_ = true;
+    if (object.activeInHierarchy_) {
+        for (auto& c : object.components_) ReportEnabled(*c, false);
+    }
+    tweens_->Stop(object);
+    while (!object.transform().children().empty())
+        DestroyNow(object.transform().children().back()->gameObject());
+    for (auto& c : object.components_) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            routines_.StopAll(*b);
+            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            behavioursDirty_ = true;
+        }
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    DetachFromOwner(object);
+}
+
+void Engine::DetachFromOwner(GameObject& object) {
+    Transform& t = object.transform();
+    if (t.parent_) std::erase(t.parent_->children_, &t);
+    t.parent_ = nullptr;
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const auto& p) { return p.get() == &object; });
+    if (it == objects_.end()) return;
+    std::unique_ptr<GameObject> doomed = std::move(*it);
+    objects_.erase(it);
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursDirty_) return;
+    std::erase(behaviours_, nullptr);
+    behavioursDirty_ = false;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->name == name && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending()) out.push_back(o.get());
+    return out;
+}
+
+std::vector<GameObject*> Engine::RootObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->transform().parent()) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace lf

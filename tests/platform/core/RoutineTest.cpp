@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+using namespace lf;
+
+namespace {
+
+class Runner : public Behaviour {
+public:
+    std::vector<std::int64_t> frames;
+    Routine Ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            frames.push_back(engine().time().frameCount());
+            co_await NextFrame{};
+        }
+    }
+    Routine Child() {
+        co_await Seconds{0.5};
+        frames.push_back(engine().time().frameCount());
+    }
+    Routine Parent() {
+        co_await Child();
+        frames.push_back(-engine().time().frameCount());
+    }
+    Routine StopsItself() {
+        frames.push_back(1);
+        co_await NextFrame{};
+        StopAllCoroutines();
+        frames.push_back(2);  // still runs: a routine stops at its next wait
+        co_await NextFrame{};
+        frames.push_back(3);
+    }
+    Routine Gate(bool& open) {
+        co_await WaitUntil{[&open] { return open; }};
+        frames.push_back(engine().time().frameCount());
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    Engine engine;
+    Runner& runner = engine.CreateObject("r").AddComponent<Runner>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceThenOncePerFrame) {
+    engine.Step();
+    runner.StartCoroutine(runner.Ticks(3));
+    EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1}));
+    engine.StepFrames(3);
+    EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST_F(RoutineTest, AwaitingARoutineResumesAfterItEnds) {
+    runner.StartCoroutine(runner.Parent());
+    engine.StepFrames(40);
+    ASSERT_EQ(runner.frames.size(), 2u);
+    EXPECT_EQ(runner.frames[0], 30);
+    EXPECT_EQ(runner.frames[1], -31);
+}
+
+TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyed) {
+    runner.StartCoroutine(runner.Ticks(100));
+    engine.StepFrames(2);
+    runner.gameObject().SetActive(false);
+    EXPECT_EQ(engine.routines().Count(), 0);
+    runner.gameObject().SetActive(true);
+    runner.StartCoroutine(runner.Ticks(100));
+    runner.StartCoroutine(runner.Ticks(100));
+    EXPECT_EQ(engine.routines().CountFor(runner), 2);
+    engine.Destroy(runner.gameObject());
+    engine.Step();
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfSafely) {
+    runner.StartCoroutine(runner.StopsItself());
+    engine.StepFrames(3);
+    EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(engine.routines().Count(), 0);
+}
+
+TEST_F(RoutineTest, WaitUntilIsPolledEachFrame) {
+    bool open = false;
+    runner.StartCoroutine(runner.Gate(open));
+    engine.StepFrames(5);
+    EXPECT_TRUE(runner.frames.empty());
+    open = true;
+    engine.Step();
+    EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{6}));
+}
+
+TEST_F(RoutineTest, RoutinesDoNotStartOnInactiveObjects) {
+    runner.gameObject().SetActive(false);
+    EXPECT_EQ(runner.StartCoroutine(runner.Ticks(3)), 0u);
+    EXPECT_TRUE(runner.frames.empty());
+}
+
+}  // namespace
