@@ -35,7 +35,7 @@ struct TextSettings {
 class TextImage {
 public:
     // Tab stops are this many space widths apart.
-    static constexpr int kTabSpaces = 4;
+    static constexpr int kTabSpaces = 8;
 
     // The block for these settings; null when there is nothing to draw (empty text or no
     // font).
