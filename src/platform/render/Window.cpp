@@ -96,8 +96,8 @@ bool Window::HandleEvent(const SDL_Event& event) {
         }
         return false;
     }
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-        ToggleFullscreen();
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11) {
+        if (!event.key.repeat) ToggleFullscreen();
         return true;
     }
     return false;
