@@ -62,8 +62,10 @@ void GlRenderer::Render(Engine& engine) {
 
     cameras_.clear();
     for (Camera* c : renderList_.cameras()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: a handful of cameras, equal depths keep their order, no heap.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     glm::vec3 towardsSun(0), sunColor(0);
     if (!renderList_.lights().empty()) {
         const Light& sun = *renderList_.lights().front();
@@ -100,27 +102,30 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     glScissor(x, y, cw, ch);
     glEnable(GL_SCISSOR_TEST);
     CameraView view = CameraView::Of(camera);
+    meshPass_.Prepare(view);
     glDepthMask(GL_TRUE);
+    bool sky = camera.clearFlags == CameraClear::Sky;
     switch (camera.clearFlags) {
-        case CameraClear::Sky:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            skyPass_.Draw(view, settings_, towardsSun, sunColor);
-            break;
         case CameraClear::SolidColor: {
             glm::vec4 c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, c.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
+        case CameraClear::Sky:
         case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
-    meshPass_.Draw(view, settings_, renderList_);
+    meshPass_.DrawOpaque(view, settings_, renderList_);
+    // After the opaque pass, the sky only shades the pixels nothing covers.
+    if (sky) skyPass_.Draw(view, settings_, towardsSun, sunColor);
+    meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();
+    stats_.drawCalls += meshPass_.drawCalls();
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -22,6 +22,7 @@ struct RenderStats {
     int cameras = 0;
     int meshesDrawn = 0;
     int meshesCulled = 0;
+    int drawCalls = 0;  // of meshes; renderers sharing a mesh and material draw as one
     int uiDrawCalls = 0;
 };
 

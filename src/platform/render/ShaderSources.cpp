@@ -7,8 +7,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: the model matrix and the matrix for normals.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorldPos;
@@ -16,9 +17,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;

@@ -39,7 +39,9 @@ void SkyPass::Draw(const CameraView& view, const RenderSettings& s, glm::vec3 to
     glUniform1f(exponent_, s.skyExponent > 0.01f ? s.skyExponent : 0.01f);
     glUniform3fv(sunDir_, 1, glm::value_ptr(towardsSun));
     glUniform3fv(sunColor_, 1, glm::value_ptr(sunColor));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane: drawn only where the depth buffer is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -12,7 +12,8 @@ namespace lf {
 struct CameraView;
 struct RenderSettings;
 
-// Fills a camera's viewport with the sky gradient, with a soft glow towards the sun.
+// Fills what the opaque pass left of a camera's viewport with the sky gradient, with a
+// soft glow towards the sun.
 class SkyPass {
 public:
     bool Init(std::string& error);

@@ -41,6 +41,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     // The 3D view has its own depth buffer; the window only shows the finished frame.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
