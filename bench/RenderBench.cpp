@@ -23,6 +23,7 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
     options.msaaSamples = msaa;
     auto renderer = lf::GlRenderer::Create(options, error);
     if (!renderer) return nullptr;
+    renderer->SetKeepLastFrame(false);
     renderer->SetUiSource([](lf::Engine&, lf::UiDrawList& list) {
         for (int i = 0; i < 20; ++i) {
             lf::UiQuad q;
@@ -69,20 +70,27 @@ void BM_RenderBoxes(benchmark::State& state) {
         state.SkipWithError(("no GL: " + error).c_str());
         return;
     }
-    lf::Renderer& renderer = *engine->renderer();
+    auto& renderer = static_cast<lf::GlRenderer&>(*engine->renderer());
     for (int i = 0; i < 30; ++i) renderer.Render(*engine);
     std::size_t before = AllocationCounter::Count();
     std::int64_t frames = 0;
     for (auto _ : state) {
         renderer.Render(*engine);
+        // Each frame is timed to its end on the GPU, not just to its hand-over.
+        renderer.WaitForGpu();
         ++frames;
     }
     double allocations = static_cast<double>(AllocationCounter::Count() - before);
-    // Reading the frame back waits for the GPU, so the time counts finished frames.
-    renderer.ReadPixels();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocations_per_frame"] = allocations / static_cast<double>(frames);
 }
-BENCHMARK(BM_RenderBoxes)->Args({300, 4})->Args({300, 0})->Args({1000, 4})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Boxes, multisampling (-1: as the renderer picks for this machine's GL).
+BENCHMARK(BM_RenderBoxes)
+    ->Args({300, -1})
+    ->Args({300, 4})
+    ->Args({1000, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 }  // namespace

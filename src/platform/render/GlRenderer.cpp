@@ -1,10 +1,12 @@
 #include "platform/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/ImageIO.h"
 #include "platform/render/Light.h"
 
 namespace lf {
@@ -12,13 +14,24 @@ namespace lf {
 namespace {
 // Pictures and meshes nobody holds any more are freed this often.
 constexpr int kPurgeEveryFrames = 120;
+
+bool SoftwareGl() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return true;
+    for (const char* soft : {"llvmpipe", "softpipe", "SWR", "Software"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowOptions& options, std::string& error) {
     std::unique_ptr<Window> window = Window::Create(options, error);
     if (!window) return nullptr;
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window)));
-    if (!renderer->Init(options.msaaSamples, error)) return nullptr;
+    // Multisampling costs a software rasteriser more than it is worth.
+    int samples = options.msaaSamples >= 0 ? options.msaaSamples : (SoftwareGl() ? 0 : 4);
+    if (!renderer->Init(samples, error)) return nullptr;
+    renderer->keepLastFrame_ = options.hidden;
     return renderer;
 }
 
@@ -29,13 +42,10 @@ GlRenderer::~GlRenderer() { window_->MakeCurrent(); }
 bool GlRenderer::Init(int msaaSamples, std::string& error) {
     if (!meshPass_.Init(error) || !skyPass_.Init(error) || !uiPass_.Init(error)) return false;
     msaaSamples_ = msaaSamples;
-    if (!target_.Resize(std::max(window_->drawableWidth(), 1),
-                        std::max(window_->drawableHeight(), 1), msaaSamples_) &&
+    if (msaaSamples_ > 0 &&
         !target_.Resize(std::max(window_->drawableWidth(), 1),
-                        std::max(window_->drawableHeight(), 1), 0)) {
-        error = "Couldn't make the frame buffers";
-        return false;
-    }
+                        std::max(window_->drawableHeight(), 1), msaaSamples_))
+        msaaSamples_ = 0;
     cameras_.reserve(8);
     ui_.quads.reserve(256);
     return true;
@@ -50,10 +60,13 @@ void GlRenderer::Render(Engine& engine) {
     screen.width = w;
     screen.height = h;
     screen.dpi = window_->dpi();
-    if (!target_.Resize(w, h, msaaSamples_) && !target_.Resize(w, h, 0)) return;
+    bool multisampled = msaaSamples_ > 0 && target_.Resize(w, h, msaaSamples_);
 
     stats_ = {};
-    target_.BindForDrawing();
+    if (multisampled)
+        target_.BindForDrawing();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
@@ -83,10 +96,21 @@ void GlRenderer::Render(Engine& engine) {
         stats_.uiDrawCalls = uiPass_.drawCalls();
     }
 
-    target_.Resolve();
-    target_.ShowInWindow(w, h);
+    if (multisampled) {
+        target_.Resolve();
+        target_.ShowInWindow(w, h);
+    }
+    // Read before the swap: afterwards the back buffer's content is undefined.
+    if (keepLastFrame_ || screenshotPath_) {
+        FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, w, h, lastFrame_);
+        frameKept_ = true;
+    }
+    if (screenshotPath_) {
+        screenshotError_.clear();
+        WritePng(*screenshotPath_, lastFrame_, &screenshotError_);
+        screenshotPath_.reset();
+    }
     window_->SwapBuffers();
-    rendered_ = true;
     if (++frames_ % kPurgeEveryFrames == 0) {
         meshes_.Purge();
         textures_.Purge();
@@ -104,7 +128,6 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     CameraView view = CameraView::Of(camera);
     meshPass_.Prepare(view);
     glDepthMask(GL_TRUE);
-    bool sky = camera.clearFlags == CameraClear::Sky;
     switch (camera.clearFlags) {
         case CameraClear::SolidColor: {
             glm::vec4 c = camera.backgroundColor;
@@ -121,7 +144,8 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     }
     meshPass_.DrawOpaque(view, settings_, renderList_);
     // After the opaque pass, the sky only shades the pixels nothing covers.
-    if (sky) skyPass_.Draw(view, settings_, towardsSun, sunColor);
+    if (camera.clearFlags == CameraClear::Sky)
+        skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor);
     meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();
@@ -129,10 +153,11 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     glDisable(GL_SCISSOR_TEST);
 }
 
-Image GlRenderer::ReadPixels() {
-    if (!rendered_) return {};
+Image GlRenderer::ReadPixels() { return frameKept_ ? lastFrame_ : Image{}; }
+
+void GlRenderer::WaitForGpu() {
     window_->MakeCurrent();
-    return target_.Read();
+    glFinish();
 }
 
 }  // namespace lf
