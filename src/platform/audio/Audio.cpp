@@ -34,7 +34,9 @@ void Audio::Update() {
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Refresh();
 }
 
-void Audio::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void Audio::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void Audio::SetPaused(bool paused) {
     if (paused == paused_) return;
@@ -48,7 +50,9 @@ void Audio::Register(AudioSource& source) {
         sources_.push_back(&source);
 }
 
-void Audio::Unregister(AudioSource& source) { std::erase(sources_, &source); }
+void Audio::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
 
 Audio::VoiceId Audio::StartVoice(const ClipRef& clip, bool loop, float pitch, float gain,
                                  bool paused, double at) {

@@ -12,7 +12,9 @@ namespace lf {
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels,
                      int frequency)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels),
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels),
       frequency_(frequency) {
     if (channels < 1 || channels > 2)
         throw std::invalid_argument("audio clip '" + name_ + "': 1 or 2 channels, not " +
@@ -56,8 +58,7 @@ ClipLoad AudioClip::LoadWav(const std::string& path) {
     std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     std::string name = std::filesystem::path(path).stem().string();
-    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, spec.freq),
-                    ""};
+    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, spec.freq), ""};
 }
 
 }  // namespace lf

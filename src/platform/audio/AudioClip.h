@@ -29,9 +29,7 @@ public:
     int frequency() const { return frequency_; }
     std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
     // Seconds at pitch 1.
-    float length() const {
-        return static_cast<float>(static_cast<double>(frames()) / frequency_);
-    }
+    float length() const { return static_cast<float>(static_cast<double>(frames()) / frequency_); }
 
     // Reads a WAV file (any format SDL reads), converted to 16 bits and at most two
     // channels. A missing, broken or empty file gives an error, never a crash.

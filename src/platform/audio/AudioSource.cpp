@@ -9,8 +9,11 @@
 namespace lf {
 
 AudioSource::AudioSource(Setup setup)
-    : clip_(std::move(setup.clip)), loop_(setup.loop), playOnAwake_(setup.playOnAwake),
-      volume_(std::clamp(setup.volume, 0.0f, 1.0f)), pitch_(std::clamp(setup.pitch, 0.0f, 3.0f)),
+    : clip_(std::move(setup.clip)),
+      loop_(setup.loop),
+      playOnAwake_(setup.playOnAwake),
+      volume_(std::clamp(setup.volume, 0.0f, 1.0f)),
+      pitch_(std::clamp(setup.pitch, 0.0f, 3.0f)),
       mute_(setup.mute) {}
 
 AudioSource::~AudioSource() {
@@ -40,11 +43,17 @@ void AudioSource::OnDisable() {
     audio_ = nullptr;
 }
 
-void AudioSource::OnDestroy() { OnDisable(); }
+void AudioSource::OnDestroy() {
+    OnDisable();
+}
 
-Ticks AudioSource::Now() const { return engine().time().realTicks(); }
+Ticks AudioSource::Now() const {
+    return engine().time().realTicks();
+}
 
-bool AudioSource::Advancing() const { return !paused_ && audio_ && !audio_->paused(); }
+bool AudioSource::Advancing() const {
+    return !paused_ && audio_ && !audio_->paused();
+}
 
 double AudioSource::PositionNow(const Playback& p) const {
     if (!Advancing()) return p.position;
@@ -66,7 +75,7 @@ void AudioSource::StopPlayback(Playback& p) {
 }
 
 AudioSource::Playback AudioSource::StartPlayback(ClipRef clip, bool loops, float volumeScale,
-                                                double at) {
+                                                 double at) {
     Playback p;
     p.clip = std::move(clip);
     p.volumeScale = volumeScale;
@@ -185,9 +194,8 @@ void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
 bool AudioSource::isPlaying() const {
     if (paused_ || !audio_) return false;
     if (playing_ && !Finished(main_, PositionNow(main_), loop_)) return true;
-    return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const Playback& p) {
-        return !Finished(p, PositionNow(p), false);
-    });
+    return std::any_of(oneShots_.begin(), oneShots_.end(),
+                       [&](const Playback& p) { return !Finished(p, PositionNow(p), false); });
 }
 
 float AudioSource::time() const {

@@ -10,9 +10,13 @@ namespace lf::dsp {
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kRate = static_cast<float>(SynthBuffer::kRate);
 
-inline float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
+inline float MidiToHz(float note) {
+    return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f);
+}
 
-inline float Decay(float t, float seconds) { return std::exp(-t / seconds); }
+inline float Decay(float t, float seconds) {
+    return std::exp(-t / seconds);
+}
 
 // An exponential fall from `start`, by `seconds` per factor of e: one multiply a sample.
 struct Fall {
@@ -79,7 +83,8 @@ struct Oscillator {
 // A sine of fixed frequency made by turning a phasor, far cheaper than std::sin per sample.
 struct Phasor {
     explicit Phasor(float hz, float phase = 0)
-        : x(std::cos(phase)), y(std::sin(phase)),
+        : x(std::cos(phase)),
+          y(std::sin(phase)),
           c(std::cos(2.0 * 3.14159265358979 * hz / kRate)),
           s(std::sin(2.0 * 3.14159265358979 * hz / kRate)) {}
     float Next() {

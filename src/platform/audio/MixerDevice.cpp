@@ -32,8 +32,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(int frequency, int bufferFrames, 
     gDeviceOpen = true;
     Mix_AllocateChannels(voices);
     device->silence_.assign(static_cast<std::size_t>(bufferFrames) * 4, 0);
-    device->carrier_ = Mix_QuickLoad_RAW(device->silence_.data(),
-                                         static_cast<Uint32>(device->silence_.size()));
+    device->carrier_ =
+        Mix_QuickLoad_RAW(device->silence_.data(), static_cast<Uint32>(device->silence_.size()));
     for (int i = 0; i < voices; ++i) {
         auto slot = std::make_unique<Slot>();
         slot->owner = device.get();

@@ -40,7 +40,9 @@ struct Chord {
     std::array<int, 3> notes;
 };
 
-std::size_t Frames(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t Frames(float seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
 
 // Two detuned saws, one each side, through a soft low-pass.
 void Pad(SynthBuffer& bus, std::size_t start, float seconds, int note, float amp, float cutoff) {
@@ -139,7 +141,8 @@ void Kick(SynthBuffer& bus, std::size_t start, float amp, Noise& rng) {
     Fall sweep(115, 0.03f), body(1, 0.18f), tick(1, 0.003f);
     std::size_t n = Frames(0.45f);
     for (std::size_t i = 0; i < n; ++i) {
-        float x = osc.Sine(45 + sweep.Next()) * body.Next() + 0.4f * click(rng.Next()) * tick.Next();
+        float x =
+            osc.Sine(45 + sweep.Next()) * body.Next() + 0.4f * click(rng.Next()) * tick.Next();
         bus.Add(start + i, std::tanh(1.5f * x) * amp);
     }
 }
@@ -252,10 +255,20 @@ ClipRef MusicSynth::MenuTheme() {
         double beats;
     };
     constexpr std::array<Note, 14> kMelody{{
-        {16, 76, 1}, {17, 74, 0.5}, {17.5, 72, 0.5}, {18, 72, 2},
-        {20, 69, 1}, {21, 72, 1},   {22, 77, 2},
-        {24, 76, 1}, {25, 74, 1},   {26, 69, 1},     {27, 72, 1},
-        {28, 71, 2}, {30, 68, 1},   {31, 71, 1},
+        {16, 76, 1},
+        {17, 74, 0.5},
+        {17.5, 72, 0.5},
+        {18, 72, 2},
+        {20, 69, 1},
+        {21, 72, 1},
+        {22, 77, 2},
+        {24, 76, 1},
+        {25, 74, 1},
+        {26, 69, 1},
+        {27, 72, 1},
+        {28, 71, 2},
+        {30, 68, 1},
+        {31, 71, 1},
     }};
     SynthBuffer bells = track.Bus();
     for (const Note& n : kMelody)

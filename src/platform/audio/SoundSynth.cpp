@@ -15,7 +15,9 @@ using namespace dsp;
 
 namespace {
 
-std::size_t Frames(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t Frames(double seconds) {
+    return static_cast<std::size_t>(seconds * kRate);
+}
 
 float Rms(const std::vector<float>& v) {
     double sum = 0;
@@ -165,10 +167,8 @@ ClipRef SoundSynth::Cash() {
     struct Mode {
         float ratio, amp, ring;
     };
-    constexpr std::array<Mode, 4> kModes{{{1.0f, 1.0f, 0.32f},
-                                          {2.76f, 0.45f, 0.18f},
-                                          {5.40f, 0.22f, 0.09f},
-                                          {8.93f, 0.10f, 0.05f}}};
+    constexpr std::array<Mode, 4> kModes{
+        {{1.0f, 1.0f, 0.32f}, {2.76f, 0.45f, 0.18f}, {5.40f, 0.22f, 0.09f}, {8.93f, 0.10f, 0.05f}}};
     auto strike = [&](float start, float hz, float loudness) {
         std::size_t from = Frames(start);
         for (const Mode& m : kModes) {

@@ -6,7 +6,9 @@
 namespace lf {
 
 SynthBuffer::SynthBuffer(int channels, std::size_t frames, bool circular)
-    : channels_(channels), frames_(frames), circular_(circular),
+    : channels_(channels),
+      frames_(frames),
+      circular_(circular),
       data_(frames * static_cast<std::size_t>(channels), 0.0f) {}
 
 SynthBuffer::Pan::Pan(float pan) {

@@ -23,7 +23,8 @@ public:
     double seconds() const { return static_cast<double>(frames_) / kRate; }
 
     float& at(std::size_t frame, int channel) {
-        return data_[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)];
+        return data_[frame * static_cast<std::size_t>(channels_) +
+                     static_cast<std::size_t>(channel)];
     }
     // Left and right gains for a pan of -1 (left) to 1 (right), equal in power.
     struct Pan {

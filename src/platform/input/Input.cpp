@@ -40,7 +40,9 @@ const std::array<Input::Axis, 2> Input::kAxes{{
 Input::Input() = default;
 Input::~Input() = default;
 
-void Input::Attach(Engine& engine) { engine_ = &engine; }
+void Input::Attach(Engine& engine) {
+    engine_ = &engine;
+}
 
 const Screen& Input::screen() const {
     static const Screen kDefault;
@@ -57,8 +59,8 @@ void Input::Warn(const std::string& line) const {
 
 void Input::BeginFrame(std::int64_t frame) {
     float dt = engine_ ? engine_->time().unscaledDeltaTime()
-                       : kDefaultFrameSeconds * static_cast<float>(std::max<std::int64_t>(
-                                                    1, frame - lastFrame_));
+                       : kDefaultFrameSeconds *
+                             static_cast<float>(std::max<std::int64_t>(1, frame - lastFrame_));
     lastFrame_ = frame;
     now_ += dt;
 
@@ -152,15 +154,21 @@ void Input::WarnUnknown(std::string_view kind, std::string_view name) const {
     Warn("Input " + std::string(kind) + " '" + std::string(name) + "' is not set up");
 }
 
-void Input::InjectTouch(int fingerId, glm::vec2 position) { touches_.Down(fingerId, position); }
+void Input::InjectTouch(int fingerId, glm::vec2 position) {
+    touches_.Down(fingerId, position);
+}
 
-void Input::InjectTouchEnd(int fingerId, bool canceled) { touches_.Up(fingerId, canceled); }
+void Input::InjectTouchEnd(int fingerId, bool canceled) {
+    touches_.Up(fingerId, canceled);
+}
 
 void Input::InjectTouchPhase(int fingerId, TouchPhase phase) {
     touches_.ForcePhase(fingerId, phase);
 }
 
-void Input::InjectPointer(glm::vec2 position) { rawPointer_ = position; }
+void Input::InjectPointer(glm::vec2 position) {
+    rawPointer_ = position;
+}
 
 void Input::InjectMouseButton(int button, bool down) {
     if (down)
@@ -183,7 +191,9 @@ bool Input::InjectKey(std::string_view name, bool down) {
     return true;
 }
 
-void Input::InjectScroll(glm::vec2 delta) { rawScroll_ += delta; }
+void Input::InjectScroll(glm::vec2 delta) {
+    rawScroll_ += delta;
+}
 
 void Input::ReleaseAll() {
     keys_.ReleaseAll();

@@ -58,7 +58,7 @@ const json& Array(const json& value, const std::string& where) {
 
 TouchPhase Phase(const json& value, const std::string& where) {
     static const std::pair<std::string_view, TouchPhase> kPhases[] = {
-        {"began", TouchPhase::Began},       {"moved", TouchPhase::Moved},
+        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
         {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
         {"canceled", TouchPhase::Canceled},
     };
@@ -132,11 +132,12 @@ InputScript::Entry ParseEntry(const json& j, std::string where, std::int64_t aft
             std::string at = where + ".touches[" + std::to_string(i) + "]";
             e.touches.push_back(ParseFinger(list[i], at));
             if (!ids.insert(e.touches.back().id).second)
-                Fail(at + ".id", "finger " + std::to_string(e.touches.back().id) +
-                                     " is listed twice");
+                Fail(at + ".id",
+                     "finger " + std::to_string(e.touches.back().id) + " is listed twice");
         }
     }
-    if (auto it = j.find("pointer"); it != j.end()) e.pointer = ParsePointer(*it, where + ".pointer");
+    if (auto it = j.find("pointer"); it != j.end())
+        e.pointer = ParsePointer(*it, where + ".pointer");
     if (auto it = j.find("keys"); it != j.end()) {
         const json& list = Array(*it, where + ".keys");
         for (std::size_t i = 0; i < list.size(); ++i)

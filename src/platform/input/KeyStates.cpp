@@ -7,7 +7,9 @@ void KeyStates::Press(int code) {
     pressedSince_.insert(code);
 }
 
-void KeyStates::Release(int code) { raw_.erase(code); }
+void KeyStates::Release(int code) {
+    raw_.erase(code);
+}
 
 void KeyStates::ReleaseAll() {
     raw_.clear();

@@ -11,10 +11,14 @@ namespace {
 // SDL numbers buttons left 1, middle 2, right 3; the game uses left 0, right 1, middle 2.
 int GameButton(Uint8 sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return sdlButton - 1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return sdlButton - 1;
     }
 }
 
@@ -60,7 +64,9 @@ void SdlInputSource::BeginFrame(std::int64_t frame) {
 
 void SdlInputSource::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: InjectQuit(); break;
+        case SDL_QUIT:
+            InjectQuit();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 ReleaseAll();
@@ -72,7 +78,9 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) InjectKey(e.key.keysym.sym, true);
             break;
-        case SDL_KEYUP: InjectKey(e.key.keysym.sym, false); break;
+        case SDL_KEYUP:
+            InjectKey(e.key.keysym.sym, false);
+            break;
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             glm::vec2 p = FromWindow(e.motion.windowID, static_cast<float>(e.motion.x),
@@ -81,8 +89,12 @@ void SdlInputSource::Handle(const SDL_Event& e) {
             if (mouseFinger_ >= 0) InjectTouch(mouseFinger_, p);
             break;
         }
-        case SDL_MOUSEBUTTONDOWN: HandleMouseButton(e.button, true); break;
-        case SDL_MOUSEBUTTONUP: HandleMouseButton(e.button, false); break;
+        case SDL_MOUSEBUTTONDOWN:
+            HandleMouseButton(e.button, true);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButton(e.button, false);
+            break;
         case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
@@ -91,8 +103,11 @@ void SdlInputSource::Handle(const SDL_Event& e) {
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(e.tfinger); break;
-        default: break;
+        case SDL_FINGERUP:
+            HandleFinger(e.tfinger);
+            break;
+        default:
+            break;
     }
 }
 
@@ -168,6 +183,8 @@ int SdlInputSource::AllocateFinger() {
     return id;
 }
 
-void SdlInputSource::FreeFinger(int id) { usedFingers_.erase(id); }
+void SdlInputSource::FreeFinger(int id) {
+    usedFingers_.erase(id);
+}
 
 }  // namespace lf

@@ -88,8 +88,8 @@ void TouchTracker::Commit(double now, float tapRadius) {
             if (f.lifted)
                 t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             else
-                t.phase = t.deltaPosition != glm::vec2(0) ? TouchPhase::Moved
-                                                          : TouchPhase::Stationary;
+                t.phase =
+                    t.deltaPosition != glm::vec2(0) ? TouchPhase::Moved : TouchPhase::Stationary;
             if (t.phase == TouchPhase::Ended) {
                 bool quick = now - f.beganAt <= kTapInterval;
                 lastTapEnd_ = quick ? std::optional<double>(now) : std::nullopt;

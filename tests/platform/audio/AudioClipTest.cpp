@@ -32,7 +32,8 @@ std::string WriteWav(const std::string& name, int channels, int rate, int bits,
     u16(static_cast<std::uint16_t>(bits));
     out.write("data", 4);
     u32(static_cast<std::uint32_t>(data.size()));
-    out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    out.write(reinterpret_cast<const char*>(data.data()),
+              static_cast<std::streamsize>(data.size()));
     return path;
 }
 

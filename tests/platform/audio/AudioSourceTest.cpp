@@ -268,8 +268,8 @@ TEST(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
     ASSERT_EQ(lines->lines.size(), 1u);
     EXPECT_NE(lines->lines[0].find("Sound is off"), std::string::npos) << lines->lines[0];
 
-    auto& s = engine.CreateObject("s").AddComponent<AudioSource>(AudioSource::Setup{
-        .clip = HalfSecond(), .playOnAwake = true});
+    auto& s = engine.CreateObject("s").AddComponent<AudioSource>(
+        AudioSource::Setup{.clip = HalfSecond(), .playOnAwake = true});
     EXPECT_TRUE(s.isPlaying());
     engine.StepFrames(30);
     EXPECT_FALSE(s.isPlaying());

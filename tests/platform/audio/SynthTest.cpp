@@ -56,8 +56,8 @@ TEST(SynthTest, ClipsAreAudibleDeterministicAndEndQuietlyOrLoopCleanly) {
         const auto& s = a->samples();
         int peak = 0;
         for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        EXPECT_GT(peak, 12000);     // well audible
-        EXPECT_LT(peak, 32767);     // never clipped
+        EXPECT_GT(peak, 12000);  // well audible
+        EXPECT_LT(peak, 32767);  // never clipped
         EXPECT_GT(Rms(s, 0, s.size()), 800);
 
         std::size_t ch = static_cast<std::size_t>(a->channels());

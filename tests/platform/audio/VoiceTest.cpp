@@ -38,9 +38,9 @@ TEST(VoiceTest, PitchAndSampleRateSetTheSpeed) {
         std::vector<std::int16_t> left;
     };
     for (const Case& c : std::vector<Case>{
-             {2.0f, 44100, {0, 200, 400, 600, 0}},    // twice as fast, then done
-             {0.5f, 44100, {0, 50, 100, 150, 200}},   // half speed, interpolated
-             {1.0f, 22050, {0, 50, 100, 150, 200}},   // a 22 kHz clip on a 44 kHz device
+             {2.0f, 44100, {0, 200, 400, 600, 0}},   // twice as fast, then done
+             {0.5f, 44100, {0, 50, 100, 150, 200}},  // half speed, interpolated
+             {1.0f, 22050, {0, 50, 100, 150, 200}},  // a 22 kHz clip on a 44 kHz device
              {1.5f, 88200, {0, 300, 600, 0, 0}},
          }) {
         Voice v;
@@ -65,8 +65,8 @@ TEST(VoiceTest, LoopsWrapAndPauseHoldsThePlace) {
     v.clip = Ramp(3);
     v.loop = true;
     auto out = Render(v, 7);
-    EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0, 100, 100, 200, 200, 0, 0, 100, 100, 200, 200,
-                                              0, 0}));
+    EXPECT_EQ(
+        out, (std::vector<std::int16_t>{0, 0, 100, 100, 200, 200, 0, 0, 100, 100, 200, 200, 0, 0}));
     EXPECT_FALSE(v.ended);
     v.paused = true;
     EXPECT_EQ(Render(v, 2), (std::vector<std::int16_t>{0, 0, 0, 0}));

@@ -160,13 +160,16 @@ TEST(ScriptInputSourceTest, MalformedScriptsSayWhatIsWrong) {
         {"{\"frames\":[{\"frame\":2.5}]}", "frames[0].frame: must be a whole number"},
         {"{\"frames\":[{\"frame\":5},{\"frame\":5}]}", "frames[1].frame: frame 5 must come after"},
         {"{\"frames\":[{\"frame\":1,\"tuoches\":[]}]}", "unknown field 'tuoches'"},
-        {"{\"frames\":[{\"frame\":1},{\"frame\":3,\"touches\":[{\"id\":0,\"x\":\"left\",\"y\":1}]}]}",
+        {"{\"frames\":[{\"frame\":1},{\"frame\":3,\"touches\":[{\"id\":0,\"x\":\"left\",\"y\":1}]}]"
+         "}",
          "frames[1] (frame 3).touches[0].x: must be a number"},
         {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1}]}]}",
          "touches[0]: 'y' is missing"},
-        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1,\"phase\":\"lifted\"}]}]}",
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1,\"phase\":\"lifted\"}]}]"
+         "}",
          "touches[0].phase: must be one of"},
-        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1},{\"id\":0,\"x\":2,\"y\":2}]}]}",
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1},{\"id\":0,\"x\":2,"
+         "\"y\":2}]}]}",
          "touches[1].id: finger 0 is listed twice"},
         {"{\"frames\":[{\"frame\":1,\"keys\":[\"hyperdrive\"]}]}",
          "keys[0]: 'hyperdrive' is not a key name"},

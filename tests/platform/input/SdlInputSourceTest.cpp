@@ -46,8 +46,7 @@ protected:
         e.motion.which = which;
         Push(e);
     }
-    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y,
-                       SDL_TouchID device = 1) {
+    static void Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID device = 1) {
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = device;
