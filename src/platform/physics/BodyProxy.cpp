@@ -177,13 +177,14 @@ void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
     }
     body_->setGravity(rb.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
     body_->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
-    std::uint32_t c = rb.constraints | (rb.freezeRotation ? RigidbodyConstraints::FreezeRotation : 0);
-    btVector3 linear = FreeAxes(c, RigidbodyConstraints::FreezePositionX,
-                                RigidbodyConstraints::FreezePositionY,
-                                RigidbodyConstraints::FreezePositionZ);
-    btVector3 angular = FreeAxes(c, RigidbodyConstraints::FreezeRotationX,
-                                 RigidbodyConstraints::FreezeRotationY,
-                                 RigidbodyConstraints::FreezeRotationZ);
+    std::uint32_t c =
+        rb.constraints | (rb.freezeRotation ? RigidbodyConstraints::FreezeRotation : 0);
+    btVector3 linear =
+        FreeAxes(c, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                 RigidbodyConstraints::FreezePositionZ);
+    btVector3 angular =
+        FreeAxes(c, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                 RigidbodyConstraints::FreezeRotationZ);
     body_->setLinearFactor(linear);
     body_->setAngularFactor(angular);
     body_->setLinearVelocity(body_->getLinearVelocity() * linear);

@@ -45,8 +45,6 @@ public:
     // After a step: a dynamic body moves its transform.
     void WriteBack();
 
-    // The offset from the object's origin to the centre of mass, along the object's axes.
-    glm::vec3 centerOffset() const { return centerOffset_; }
     // The centre of mass the body was last built with, in the object's local space.
     glm::vec3 localCenterOfMass() const { return builtCenter_; }
 
@@ -67,6 +65,7 @@ private:
     float builtMass_ = 0;
     glm::vec3 builtScale_{0};
     glm::vec3 builtCenter_{0};
+    // From the object's origin to the centre of mass, in world units along the object's axes.
     glm::vec3 centerOffset_{0};
     // The transform's pose as last written or read, to tell a hand-made move.
     glm::vec3 syncedPosition_{0};

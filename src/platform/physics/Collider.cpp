@@ -6,7 +6,9 @@
 
 namespace lf {
 
-Collider::~Collider() { Leave(false); }
+Collider::~Collider() {
+    Leave(false);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     Rigidbody* body = GetComponent<Rigidbody>();
@@ -14,13 +16,14 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    gone_ = false;
     engine().physics().Register(*this);
 }
 
 // A collider switched off tells the triggers it was in that it left; one being destroyed
 // leaves silently.
-void Collider::OnDisable() { Leave(!gameObject().destroyPending()); }
+void Collider::OnDisable() {
+    Leave(!gameObject().destroyPending());
+}
 
 void Collider::OnDestroy() {
     gone_ = true;

@@ -18,8 +18,8 @@ class PhysicsWorld;
 class Rigidbody;
 
 // A shape the physics world knows about while it is enabled on an active object. It follows
-// its Transform, or moves its object's Rigidbody when it has one. A trigger only reports
-// overlaps; a solid collider also pushes.
+// its Transform; a solid one on an object with a Rigidbody is part of that body's shape
+// instead. A trigger only reports overlaps; a solid collider also pushes.
 class Collider : public Component {
 public:
     ~Collider() override;

@@ -20,9 +20,13 @@ ColliderProxy::~ColliderProxy() {
     RemoveObject();
 }
 
-const ProxyInfo& ColliderProxy::info() const { return body_ ? body_->info() : info_; }
+const ProxyInfo& ColliderProxy::info() const {
+    return body_ ? body_->info() : info_;
+}
 
-glm::vec3 ColliderProxy::velocity() const { return body_ ? body_->velocity() : glm::vec3(0); }
+glm::vec3 ColliderProxy::velocity() const {
+    return body_ ? body_->velocity() : glm::vec3(0);
+}
 
 void ColliderProxy::SetBody(BodyProxy* body) {
     if (body == body_) return;
@@ -50,9 +54,13 @@ void ColliderProxy::RebuildShape(glm::vec3 lossyScale) {
     shape_->setUserPointer(this);
 }
 
-glm::vec3 ColliderProxy::localCenter() const { return collider_.ShapeCenter(); }
+glm::vec3 ColliderProxy::localCenter() const {
+    return collider_.ShapeCenter();
+}
 
-float ColliderProxy::volume() const { return extents_.x * extents_.y * extents_.z; }
+float ColliderProxy::volume() const {
+    return extents_.x * extents_.y * extents_.z;
+}
 
 void ColliderProxy::SyncStandalone() {
     const Transform& t = collider_.transform();

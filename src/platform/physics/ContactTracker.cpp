@@ -46,8 +46,7 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, const LayerColli
     while (i < previous_.size() || j < current_.size()) {
         bool onlyPrevious =
             j == current_.size() || (i < previous_.size() && previous_[i] < current_[j]);
-        bool onlyCurrent =
-            !onlyPrevious && (i == previous_.size() || current_[j] < previous_[i]);
+        bool onlyCurrent = !onlyPrevious && (i == previous_.size() || current_[j] < previous_[i]);
         if (onlyPrevious) {
             const Pair& p = previous_[i++];
             if (p.trigger)
@@ -106,7 +105,8 @@ void ContactTracker::GatherHits(btCollisionDispatcher& dispatcher) {
             hit.hi = hit.b->id();
             hit.trigger = trigger;
             glm::vec3 normal = ToGlm(pt.m_normalWorldOnB);
-            hit.contacts[0].point = (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
+            hit.contacts[0].point =
+                (ToGlm(pt.getPositionWorldOnA()) + ToGlm(pt.getPositionWorldOnB())) * 0.5f;
             hit.contacts[0].normal = swap ? -normal : normal;
             hit.contacts[0].separation = pt.getDistance();
             hit.contactCount = 1;

@@ -44,7 +44,9 @@ private:
             if (hi != o.hi) return hi < o.hi;
             return trigger < o.trigger;
         }
-        bool SameKey(const Pair& o) const { return lo == o.lo && hi == o.hi && trigger == o.trigger; }
+        bool SameKey(const Pair& o) const {
+            return lo == o.lo && hi == o.hi && trigger == o.trigger;
+        }
     };
 
     void GatherHits(btCollisionDispatcher& dispatcher);

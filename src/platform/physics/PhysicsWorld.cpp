@@ -118,10 +118,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 dire
                                                 bool hitTriggers) {
     CastRay(origin, direction, maxDistance, layerMask, hitTriggers, rayHits_);
     if (rayHits_.empty()) return std::nullopt;
-    return *std::min_element(rayHits_.begin(), rayHits_.end(),
-                             [](const RaycastHit& x, const RaycastHit& y) {
-                                 return x.distance < y.distance;
-                             });
+    return *std::min_element(
+        rayHits_.begin(), rayHits_.end(),
+        [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
@@ -137,9 +136,8 @@ std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
                                      LayerMask layerMask, bool hitTriggers) {
     CastRay(origin, direction, maxDistance, layerMask, hitTriggers, hits);
     // The broadphase reports in tree order, not along the ray.
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& x, const RaycastHit& y) {
-        return x.distance < y.distance;
-    });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
     return hits.size();
 }
 
@@ -153,8 +151,7 @@ void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDista
 
     SyncTransforms();
     rayCandidates_->Reset(dir, reach);
-    scene_->broadphase().rayTest(ToBullet(origin), ToBullet(origin + dir * reach),
-                                 *rayCandidates_);
+    scene_->broadphase().rayTest(ToBullet(origin), ToBullet(origin + dir * reach), *rayCandidates_);
     auto test = [&](Collider& c) {
         if (auto hit = c.Raycast(origin, dir, maxDistance)) hits.push_back(*hit);
     };

@@ -38,9 +38,15 @@ void ReportDispatcher::Send(const ContactEvent& e, const Ref<Collider>& receiver
         if (!Present(other) || !Present(receiver)) return;
         if (!b || !b->isActiveAndEnabled()) continue;
         switch (e.kind) {
-            case ContactEvent::Kind::TriggerEnter: b->OnTriggerEnter(*o); break;
-            case ContactEvent::Kind::TriggerStay: b->OnTriggerStay(*o); break;
-            case ContactEvent::Kind::TriggerExit: b->OnTriggerExit(*o); break;
+            case ContactEvent::Kind::TriggerEnter:
+                b->OnTriggerEnter(*o);
+                break;
+            case ContactEvent::Kind::TriggerStay:
+                b->OnTriggerStay(*o);
+                break;
+            case ContactEvent::Kind::TriggerExit:
+                b->OnTriggerExit(*o);
+                break;
             case ContactEvent::Kind::CollisionEnter: {
                 Collision collision;
                 collision.collider = o;

@@ -27,11 +27,19 @@ glm::vec3 FreeAngular(std::uint32_t c) {
 
 }  // namespace
 
-Rigidbody::~Rigidbody() { Leave(); }
+Rigidbody::~Rigidbody() {
+    Leave();
+}
 
-void Rigidbody::OnEnable() { engine().physics().Register(*this); }
-void Rigidbody::OnDisable() { Leave(); }
-void Rigidbody::OnDestroy() { Leave(); }
+void Rigidbody::OnEnable() {
+    engine().physics().Register(*this);
+}
+void Rigidbody::OnDisable() {
+    Leave();
+}
+void Rigidbody::OnDestroy() {
+    Leave();
+}
 
 void Rigidbody::Leave() {
     if (world_) world_->Unregister(*this);
@@ -66,22 +74,31 @@ void Rigidbody::SetCenterOfMass(glm::vec3 local) {
     customCenterOfMass_ = true;
 }
 
-void Rigidbody::ResetCenterOfMass() { customCenterOfMass_ = false; }
+void Rigidbody::ResetCenterOfMass() {
+    customCenterOfMass_ = false;
+}
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {
-    return transform().position() + transform().rotation() * (centerOfMass() * transform().lossyScale());
+    return transform().position() +
+           transform().rotation() * (centerOfMass() * transform().lossyScale());
 }
 
 void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
     if (!proxy_ || isKinematic) return;
     std::uint32_t c = constraints;
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
         case ForceMode::Impulse:
             SetVelocity(velocity() + FreeLinear(c) * force / std::max(mass, 1e-4f));
             break;
-        case ForceMode::VelocityChange: SetVelocity(velocity() + FreeLinear(c) * force); break;
+        case ForceMode::VelocityChange:
+            SetVelocity(velocity() + FreeLinear(c) * force);
+            break;
     }
 }
 
@@ -89,8 +106,12 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     if (!proxy_ || isKinematic) return;
     std::uint32_t c = constraints | (freezeRotation ? RigidbodyConstraints::FreezeRotation : 0);
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += torque; break;
-        case ForceMode::Acceleration: pendingAngularAcceleration_ += torque; break;
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingAngularAcceleration_ += torque;
+            break;
         case ForceMode::Impulse:
             proxy_->body().setAngularFactor(ToBullet(FreeAngular(c)));
             proxy_->body().applyTorqueImpulse(ToBullet(torque));
@@ -101,8 +122,12 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     }
 }
 
-void Rigidbody::MovePosition(glm::vec3 position) { transform().SetPosition(position); }
+void Rigidbody::MovePosition(glm::vec3 position) {
+    transform().SetPosition(position);
+}
 
-void Rigidbody::MoveRotation(glm::quat rotation) { transform().SetRotation(rotation); }
+void Rigidbody::MoveRotation(glm::quat rotation) {
+    transform().SetRotation(rotation);
+}
 
 }  // namespace lf

@@ -44,7 +44,7 @@ public:
 
     // The settings below are read at every fixed step.
     float mass = 1;
-    float drag = 0;            // per second; 0 keeps the speed
+    float drag = 0;             // per second; 0 keeps the speed
     float angularDrag = 0.05f;  // per second
     bool useGravity = true;
     bool isKinematic = false;
@@ -64,7 +64,7 @@ public:
     void ResetCenterOfMass();
     glm::vec3 worldCenterOfMass() const;
 
-    // Kinematic bodies ignore forces.
+    // Kinematic bodies, and bodies out of the world (disabled or inactive), ignore forces.
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     // A turning push about each world axis (newton metres for ForceMode::Force).
     void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
