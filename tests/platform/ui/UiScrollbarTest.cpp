@@ -116,11 +116,12 @@ TEST_F(UiScrollbarTest, DragWithoutPressHoldsTheMiddle) {
 
 TEST_F(UiScrollbarTest, ReversedDirectionsDragTheOtherWay) {
     UiScrollbar& bar = Make(D::TopToBottom, 0.25f);
-    // The handle starts at the top (y 200..250); drag it down by 75 px.
+    // The handle starts at the top (y 200..250); drag it down by 30 px.
     bar.PointerDown({110, 225});
-    bar.Drag({110, 150});
-    EXPECT_NEAR(bar.value(), 0.5f, 1e-5f);
-    ExpectRectNear(Handle(), {100, 125, 20, 50});
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    bar.Drag({110, 195});
+    EXPECT_NEAR(bar.value(), 0.2f, 1e-5f);
+    ExpectRectNear(Handle(), {100, 170, 20, 50});
 }
 
 }  // namespace
