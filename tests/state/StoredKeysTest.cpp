@@ -29,7 +29,9 @@ TEST(StoredKeysTest, LookupKnowsEveryKeyAndItsType) {
                    Case{"damage_", false, T::Int}}) {
         auto k = StoredKeys::Lookup(c.key);
         EXPECT_EQ(k.has_value(), c.known) << c.key;
-        if (k && c.known) EXPECT_EQ(k->type, c.type) << c.key;
+        if (k && c.known) {
+            EXPECT_EQ(k->type, c.type) << c.key;
+        }
     }
     EXPECT_EQ(StoredKeys::Lookup("lapCount")->fallback, 1);
 }
