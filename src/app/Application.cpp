@@ -5,13 +5,8 @@
 
 #include "app/RunDump.h"
 #include "platform/core/Engine.h"
-#if __has_include("platform/settings/SqliteSettings.h")
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SqliteSettings.h"
-#define LANEFIRE_HAS_SQLITE 1
-#else
-#include "platform/settings/MemorySettings.h"
-#endif
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -30,11 +25,7 @@ int RunApplication(const CommandLine& options) {
 
     auto log = std::make_unique<lf::StderrLog>();
     lf::Services services;
-#ifdef LANEFIRE_HAS_SQLITE
     services.settings = lf::SqliteSettings::Open(options.dataDir.value_or(lf::DefaultDataDir()), *log);
-#else
-    services.settings = std::make_unique<lf::MemorySettings>();
-#endif
     for (const SettingOverride& s : options.settings) services.settings->Set(s.key, s.value);
     services.log = std::move(log);
     if (options.headless)
