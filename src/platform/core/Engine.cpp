@@ -18,9 +18,9 @@ Services::Services(Services&&) noexcept = default;
 Services& Services::operator=(Services&&) noexcept = default;
 
 Engine::Engine(Services services)
-    : clock_(std::move(services.clock)),
+    : log_(std::move(services.log)),
+      clock_(std::move(services.clock)),
       settings_(std::move(services.settings)),
-      log_(std::move(services.log)),
       input_(std::move(services.input)),
       audio_(std::move(services.audio)),
       renderer_(std::move(services.renderer)),

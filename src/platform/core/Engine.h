@@ -151,9 +151,10 @@ private:
     void CompactBehaviours();
 
     Time time_;
+    // The log outlives every other service: they may write to it as they go.
+    std::unique_ptr<Log> log_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Settings> settings_;
-    std::unique_ptr<Log> log_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Renderer> renderer_;

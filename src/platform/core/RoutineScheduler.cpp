@@ -15,8 +15,9 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     h.promise().scheduler = this;
     RoutineId id = nextId_++;
     entries_.push_back({id, &owner, h, 0});
-    Resume(entries_.size() - 1);
-    return FindById(id) ? id : 0;
+    std::size_t index = entries_.size() - 1;
+    Resume(index);
+    return entries_[index].handle ? id : 0;
 }
 
 void RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
@@ -67,8 +68,9 @@ void RoutineScheduler::Resume(std::size_t index) {
     running_.pop_back();
     --ticking_;
     DestroyDeferred();
-    // The entry may have moved or been stopped while the routine ran.
-    Entry* e = FindById(id);
+    // Entries are only removed between ticks, so the index still names this routine;
+    // it may have been stopped while it ran.
+    Entry* e = index < entries_.size() && entries_[index].id == id ? &entries_[index] : FindById(id);
     if (!e || !e->handle || !e->handle.done()) return;
     RoutineId parent = e->parent;
     e->handle.destroy();

@@ -1,15 +1,46 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/render/Image.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/UiDrawList.h"
+
 namespace lf {
 
 class Engine;
 
-// Placeholder until the rendering module lands.
+// Draws a frame: every enabled camera in depth order, then the screen UI over them.
+// This base draws nothing; GlRenderer draws with OpenGL. The scene-wide look and the
+// UI source live here so game code can set them without knowing how drawing is done.
 class Renderer {
 public:
+    using UiSource = std::function<void(Engine&, UiDrawList&)>;
+
     virtual ~Renderer() = default;
-    // Draws the scene's cameras, then the screen UI over them.
+    // The engine calls this once a frame, last.
     virtual void Render(Engine& /*engine*/) {}
+
+    RenderSettings& settings() { return settings_; }
+    const RenderSettings& settings() const { return settings_; }
+
+    // Asked once a frame, after the 3D view, for the quads to draw over it.
+    void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
+
+    // The last rendered frame, rows from the top; empty when nothing was drawn.
+    virtual Image ReadPixels() { return {}; }
+    // Saves the last rendered frame as a PNG.
+    virtual bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+
+    RenderList& renderList() { return renderList_; }
+
+protected:
+    RenderSettings settings_;
+    UiSource uiSource_;
+    RenderList renderList_;
 };
 
 }  // namespace lf

@@ -1,0 +1,96 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool ParseWhole(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: lanefire [options]\n"
+           "  --scene NAME        start as a player would, then load scene NAME\n"
+           "  --headless          no window and no sound; every frame is exactly 1/60 s\n"
+           "  --frames N          stop after N frames\n"
+           "  --seed N            seed of the random source\n"
+           "  --data-dir DIR      where the saved settings live\n"
+           "  --set KEY=VALUE     write a saved setting before the first scene loads\n"
+           "  --dump FILE         write a JSON snapshot of the run when it ends\n"
+           "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
+           "  --input FILE        replay a JSON input script\n"
+           "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult r;
+    CommandLine& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = flag + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+        } else if (flag == "--version") {
+            o.version = true;
+        } else if (flag == "--headless") {
+            o.headless = true;
+        } else if (flag == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (flag == "--scene") {
+            if (!value(v)) return r;
+            o.scene = v;
+        } else if (flag == "--frames") {
+            if (!value(v)) return r;
+            std::int64_t n = 0;
+            if (!ParseWhole(v, n) || n < 0) {
+                r.error = "--frames takes a whole number of frames, got '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (flag == "--seed") {
+            if (!value(v)) return r;
+            std::uint64_t n = 0;
+            if (!ParseWhole(v, n)) {
+                r.error = "--seed takes a whole number, got '" + v + "'";
+                return r;
+            }
+            o.seed = n;
+        } else if (flag == "--data-dir") {
+            if (!value(v)) return r;
+            o.dataDir = v;
+        } else if (flag == "--set") {
+            if (!value(v)) return r;
+            auto parsed = ParseSettingOverride(v);
+            if (auto* error = std::get_if<std::string>(&parsed)) {
+                r.error = *error;
+                return r;
+            }
+            o.settings.push_back(std::get<SettingOverride>(parsed));
+        } else if (flag == "--dump") {
+            if (!value(v)) return r;
+            o.dump = v;
+        } else if (flag == "--screenshot") {
+            if (!value(v)) return r;
+            o.screenshot = v;
+        } else if (flag == "--input") {
+            if (!value(v)) return r;
+            o.input = v;
+        } else {
+            r.error = "unknown option '" + flag + "'";
+            return r;
+        }
+    }
+    return r;
+}

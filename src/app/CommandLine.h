@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/SettingOverride.h"
+
+struct CommandLine {
+    std::optional<std::string> scene;
+    bool headless = false;
+    bool fullscreen = false;
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<SettingOverride> settings;
+    std::optional<std::filesystem::path> dump;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> input;
+    bool help = false;
+    bool version = false;
+};
+
+// The parsed command line, or a message that says what is wrong with it.
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

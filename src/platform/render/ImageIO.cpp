@@ -1,0 +1,82 @@
+#include "platform/render/ImageIO.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+namespace lf {
+
+namespace {
+// Larger pictures are refused before decoding: they would only be a corrupt header
+// or a mistake, and would take gigabytes.
+constexpr int kMaxSide = 16384;
+}  // namespace
+
+ImageResult DecodeImage(std::span<const std::uint8_t> bytes) {
+    ImageResult result;
+    if (bytes.empty()) {
+        result.error = "The picture is empty";
+        return result;
+    }
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        result.error = "The picture is too large to read";
+        return result;
+    }
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int length = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
+        result.error = std::string("Not a picture this game can read (") + stbi_failure_reason() +
+                       ")";
+        return result;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        result.error = "The picture's size " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is out of range";
+        return result;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
+    if (!pixels) {
+        result.error = std::string("The picture is damaged (") + stbi_failure_reason() + ")";
+        return result;
+    }
+    auto image = std::make_shared<Image>();
+    image->width = w;
+    image->height = h;
+    image->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    result.image = std::move(image);
+    return result;
+}
+
+ImageResult LoadImageFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {nullptr, "Couldn't open the picture " + path};
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    ImageResult result = DecodeImage(bytes);
+    if (!result) result.error = path + ": " + result.error;
+    return result;
+}
+
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        return fail("The picture has no pixels or the wrong number of them");
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                        image.width * 4))
+        return fail("Couldn't write " + path + ": " + std::strerror(errno));
+    return true;
+}
+
+}  // namespace lf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/render/Image.h"
+
+namespace lf {
+
+// A decoded picture, or why there is none.
+struct ImageResult {
+    std::shared_ptr<Image> image;
+    std::string error;
+
+    explicit operator bool() const { return image != nullptr; }
+};
+
+// PNG, JPEG, BMP, TGA, GIF (first frame) and the other formats stb_image reads,
+// always as 8-bit RGBA with rows from the top. Bad bytes give an error, never a crash.
+ImageResult DecodeImage(std::span<const std::uint8_t> bytes);
+ImageResult LoadImageFile(const std::string& path);
+
+bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+
+}  // namespace lf

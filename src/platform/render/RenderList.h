@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace lf {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+// What can be drawn right now: the cameras, lights and mesh renderers that are
+// enabled on active objects. They join on OnEnable and leave on OnDisable, so the
+// renderer walks these lists each frame instead of searching the scene.
+class RenderList {
+public:
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<MeshRenderer*>& meshRenderers() const { return renderers_; }
+
+    void Add(Camera& c) { cameras_.push_back(&c); }
+    void Add(Light& l) { lights_.push_back(&l); }
+    void Add(MeshRenderer& r) { renderers_.push_back(&r); }
+    void Remove(Camera& c) { Erase(cameras_, &c); }
+    void Remove(Light& l) { Erase(lights_, &l); }
+    void Remove(MeshRenderer& r) { Erase(renderers_, &r); }
+
+private:
+    template <class T>
+    static void Erase(std::vector<T*>& list, T* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end()) return;
+        // Order carries no meaning here; the renderer sorts what it draws.
+        *it = list.back();
+        list.pop_back();
+    }
+
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<MeshRenderer*> renderers_;
+};
+
+}  // namespace lf

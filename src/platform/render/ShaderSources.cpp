@@ -1,0 +1,148 @@
+#include "platform/render/ShaderSources.h"
+
+namespace lf::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;  // scale xy, offset zw
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform int uFlat;
+uniform int uFogMode;  // 0 none, 1 towards the fog colour, 2 towards black (additive)
+uniform vec3 uCameraPos;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+void main() {
+    // Pictures are stored top row first; mesh v runs up from the bottom.
+    vec4 base = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    vec3 rgb = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n;
+        if (uFlat == 1) {
+            n = normalize(cross(dFdx(vWorldPos), dFdy(vWorldPos)));
+            if (dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
+        } else {
+            n = normalize(vNormal);
+            if (!gl_FrontFacing) n = -n;
+        }
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        for (int i = 0; i < uLightCount; ++i)
+            light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+        rgb *= light;
+    }
+    rgb += uEmission;
+    if (uFogMode != 0) {
+        float d = length(vWorldPos - uCameraPos);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        rgb = uFogMode == 1 ? mix(rgb, uFogColor, f) : rgb * (1.0 - f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle over the whole viewport.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProj;  // without the camera's position
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uExponent;
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+void main() {
+    vec4 p = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(p.xyz / p.w);
+    float up = pow(clamp(dir.y, 0.0, 1.0), 1.0 / uExponent);
+    float down = pow(clamp(-dir.y, 0.0, 1.0), 0.5);
+    vec3 rgb = dir.y >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uGround, down);
+    float sun = max(dot(dir, uSunDir), 0.0);
+    rgb += uSunColor * (pow(sun, 8.0) * 0.15 + pow(sun, 256.0) * 0.6);
+    fragColor = vec4(rgb, 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vFill;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vFill;  // fraction shown, +1 clockwise / -1 counter-clockwise
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    if (vFill.x < 1.0) {
+        vec2 d = vLocal - 0.5;
+        // 0 at the top, growing clockwise, in turns.
+        float turn = atan(d.x, d.y) / 6.28318530718;
+        float t = vFill.y > 0.0 ? turn : -turn;
+        if (t < 0.0) t += 1.0;
+        if (t >= vFill.x) discard;
+    }
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace lf::shaders

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace lf::shaders {
+
+// Meshes: lambert with a hemisphere ambient, up to kMaxLights suns, linear fog.
+inline constexpr int kMaxLights = 4;
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+// The sky: a gradient by view height behind everything, with a glow around the sun.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Screen UI quads: colour × texture, with a radial fill mask.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace lf::shaders

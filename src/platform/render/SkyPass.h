@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Gl.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace lf {
+
+struct CameraView;
+struct RenderSettings;
+
+// Fills a camera's viewport with the sky gradient, with a soft glow towards the sun.
+class SkyPass {
+public:
+    bool Init(std::string& error);
+    ~SkyPass();
+    // `towardsSun` is zero when the scene has no light.
+    void Draw(const CameraView& view, const RenderSettings& settings, glm::vec3 towardsSun,
+              glm::vec3 sunColor);
+
+private:
+    ShaderProgram program_;
+    GLuint vao_ = 0;
+    GLint inverseViewProj_ = -1, top_ = -1, horizon_ = -1, ground_ = -1, exponent_ = -1,
+          sunDir_ = -1, sunColor_ = -1;
+};
+
+}  // namespace lf

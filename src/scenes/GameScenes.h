@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/SceneRegistry.h"
+
+// Registers every scene of the game; "FirstScene" is build position 0.
+void RegisterGameScenes(lf::SceneRegistry& scenes);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+// Writes a class's shared fields into the run dump, in declared order. References
+// appear as the name of their object, or null.
+class StatDump {
+public:
+    template <class T>
+    void Add(const char* name, const T& value) {
+        out_.push_back({name, value});
+    }
+    template <class T>
+    void Add(const char* name, const lf::Ref<T>& ref) {
+        T* target = ref.Get();
+        if (!target)
+            out_.push_back({name, nullptr});
+        else if constexpr (std::is_base_of_v<lf::GameObject, T>)
+            out_.push_back({name, target->name});
+        else
+            out_.push_back({name, target->gameObject().name});
+    }
+    template <class... A>
+    void Add(const char* name, const lf::Event<A...>& event) {
+        out_.push_back({name, {{"handlers", event.HandlerCount()}}});
+    }
+    // Keeps declared order: an array of pairs turned into an ordered object.
+    nlohmann::ordered_json Take() { return std::move(out_); }
+
+private:
+    nlohmann::ordered_json out_ = nlohmann::ordered_json::object();
+};

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "support/RunBinary.h"
+
+namespace {
+
+TEST(CommandLineTest, ParsesEveryFlag) {
+    auto r = ParseCommandLine({"--scene", "Level_3", "--headless", "--frames", "600", "--seed", "9",
+                               "--data-dir", "/tmp/x", "--set", "selectedGun=2", "--set",
+                               "TouchpadValue=2.5", "--dump", "d.json"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.scene, "Level_3");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seed, 9u);
+    EXPECT_EQ(r.options.settings.size(), 2u);
+    EXPECT_EQ(r.options.dump, "d.json");
+}
+
+TEST(CommandLineTest, RefusesBadInputWithAMessage) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seed", "x"}, {"--bogus"},
+             {"--set", "nope=1"}, {"--set", "selectedGun=a"}}) {
+        auto r = ParseCommandLine(args);
+        EXPECT_NE(r.error, "") << args[0];
+    }
+}
+
+TEST(RunTest, BadFlagsExitWithStatusTwo) {
+    auto r = RunLanefire("--frames abc");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("--frames"), std::string::npos);
+    EXPECT_EQ(RunLanefire("--headless --scene NoSuchScene").status, 2);
+    auto key = RunLanefire("--headless --frames 1 --set notAKey=3");
+    EXPECT_EQ(key.status, 2);
+    EXPECT_NE(key.output.find("notAKey"), std::string::npos);
+    EXPECT_EQ(RunLanefire("--help").status, 0);
+}
+
+TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
+    auto dir = FreshDir("dump");
+    auto r = RunLanefire("--headless --frames 5 --data-dir " + dir.string() + " --dump " +
+                         (dir / "s.json").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto dump = ReadJson(dir / "s.json");
+    EXPECT_EQ(dump["frame"], 5);
+    EXPECT_EQ(dump["scene"], "FirstScene");
+    auto hub = dump["statics"]["Monitor"];
+    EXPECT_EQ(hub["inAppCashGiven"], nlohmann::json({0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(hub["restartPrice"], nlohmann::json({0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
+    EXPECT_EQ(hub["lapCount"], 1);
+    ASSERT_FALSE(dump["objects"].empty());
+    EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Monitor"}));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {
+    auto dir = FreshDir("set");
+    auto r = RunLanefire("--headless --frames 2 --data-dir " + dir.string() +
+                         " --set remainingLives=4 --set damage_1=2.5 --dump " + (dir / "s.json").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    auto dump = ReadJson(dir / "s.json");
+    EXPECT_EQ(dump["settings"]["remainingLives"], 4);
+    EXPECT_EQ(dump["settings"]["damage_1"], 2.5);
+    EXPECT_EQ(dump["statics"]["Monitor"]["availableKeys"], 4);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

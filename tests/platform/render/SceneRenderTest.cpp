@@ -1,0 +1,335 @@
+#include "RenderScene.h"
+
+#include <cmath>
+
+#include "platform/render/Light.h"
+
+using namespace lf;
+
+namespace {
+
+using SceneRender = RenderScene;
+
+constexpr glm::ivec4 kRed{255, 0, 0, 255};
+constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+constexpr glm::ivec4 kGreen{0, 255, 0, 255};
+
+TEST_F(SceneRender, RedBoxInFrontOfTheCameraOnBlue) {
+    MakeCamera(glm::vec4(kBlue) / 255.0f);
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    Image frame = Frame();
+    ASSERT_EQ(frame.width, kWidth);
+    ASSERT_EQ(frame.height, kHeight);
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kRed);
+    EXPECT_EQ(Pixel(frame, 0, 0), kBlue);
+    EXPECT_EQ(Pixel(frame, kWidth - 1, kHeight - 1), kBlue);
+    EXPECT_EQ(renderer().stats().meshesDrawn, 1);
+}
+
+TEST_F(SceneRender, TheBoxLandsWhereTheCameraMathsSays) {
+    Camera& camera = MakeCamera();
+    camera.transform().SetEulerAngles({10, 20, 0});
+    glm::vec3 where = camera.transform().position() + camera.transform().forward() * 8.0f +
+                      camera.transform().right() * 3.0f;
+    MakeMesh(Primitives::Box({0.5f, 0.5f, 0.5f}), Unlit({1, 0, 0, 1}), where);
+    Image frame = Frame();
+    glm::vec3 s = camera.WorldToScreenPoint(where);
+    EXPECT_GT(s.x, kWidth / 2 + 20);
+    EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kBlue);
+}
+
+TEST_F(SceneRender, WhatIsBehindTheCameraIsCulledAndNotDrawn) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, -5});
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 2000});  // past the far plane
+    Image frame = Frame();
+    EXPECT_EQ(renderer().stats().meshesDrawn, 0);
+    EXPECT_EQ(renderer().stats().meshesCulled, 2);
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kBlue);
+}
+
+TEST_F(SceneRender, OnlyEnabledRenderersOnActiveObjectsDraw) {
+    MakeCamera();
+    MeshRenderer& r = MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    auto centre = [&] { return Pixel(Frame(), kWidth / 2, kHeight / 2); };
+    EXPECT_EQ(centre(), kRed);
+    r.SetEnabled(false);
+    EXPECT_EQ(centre(), kBlue);
+    r.SetEnabled(true);
+    r.gameObject().SetActive(false);
+    EXPECT_EQ(centre(), kBlue);
+    r.gameObject().SetActive(true);
+    EXPECT_EQ(centre(), kRed);
+    engine().Destroy(r.gameObject());
+    EXPECT_EQ(centre(), kBlue);
+    EXPECT_TRUE(renderer().renderList().meshRenderers().empty());
+}
+
+TEST_F(SceneRender, ChildrenDrawWhereTheirParentsPutThem) {
+    MakeCamera();
+    GameObject& parent = engine().CreateObject("parent");
+    parent.transform().SetPosition({0, 0, 5});
+    GameObject& child = engine().CreateObject("child", &parent.transform());
+    child.transform().SetLocalPosition({2, 0, 0});
+    child.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box()),
+                                     Unlit({1, 0, 0, 1}));
+    parent.transform().SetEulerAngles({0, -90, 0});  // swings the child to the front, far
+    Camera* camera = Camera::main(engine());
+    Image frame = Frame();
+    glm::vec3 s = camera->WorldToScreenPoint(child.transform().position());
+    EXPECT_NEAR(child.transform().position().z, 7, 1e-4f);
+    EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
+}
+
+TEST_F(SceneRender, BackFacesAreCulledUnlessDoubleSided) {
+    Camera& camera = MakeCamera();
+    MeshRenderer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
+    camera.transform().SetPosition({0, 0, 10});
+    camera.transform().SetEulerAngles({0, 180, 0});  // behind the quad, looking back at it
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kBlue);
+    quad.material().doubleSided = true;
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
+}
+
+TEST_F(SceneRender, MirroredObjectsStillShowTheirFronts) {
+    MakeCamera();
+    MeshRenderer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    quad.transform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
+}
+
+TEST_F(SceneRender, NearerOpaqueSurfacesHideFartherOnes) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({0, 1, 0, 1}), {0, 0, 4}, "near");
+    MakeMesh(Primitives::Box({3, 3, 1}), Unlit({1, 0, 0, 1}), {0, 0, 8}, "far");
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kGreen);
+    // Beside the near box the bigger far one shows.
+    Camera* camera = Camera::main(engine());
+    glm::vec3 s = camera->WorldToScreenPoint({1.2f, 0, 8});
+    EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
+}
+
+TEST_F(SceneRender, VertexColoursMultiplyTheMaterialColour) {
+    MakeCamera();
+    Mesh mesh = Primitives::Box();
+    mesh.SetVertexColor({0, 1, 1, 1});
+    MakeMesh(mesh, Unlit({1, 1, 0, 1}), {0, 0, 5});
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kGreen);
+}
+
+TEST_F(SceneRender, ChangedMeshesAreUploadedAgain) {
+    MakeCamera();
+    auto mesh = std::make_shared<Mesh>(Primitives::Box());
+    auto& o = engine().CreateObject("box");
+    o.transform().SetPosition({0, 0, 5});
+    o.AddComponent<MeshRenderer>(mesh, Unlit({1, 1, 1, 1}));
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer().meshCache().uploads(), 1u);
+    mesh->SetVertexColor({1, 0, 0, 1});
+    mesh->MarkChanged();
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
+    EXPECT_EQ(renderer().meshCache().uploads(), 2u);
+}
+
+TEST_F(SceneRender, LightFacingSurfacesAreBrighter) {
+    MakeCamera();
+    // A white quad facing the camera, lit by a sun shining the way the camera looks.
+    MakeMesh(Primitives::Quad(4, 4), std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
+    GameObject& sun = engine().CreateObject("sun");
+    Light& light = sun.AddComponent<Light>();
+    light.color = glm::vec3(1);
+    light.intensity = 0.6f;
+    renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0.2f);
+    int lit = Pixel(Frame(), kWidth / 2, kHeight / 2).r;
+    sun.transform().SetEulerAngles({0, 60, 0});  // grazing
+    int grazing = Pixel(Frame(), kWidth / 2, kHeight / 2).r;
+    sun.transform().SetEulerAngles({0, 180, 0});  // from behind the quad
+    int behind = Pixel(Frame(), kWidth / 2, kHeight / 2).r;
+    EXPECT_NEAR(lit, 0.8 * 255, 3);
+    EXPECT_NEAR(grazing, (0.2 + 0.6 * 0.5) * 255, 3);
+    EXPECT_NEAR(behind, 0.2 * 255, 3);
+    light.SetEnabled(false);
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2).r, behind);
+}
+
+TEST_F(SceneRender, FlatShadingLightsEachFacetEvenly) {
+    MakeCamera();
+    renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0);
+    Light& sun = engine().CreateObject("sun").AddComponent<Light>();
+    sun.color = glm::vec3(1);
+    sun.intensity = 0.8f;
+    // Six sides: one faces the camera squarely, its vertex normals lean 30 degrees out.
+    MeshRenderer& r = MakeMesh(Primitives::Cylinder(1.5f, 3, 6),
+                               std::make_shared<Material>(glm::vec4(1)), {0, 0, 6});
+    Camera* camera = Camera::main(engine());
+    glm::vec3 a = camera->WorldToScreenPoint({-0.5f, 0.5f, 4.8f});
+    glm::vec3 b = camera->WorldToScreenPoint({0.1f, -0.5f, 4.8f});
+    Image smooth = Frame();
+    EXPECT_GT(Pixel(smooth, int(b.x), int(b.y)).r - Pixel(smooth, int(a.x), int(a.y)).r, 6);
+    r.material().flatShading = true;
+    Image flat = Frame();
+    EXPECT_NEAR(Pixel(flat, int(a.x), int(a.y)).r, 204, 2);
+    EXPECT_NEAR(Pixel(flat, int(b.x), int(b.y)).r, 204, 2);
+}
+
+TEST_F(SceneRender, FogFadesDistantThingsIntoTheFogColour) {
+    MakeCamera();
+    RenderSettings& s = renderer().settings();
+    s.fog = true;
+    s.fogColor = {0, 0, 0};
+    s.fogStart = 10;
+    s.fogEnd = 30;
+    MakeMesh(Primitives::Box(), Unlit({1, 1, 1, 1}), {0, 0, 5}, "near");
+    MeshRenderer& far = MakeMesh(Primitives::Box(), Unlit({1, 1, 1, 1}), {0, 0, 20.5f}, "far");
+    far.transform().SetPosition({0, 3, 20.5f});
+    Image frame = Frame();
+    Camera* camera = Camera::main(engine());
+    glm::vec3 f = camera->WorldToScreenPoint({0, 3, 20});
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2).r, 255);
+    float through = (std::sqrt(3.0f * 3.0f + 20.0f * 20.0f) - 10) / 20;
+    EXPECT_NEAR(Pixel(frame, int(f.x), int(f.y)).r, 255 * (1 - through), 4);
+    far.material().fog = false;
+    frame = Frame();
+    EXPECT_EQ(Pixel(frame, int(f.x), int(f.y)).r, 255);
+}
+
+TEST_F(SceneRender, BlendedSurfacesDrawBackToFront) {
+    MakeCamera({0, 0, 0, 1});
+    auto glass = [](glm::vec4 c) {
+        auto m = Unlit(c);
+        m->blendMode = BlendMode::Transparent;
+        return m;
+    };
+    // Made near first, so only sorting gets the far one drawn first.
+    MakeMesh(Primitives::Quad(2, 2), glass({0, 1, 0, 0.5f}), {0, 0, 4}, "near");
+    MakeMesh(Primitives::Quad(2, 2), glass({1, 0, 0, 0.5f}), {0, 0, 6}, "far");
+    glm::ivec4 p = Pixel(Frame(), kWidth / 2, kHeight / 2);
+    // red over black gives half red; green over that halves it again.
+    EXPECT_NEAR(p.g, 128, 3);
+    EXPECT_NEAR(p.r, 64, 3);
+}
+
+TEST_F(SceneRender, AdditiveSurfacesAddAndTheTintFadesThem) {
+    MakeCamera({0.2f, 0.2f, 0.2f, 1});
+    auto glow = Unlit({1, 0, 0, 1});
+    glow->blendMode = BlendMode::Additive;
+    MeshRenderer& r = MakeMesh(Primitives::Quad(2, 2), glow, {0, 0, 4});
+    glm::ivec4 p = Pixel(Frame(), kWidth / 2, kHeight / 2);
+    EXPECT_EQ(p, glm::ivec4(255, 51, 51, 255));
+    r.material().SetColor("_TintColor", {1, 1, 1, 0.5f});
+    p = Pixel(Frame(), kWidth / 2, kHeight / 2);
+    EXPECT_NEAR(p.r, 51 + 128, 2);
+    EXPECT_EQ(p.g, 51);
+}
+
+TEST_F(SceneRender, TexturesAppearTheRightWayUp) {
+    MakeCamera();
+    // 8×8: red top-left, green top-right, blue bottom-left, white bottom-right.
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            glm::ivec4 c = y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : glm::ivec4(255));
+            image->rgba.insert(image->rgba.end(), {std::uint8_t(c.r), std::uint8_t(c.g),
+                                                   std::uint8_t(c.b), std::uint8_t(c.a)});
+        }
+    auto m = Unlit({1, 1, 1, 1});
+    m->SetTexture("_MainTex", image);
+    MakeMesh(Primitives::Quad(2, 2), m, {0, 0, 3});
+    Camera* camera = Camera::main(engine());
+    auto at = [&](const Image& frame, float x, float y) {
+        glm::vec3 s = camera->WorldToScreenPoint({x, y, 3});
+        return Pixel(frame, int(s.x), int(s.y));
+    };
+    Image frame = Frame();
+    EXPECT_EQ(at(frame, -0.5f, 0.5f), kRed);
+    EXPECT_EQ(at(frame, 0.5f, 0.5f), kGreen);
+    EXPECT_EQ(at(frame, -0.5f, -0.5f), kBlue);
+    EXPECT_EQ(at(frame, 0.5f, -0.5f), glm::ivec4(255));
+
+    // Changed pixels show once the version moves on, and only then.
+    std::uint64_t uploads = renderer().textureCache().uploads();
+    for (std::size_t i = 0; i < image->rgba.size(); i += 4) image->rgba[i + 2] = 255;
+    frame = Frame();
+    EXPECT_EQ(at(frame, -0.5f, 0.5f), kRed);
+    EXPECT_EQ(renderer().textureCache().uploads(), uploads);
+    ++image->version;
+    frame = Frame();
+    EXPECT_EQ(at(frame, -0.5f, 0.5f), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(renderer().textureCache().uploads(), uploads + 1);
+}
+
+TEST_F(SceneRender, TextureOffsetScrollsThePicture) {
+    MakeCamera();
+    auto image = std::make_shared<Image>();
+    image->width = 2;
+    image->height = 1;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255};  // red | green
+    auto m = Unlit({1, 1, 1, 1});
+    m->SetMainTexture(image);
+    MeshRenderer& r = MakeMesh(Primitives::Quad(2, 2), m, {0, 0, 3});
+    Camera* camera = Camera::main(engine());
+    glm::vec3 left = camera->WorldToScreenPoint({-0.5f, 0, 3});
+    // Texel centres fall between pixels, so filtering blurs them a little.
+    EXPECT_TRUE(Near(Pixel(Frame(), int(left.x), int(left.y)), kRed, 4));
+    r.material().mainTextureOffset = {0.5f, 0};
+    EXPECT_TRUE(Near(Pixel(Frame(), int(left.x), int(left.y)), kGreen, 4));
+}
+
+TEST_F(SceneRender, CamerasDrawInDepthOrderWithinTheirRects) {
+    Camera& top = MakeCamera(glm::vec4(kGreen) / 255.0f);
+    top.depth = 1;
+    top.rect = {0.5f, 0, 0.5f, 1};
+    Camera& bottom = MakeCamera(glm::vec4(kBlue) / 255.0f);
+    bottom.depth = -1;
+    Image frame = Frame();
+    EXPECT_EQ(renderer().stats().cameras, 2);
+    EXPECT_EQ(Pixel(frame, 10, kHeight / 2), kBlue);
+    EXPECT_EQ(Pixel(frame, kWidth - 10, kHeight / 2), kGreen);
+    top.depth = -2;  // now the full-screen one draws last, over everything
+    frame = Frame();
+    EXPECT_EQ(Pixel(frame, kWidth - 10, kHeight / 2), kBlue);
+}
+
+TEST_F(SceneRender, DepthOnlyCameraDrawsOverTheOneBelow) {
+    MakeCamera();
+    Camera& overlay = MakeCamera();
+    overlay.depth = 1;
+    overlay.clearFlags = CameraClear::DepthOnly;
+    overlay.transform().SetPosition({100, 0, 0});
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {100, 0, 5});
+    EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
+    EXPECT_EQ(Pixel(Frame(), 2, 2), kBlue);
+}
+
+TEST_F(SceneRender, SkyRunsFromTheHorizonUpToTheTop) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::Sky;
+    RenderSettings& s = renderer().settings();
+    s.skyTop = {0, 0, 1};
+    s.skyHorizon = {1, 1, 1};
+    s.skyGround = {0, 0, 0};
+    Image level = Frame();
+    glm::ivec4 horizon = Pixel(level, kWidth / 2, kHeight / 2);
+    glm::ivec4 above = Pixel(level, kWidth / 2, kHeight - 1);
+    glm::ivec4 below = Pixel(level, kWidth / 2, 0);
+    EXPECT_GT(horizon.r, 245);
+    EXPECT_LT(above.r, horizon.r - 60);
+    EXPECT_EQ(above.b, 255);
+    EXPECT_LT(below.b, horizon.b - 60);
+    camera.transform().SetEulerAngles({-90, 0, 0});  // straight up
+    EXPECT_TRUE(Near(Pixel(Frame(), kWidth / 2, kHeight / 2), {0, 0, 255, 255}, 3));
+}
+
+TEST_F(SceneRender, NoCameraDrawsBlack) {
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    Image frame = Frame();
+    EXPECT_EQ(renderer().stats().cameras, 0);
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), glm::ivec4(0, 0, 0, 255));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "RenderScene.h"
+
+using namespace lf;
+
+namespace {
+
+constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+
+class UiRender : public RenderScene {
+protected:
+    void SetUp() override {
+        RenderScene::SetUp();
+        if (IsSkipped()) return;
+        MakeCamera();
+        renderer().SetUiSource([this](Engine&, UiDrawList& list) {
+            for (const UiQuad& q : quads) list.quads.push_back(q);
+        });
+    }
+    std::vector<UiQuad> quads;
+};
+
+UiQuad Solid(glm::vec4 rect, glm::vec4 color) {
+    UiQuad q;
+    q.rect = rect;
+    q.color = color;
+    return q;
+}
+
+bool Inside(glm::vec4 r, int x, int y) {
+    return x >= r.x && x < r.x + r.z && y >= r.y && y < r.y + r.w;
+}
+
+TEST_F(UiRender, QuadCoversItsPixelRectFromTheBottomLeft) {
+    const glm::vec4 rect{40, 20, 60, 30};
+    quads.push_back(Solid(rect, {1, 1, 0, 1}));
+    Image frame = Frame();
+    for (int y = 10; y < 60; ++y)
+        for (int x = 30; x < 110; ++x) {
+            glm::ivec4 expected = Inside(rect, x, y) ? glm::ivec4(255, 255, 0, 255) : kBlue;
+            ASSERT_EQ(Pixel(frame, x, y), expected) << "at " << x << ", " << y;
+        }
+    EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
+}
+
+TEST_F(UiRender, QuadsBlendInOrderOverTheView) {
+    quads.push_back(Solid({0, 0, 100, 100}, {1, 0, 0, 1}));
+    quads.push_back(Solid({50, 0, 100, 100}, {0, 1, 0, 0.5f}));
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 25, 50), glm::ivec4(255, 0, 0, 255));
+    EXPECT_TRUE(Near(Pixel(frame, 75, 50), {128, 128, 0, 255}, 2));
+    EXPECT_TRUE(Near(Pixel(frame, 125, 50), {0, 128, 128, 255}, 2));
+}
+
+struct FillCase {
+    float fill;
+    bool clockwise;
+    bool topLeft, topRight, bottomLeft, bottomRight;
+};
+
+class UiRadialFill : public UiRender, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(UiRadialFill, ShowsItsShareOfATurnFromTheTop) {
+    const FillCase& c = GetParam();
+    UiQuad q = Solid({100, 40, 100, 100}, {1, 1, 1, 1});
+    q.radialFill = c.fill;
+    q.clockwise = c.clockwise;
+    quads.push_back(q);
+    Image frame = Frame();
+    auto white = [&](int x, int y) { return Pixel(frame, x, y) == glm::ivec4(255); };
+    // Points well inside each quarter of the square.
+    EXPECT_EQ(white(125, 115), c.topLeft);
+    EXPECT_EQ(white(175, 115), c.topRight);
+    EXPECT_EQ(white(125, 65), c.bottomLeft);
+    EXPECT_EQ(white(175, 65), c.bottomRight);
+    // Just either side of the top of the start line.
+    EXPECT_EQ(white(152, 135), c.fill > 0.02f && c.clockwise ? true : c.fill >= 0.98f);
+    EXPECT_EQ(white(147, 135), c.fill > 0.02f && !c.clockwise ? true : c.fill >= 0.98f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, UiRadialFill,
+                         ::testing::Values(FillCase{0.25f, true, false, true, false, false},
+                                           FillCase{0.25f, false, true, false, false, false},
+                                           FillCase{0.5f, true, false, true, false, true},
+                                           FillCase{0.75f, false, true, false, true, true},
+                                           FillCase{1.0f, true, true, true, true, true},
+                                           FillCase{0.0f, true, false, false, false, false}));
+
+TEST_F(UiRender, PicturesShowTheirTopRowAtTheTopAndHonourTheUvRect) {
+    // 2×2: red, green on the top row; blue, white below.
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 2;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    UiQuad q = Solid({0, 0, 80, 80}, {1, 1, 1, 1});
+    q.image = image;
+    q.uv = {0, 0, 1, 1};
+    quads.push_back(q);
+    UiQuad right = q;
+    right.rect = {100, 0, 80, 80};
+    right.uv = {0.5f, 0.5f, 1, 1};  // the bottom-right quarter of the picture
+    quads.push_back(right);
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 5, 75), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(frame, 75, 75), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 5, 5), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 75, 5), glm::ivec4(255, 255, 255, 255));
+    EXPECT_TRUE(Near(Pixel(frame, 140, 40), glm::ivec4(255), 3)) << "filtered between texels";
+    EXPECT_EQ(Pixel(frame, 175, 5), glm::ivec4(255, 255, 255, 255));
+    // Both quads share one picture and go out together.
+    EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
+}
+
+TEST_F(UiRender, ColourMultipliesThePicture) {
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 1;
+    image->rgba = {255, 128, 0, 255};
+    UiQuad q = Solid({0, 0, 50, 50}, {1, 0, 1, 1});
+    q.image = image;
+    quads.push_back(q);
+    EXPECT_EQ(Pixel(Frame(), 25, 25), glm::ivec4(255, 0, 0, 255));
+}
+
+TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
+    int width = 0, height = 0;
+    renderer().SetUiSource([&](Engine& e, UiDrawList&) {
+        width = e.screen().width;
+        height = e.screen().height;
+    });
+    Frame();
+    EXPECT_EQ(width, renderer().window().drawableWidth());
+    EXPECT_EQ(height, renderer().window().drawableHeight());
+    EXPECT_EQ(width, kWidth);
+}
+
+}  // namespace

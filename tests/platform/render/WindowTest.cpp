@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderScene.h"
+#include "platform/render/ImageIO.h"
+
+using namespace lf;
+
+namespace {
+
+TEST(WindowTest, AMissingVideoDriverGivesAnErrorNotACrash) {
+    WindowOptions options;
+    options.hidden = true;
+    options.videoDriver = "no-such-driver";
+    std::string error;
+    EXPECT_EQ(GlRenderer::Create(options, error), nullptr);
+    EXPECT_NE(error.find("SDL"), std::string::npos) << error;
+}
+
+using RendererWindow = RenderScene;
+
+TEST_F(RendererWindow, ScreenFollowsTheDrawableSize) {
+    engine().screen().width = 1;
+    Image frame = Frame();
+    EXPECT_EQ(engine().screen().width, kWidth);
+    EXPECT_EQ(engine().screen().height, kHeight);
+
+    SDL_SetWindowSize(renderer().window().sdlWindow(), 200, 100);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.windowID = SDL_GetWindowID(renderer().window().sdlWindow());
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    EXPECT_TRUE(renderer().window().HandleEvent(resized));
+    EXPECT_EQ(renderer().window().drawableWidth(), 200);
+    frame = Frame();
+    EXPECT_EQ(engine().screen().width, 200);
+    EXPECT_EQ(engine().screen().height, 100);
+    EXPECT_EQ(frame.width, 200);
+    EXPECT_EQ(frame.height, 100);
+}
+
+TEST_F(RendererWindow, F11TogglesFullscreenAndOtherKeysPass) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    EXPECT_FALSE(renderer().window().HandleEvent(key));
+    key.key.keysym.sym = SDLK_F11;
+    bool before = renderer().window().fullscreen();
+    EXPECT_TRUE(renderer().window().HandleEvent(key));
+    EXPECT_NE(renderer().window().fullscreen(), before);
+    key.key.repeat = 1;  // holding the key down does not flicker
+    EXPECT_TRUE(renderer().window().HandleEvent(key));
+    EXPECT_NE(renderer().window().fullscreen(), before);
+}
+
+TEST_F(RendererWindow, NothingToReadBeforeTheFirstFrame) {
+    EXPECT_EQ(renderer().ReadPixels().width, 0);
+    std::string error;
+    EXPECT_FALSE(renderer().SaveScreenshot("/tmp/never.png", &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RendererWindow, ScreenshotIsTheLastFrameAsPng) {
+    MakeCamera({0, 1, 0, 1});
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    Image frame = Frame();
+    auto path = std::filesystem::temp_directory_path() /
+                ("lanefire-shot-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    ASSERT_TRUE(renderer().SaveScreenshot(path.string(), &error)) << error;
+    ImageResult shot = LoadImageFile(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot) << shot.error;
+    EXPECT_EQ(shot.image->width, kWidth);
+    EXPECT_EQ(shot.image->height, kHeight);
+    EXPECT_EQ(shot.image->rgba, frame.rgba);
+    EXPECT_EQ(Pixel(*shot.image, kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(*shot.image, 0, kHeight - 1), glm::ivec4(0, 255, 0, 255));
+}
+
+TEST_F(RendererWindow, WithoutMultisamplingTheFrameIsTheSame) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    Image smooth = Frame();
+    engine_.reset();
+    WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.hidden = true;
+    options.msaaSamples = 0;
+    std::string error;
+    auto plain = GlRenderer::Create(options, error);
+    ASSERT_NE(plain, nullptr) << error;
+    GlRenderer& r = *plain;
+    r.settings().fog = false;
+    Services services;
+    services.renderer = std::move(plain);
+    engine_ = std::make_unique<Engine>(std::move(services));
+    renderer_ = &r;
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    Image sharp = Frame();
+    EXPECT_EQ(Pixel(sharp, kWidth / 2, kHeight / 2), Pixel(smooth, kWidth / 2, kHeight / 2));
+    EXPECT_EQ(Pixel(sharp, 1, 1), Pixel(smooth, 1, 1));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/settings/MemorySettings.h"
+#include "scenes/GameScenes.h"
+#include "state/GameStatics.h"
+
+// A headless game: fixed 1/60 s frames, in-memory settings, a captured log, every
+// scene registered and every shared field back to a fresh start.
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        GameStatics::ResetAll();
+        lf::Services services;
+        auto log = std::make_unique<lf::CapturedLog>();
+        log_ = log.get();
+        services.log = std::move(log);
+        auto settings = std::make_unique<lf::MemorySettings>();
+        settings_ = settings.get();
+        services.settings = std::move(settings);
+        engine_ = std::make_unique<lf::Engine>(std::move(services));
+        RegisterGameScenes(engine_->scenes());
+    }
+    ~GameFixture() override {
+        engine_.reset();
+        GameStatics::ResetAll();
+    }
+
+    // Launches as a player does: the first scene and one frame of it.
+    void Launch() {
+        engine_->LoadSceneNow("FirstScene");
+        engine_->Step();
+    }
+    // Launches, then enters `scene` as the menus would.
+    void LaunchInto(const std::string& scene) {
+        Launch();
+        engine_->LoadScene(scene);
+        engine_->Step();
+    }
+
+    lf::Engine& engine() { return *engine_; }
+    lf::Settings& settings() { return *settings_; }
+    lf::CapturedLog& log() { return *log_; }
+
+private:
+    lf::CapturedLog* log_ = nullptr;
+    lf::Settings* settings_ = nullptr;
+    std::unique_ptr<lf::Engine> engine_;
+};
