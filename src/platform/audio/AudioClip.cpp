@@ -29,17 +29,17 @@ ClipLoad AudioClip::LoadWav(const std::string& path) {
     auto fail = [&](const std::string& why) {
         return ClipLoad{nullptr, "Can't load sound '" + path + "': " + why};
     };
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return fail(SDL_GetError());
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return fail(SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(buffer, &SDL_FreeWAV);
     if (length == 0 || !buffer) return fail("the file holds no sound");
 
-    int channels = std::min<int>(spec.channels, 2);
+    int channels = std::min<int>(format.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(channels), format.freq) < 0)
         return fail(SDL_GetError());
     std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
                              static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
@@ -58,7 +58,7 @@ ClipLoad AudioClip::LoadWav(const std::string& path) {
     std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     std::string name = std::filesystem::path(path).stem().string();
-    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, spec.freq), ""};
+    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, format.freq), ""};
 }
 
 }  // namespace lf
