@@ -58,7 +58,8 @@ ClipLoad AudioClip::LoadWav(const std::string& path) {
     std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     std::string name = std::filesystem::path(path).stem().string();
-    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, format.freq), ""};
+    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, format.freq),
+                    ""};
 }
 
 }  // namespace lf
