@@ -31,6 +31,7 @@ Engine::Engine(Services services)
     if (!log_) log_ = std::make_unique<StderrLog>();
     if (!input_) input_ = std::make_unique<Input>();
     if (!audio_) audio_ = std::make_unique<Audio>();
+    input_->Attach(*this);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     tweens_ = std::make_unique<Tweener>(*this);
     behaviours_.reserve(256);
