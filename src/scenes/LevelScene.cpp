@@ -29,8 +29,8 @@ void Lighting(lf::Engine& engine) {
 void CameraBehindTheGun(lf::Engine& engine) {
     lf::GameObject& o = engine.CreateObject("Main Camera");
     o.tag = "MainCamera";
-    o.transform().SetPosition({0, 4.6f, 217.5f});
-    o.transform().LookAt({0, 0.4f, 186});
+    o.transform().SetPosition({0, 5.4f, 217.4f});
+    o.transform().LookAt({0, 0.8f, 188});
     auto& camera = o.AddComponent<lf::Camera>();
     camera.fieldOfView = 55;
     camera.nearClipPlane = 0.3f;

@@ -1,5 +1,8 @@
 #include "scenes/ModelKit.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -96,6 +99,32 @@ void AppendCylinder(lf::Mesh& mesh, glm::vec3 center, float radius, float length
                     glm::vec3 euler, int segments) {
     AppendColored(mesh, lf::Primitives::Cylinder(radius, length, segments), rgb,
                   Placement(center, euler, glm::vec3(1)));
+}
+
+void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb, int segments) {
+    lf::Mesh cone;
+    glm::vec3 tip = base + glm::vec3(0, height, 0);
+    auto rim = [&](int i) {
+        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
+        return base + glm::vec3(std::cos(a) * radius, 0, std::sin(a) * radius);
+    };
+    auto triangle = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+        glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        auto first = static_cast<std::uint32_t>(cone.positions.size());
+        for (glm::vec3 p : {a, b, c}) {
+            cone.positions.push_back(p);
+            cone.normals.push_back(n);
+            cone.uvs.push_back({0, 0});
+        }
+        cone.indices.insert(cone.indices.end(), {first, first + 1, first + 2});
+    };
+    // Clockwise seen from outside, as the renderer expects of front faces.
+    for (int i = 0; i < segments; ++i) {
+        triangle(rim(i), tip, rim(i + 1));
+        triangle(rim(i + 1), base, rim(i));
+    }
+    cone.SetVertexColor(glm::vec4(rgb, 1));
+    mesh.Append(cone);
 }
 
 MeshPtr Finish(lf::Mesh mesh) {

@@ -39,6 +39,8 @@ void AppendWedge(lf::Mesh& mesh, glm::vec3 center, glm::vec3 size, glm::vec3 rgb
                  glm::vec3 euler = glm::vec3(0));
 void AppendCylinder(lf::Mesh& mesh, glm::vec3 center, float radius, float length, glm::vec3 rgb,
                     glm::vec3 euler = glm::vec3(0), int segments = 12);
+// An upright cone (a pine's crown) standing on `base`.
+void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb, int segments = 7);
 MeshPtr Finish(lf::Mesh mesh);
 
 }  // namespace ModelKit

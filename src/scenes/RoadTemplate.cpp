@@ -52,11 +52,19 @@ MeshPtr Scenery() {
             float x = side * (kWidth / 2 + 4 + Hash(k) * 9);
             float zz = z + (Hash(k + 101) - 0.5f) * 6;
             float h = 2.2f + Hash(k + 7) * 2.2f;
-            AppendCylinder(m, {x, h * 0.25f, zz}, 0.18f, h * 0.5f, Palette::trunk, {}, 6);
             glm::vec3 leaf = Hash(k + 3) > 0.5f ? Palette::leaves : Palette::leavesLight;
-            AppendCylinder(m, {x, h * 0.7f, zz}, 0.9f + Hash(k + 5) * 0.5f, h * 0.7f, leaf,
-                           {0, Hash(k) * 60, 0}, 6);
-            AppendCylinder(m, {x, h * 1.1f, zz}, 0.55f, h * 0.35f, leaf, {0, 30, 0}, 6);
+            if (Hash(k + 11) > 0.4f) {
+                // A pine: two stacked crowns on a short trunk.
+                AppendCylinder(m, {x, h * 0.2f, zz}, 0.16f, h * 0.4f, Palette::trunk, {}, 6);
+                AppendCone(m, {x, h * 0.3f, zz}, 1.1f + Hash(k + 5) * 0.4f, h * 0.75f, leaf);
+                AppendCone(m, {x, h * 0.7f, zz}, 0.8f, h * 0.6f, leaf);
+            } else {
+                // A broadleaf: a round-ish crown.
+                AppendCylinder(m, {x, h * 0.3f, zz}, 0.18f, h * 0.6f, Palette::trunk, {}, 6);
+                AppendCylinder(m, {x, h * 0.85f, zz}, 1.1f + Hash(k + 5) * 0.5f, h * 0.55f, leaf,
+                               {0, Hash(k) * 60, 0}, 7);
+                AppendCone(m, {x, h * 1.12f, zz}, 1.1f + Hash(k + 5) * 0.5f, h * 0.3f, leaf);
+            }
         }
     }
     // Lamp posts on both sides every 40 units.

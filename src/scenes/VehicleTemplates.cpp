@@ -128,7 +128,10 @@ void BuildPlayer(lf::GameObject& root) {
     BuildCar(root, pickup, paint);
     float bedTop = pickup.bodyLift + pickup.body.y;
     Part(root, "BedFloor", UnitBox(), bed, {0, bedTop + 0.01f, -1.2f}, {1.7f, 0.04f, 2.2f});
-    lf::GameObject& guns = Group(root, "GunsParent", {0, bedTop + 0.02f, -1.25f});
+    // The gun stands on a pedestal so it clears the cab roof.
+    Part(root, "Pedestal", UnitBox(), bed, {0, bedTop + 0.25f, -1.25f}, {0.7f, 0.5f, 0.7f});
+    lf::GameObject& guns = Group(root, "GunsParent", {0, bedTop + 0.5f, -1.25f});
+    guns.transform().SetLocalScale(glm::vec3(1.6f));
     GunTemplates::BuildAll(guns);
 }
 }  // namespace
