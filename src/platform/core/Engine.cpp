@@ -54,6 +54,7 @@ void Engine::Step() {
     time_.BeginFrame(clock_->NextFrame());
     input_->BeginFrame(time_.frameCount());
     if (input_->quitRequested()) quitRequested_ = true;
+    pointer_.Route(*this);
 
     RunStarts();
     RunFixedSteps();
