@@ -1,18 +1,104 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/ContactEvent.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+
 namespace lf {
 
+class BodyProxy;
+class BulletScene;
+class Collider;
+class ColliderProxy;
+class ContactTracker;
 class Engine;
+class RayCandidates;
+class ReportDispatcher;
+class Rigidbody;
 
-// Placeholder until the physics module lands.
+// The engine's physics, on Bullet. Colliders and rigidbodies join it while enabled on active
+// objects. Each fixed step: sync colliders from their transforms, simulate, move dynamic
+// bodies' transforms, then send the trigger and collision reports of the step.
+//
+// Reports: a trigger collider and any other collider whose shapes overlap report enter, stay
+// every step, and exit; two solids report collision enter when they start touching, if one
+// of them has a dynamic Rigidbody. A collider switched off (or its object deactivated) makes
+// its trigger partners hear an exit at the next step; a destroyed one leaves without a word.
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Engine& engine) : engine_(engine) {}
-    // One fixed step: sync colliders from transforms, simulate, report contacts.
-    void FixedStep(float /*dt*/) {}
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // One fixed step of `dt` seconds.
+    void FixedStep(float dt);
+    // Brings every collider and body up to date with its transform. Queries do this
+    // themselves, so they see objects made or moved since the last step.
+    void SyncTransforms();
+
+    glm::vec3 gravity() const { return gravity_; }
+    void SetGravity(glm::vec3 gravity) { gravity_ = gravity; }
+
+    // Layers that ignore each other neither touch nor trigger. Applies from the next sync.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool GetIgnoreLayerCollision(int a, int b) const { return !layers_.Collides(a, b); }
+
+    // The nearest collider the ray meets within `maxDistance`. Only colliders in the world
+    // on objects not being destroyed are hit; a ray starting inside a collider misses it.
+    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
+                                      float maxDistance = kInfinity,
+                                      LayerMask layerMask = LayerMask::All(),
+                                      bool hitTriggers = true);
+    // Every collider the ray meets, nearest first.
+    std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                       float maxDistance = kInfinity,
+                                       LayerMask layerMask = LayerMask::All(),
+                                       bool hitTriggers = true);
+    // The same into `hits`, which keeps its memory from call to call; returns the count.
+    std::size_t RaycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
+                           float maxDistance = kInfinity, LayerMask layerMask = LayerMask::All(),
+                           bool hitTriggers = true);
+
+    std::size_t colliderCount() const { return colliders_.size(); }
+    std::size_t rigidbodyCount() const { return bodies_.size(); }
 
 private:
-    [[maybe_unused]] Engine& engine_;
+    friend class Collider;
+    friend class Rigidbody;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider, bool reportExits);
+    void Register(Rigidbody& rigidbody);
+    void Unregister(Rigidbody& rigidbody);
+    void RefreshCandidates();
+    void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
+                 bool hitTriggers, std::vector<RaycastHit>& hits);
+
+    LayerCollisionMatrix layers_;
+    std::unique_ptr<BulletScene> scene_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::unique_ptr<ReportDispatcher> reports_;
+    std::unique_ptr<RayCandidates> rayCandidates_;
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<ContactEvent> events_;
+    std::vector<RaycastHit> rayHits_;
+    glm::vec3 gravity_{0, -9.81f, 0};
+    std::uint64_t nextId_ = 1;
+    bool candidatesDirty_ = false;
 };
 
 }  // namespace lf

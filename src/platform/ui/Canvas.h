@@ -44,8 +44,7 @@ public:
     glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const { return canvasPoint * scaleFactor(); }
     // Where a world point shows on this canvas through a camera's view-projection matrix;
     // nothing for a point behind the camera.
-    std::optional<glm::vec2> WorldToCanvas(const glm::mat4& viewProjection,
-                                           glm::vec3 world) const;
+    std::optional<glm::vec2> WorldToCanvas(const glm::mat4& viewProjection, glm::vec3 world) const;
 
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
 };

@@ -15,8 +15,7 @@ class Log;
 class FontCache {
 public:
     static constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFile =
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     static const char* DefaultFile(FontStyle style) {
         return style == FontStyle::Bold ? kBoldFile : kRegularFile;

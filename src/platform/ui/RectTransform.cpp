@@ -17,7 +17,9 @@ void RectTransform::SetOffsets(glm::vec2 min, glm::vec2 max) {
     anchoredPosition = min + sizeDelta * pivot;
 }
 
-RectFrame RectTransform::Resolve() const { return FrameOf(transform()); }
+RectFrame RectTransform::Resolve() const {
+    return FrameOf(transform());
+}
 
 RectFrame RectTransform::ResolveIn(const RectFrame& parent) const {
     glm::vec2 parentMin(parent.rect.x, parent.rect.y);
@@ -40,8 +42,7 @@ RectFrame RectTransform::FrameOf(const Transform& transform) {
     if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
         return canvas->frame();
     Transform* parent = transform.parent();
-    RectFrame parentFrame =
-        parent ? FrameOf(*parent) : ScreenFrame(transform.engine().screen());
+    RectFrame parentFrame = parent ? FrameOf(*parent) : ScreenFrame(transform.engine().screen());
     if (const RectTransform* rect = object.GetComponent<RectTransform>())
         return rect->ResolveIn(parentFrame);
     return parentFrame;

@@ -46,9 +46,7 @@ public:
     }
     // Pixel rect on screen, origin bottom-left, through the parents up to the canvas.
     glm::vec4 ScreenRect() const { return Resolve().ScreenRect(); }
-    bool ContainsScreenPoint(glm::vec2 screen) const {
-        return RectContains(ScreenRect(), screen);
-    }
+    bool ContainsScreenPoint(glm::vec2 screen) const { return RectContains(ScreenRect(), screen); }
     // A screen point in this rect's units, measured from its pivot.
     glm::vec2 ScreenToLocal(glm::vec2 screen) const { return Resolve().ScreenToLocal(screen); }
 

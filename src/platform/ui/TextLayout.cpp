@@ -98,7 +98,9 @@ private:
     bool hasContent_ = false;
 };
 
-bool IsWordChar(char c) { return c != ' ' && c != '\t' && c != '\n' && c != '\r'; }
+bool IsWordChar(char c) {
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r';
+}
 
 }  // namespace
 

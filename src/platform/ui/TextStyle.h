@@ -24,7 +24,9 @@ inline TextAlignment HorizontalOf(TextAnchor anchor) {
     return static_cast<TextAlignment>(static_cast<int>(anchor) % 3);
 }
 // 0 upper, 1 middle, 2 lower.
-inline int VerticalOf(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+inline int VerticalOf(TextAnchor anchor) {
+    return static_cast<int>(anchor) / 3;
+}
 
 // How far along `free` space something aligned this way starts: 0, half or all of it.
 inline float AlignmentShare(TextAlignment alignment) {

@@ -8,8 +8,12 @@
 
 namespace lf {
 
-void UiScrollbar::SetValue(float value) { Set(value, true); }
-void UiScrollbar::SetValueWithoutNotify(float value) { Set(value, false); }
+void UiScrollbar::SetValue(float value) {
+    Set(value, true);
+}
+void UiScrollbar::SetValueWithoutNotify(float value) {
+    Set(value, false);
+}
 
 void UiScrollbar::SetSize(float size) {
     size_ = std::clamp(size, 0.0f, 1.0f);

@@ -67,8 +67,7 @@ Component* UiSystem::Raycast(Engine& engine, glm::vec2 screenPoint) {
     std::vector<Entry> entries = Gather(engine);
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->graphic) {
-            if (it->graphic->raycastTarget &&
-                RectContains(it->frame.ScreenRect(), screenPoint))
+            if (it->graphic->raycastTarget && RectContains(it->frame.ScreenRect(), screenPoint))
                 return it->graphic;
         } else if (it->element->raycastTarget && it->element->HitTest(screenPoint)) {
             return it->element;

@@ -23,9 +23,9 @@ class UiSystem {
 public:
     // One drawable piece, where it goes this frame.
     struct Entry {
-        UiGraphic* graphic = nullptr;  // on a canvas, or
+        UiGraphic* graphic = nullptr;   // on a canvas, or
         GuiElement* element = nullptr;  // on the flat overlay
-        RectFrame frame;               // a canvas graphic's rect
+        RectFrame frame;                // a canvas graphic's rect
     };
 
     // Replaces the list's contents with this frame's quads, back to front.

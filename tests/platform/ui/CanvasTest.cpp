@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -16,6 +18,10 @@ struct ScaleCase {
     float match;
     float scale;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
 
 class CanvasScaleTest : public UiScene, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "platform/core/Transform.h"
@@ -59,6 +61,10 @@ struct AnchorCase {
     float horizontal;  // share of the block left of the point
     float vertical;    // share of the block below the point
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) {
+    *os << "anchor " << static_cast<int>(c.anchor);
+}
 
 class GuiTextAnchorTest : public GuiOverlayTest,
                           public ::testing::WithParamInterface<AnchorCase> {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiScene.h"
@@ -14,6 +16,10 @@ struct LayoutCase {
     glm::vec4 at1280x720;
     glm::vec4 at1920x1080;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const LayoutCase kLayoutCases[] = {
     {"CentredDefault", {}, {590, 310, 100, 100}, {910, 490, 100, 100}},
@@ -62,7 +68,8 @@ using RectTransformTest = UiScene;
 
 TEST_F(RectTransformTest, OwnRectIsMeasuredFromThePivot) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& rect = MakeRect("r", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}});
+    RectTransform& rect =
+        MakeRect("r", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.75f}, {0, 0}, {100, 40}});
     ExpectRectNear(rect.rect(), {-25, -30, 100, 40});
     // Stretched: the size comes from the parent.
     RectTransform& wide = MakeRect("w", canvas, {{0, 0}, {1, 0}, {0, 0}, {0, 0}, {-80, 30}});
@@ -85,10 +92,12 @@ TEST_F(RectTransformTest, OffsetsAndStretchPlaceTheEdges) {
 
 TEST_F(RectTransformTest, NestedRectsFollowTheirParentAndItsScale) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeRect("panel", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300}});
+    RectTransform& panel =
+        MakeRect("panel", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300}});
     panel.transform().SetLocalScale({2, 2, 1});
     RectTransform& corner = MakeRect("corner", panel, {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50}});
-    RectTransform& fill = MakeRect("fill", panel, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}});
+    RectTransform& fill =
+        MakeRect("fill", panel, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}});
     RectTransform& deep = MakeRect("deep", fill, {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {30, 20}});
 
     ExpectRectNear(panel.ScreenRect(), {240, 60, 800, 600});
@@ -104,9 +113,11 @@ TEST_F(RectTransformTest, NestedRectsFollowTheirParentAndItsScale) {
 
 TEST_F(RectTransformTest, PlainTransformsInBetweenPassTheirParentRectThrough) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeRect("panel", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
+    RectTransform& panel =
+        MakeRect("panel", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {200, 200}});
     GameObject& group = engine().CreateObject("group", &panel.transform());
-    RectTransform& child = MakeRect("child", group.transform(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
+    RectTransform& child =
+        MakeRect("child", group.transform(), {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {20, 20}});
     ExpectRectNear(child.ScreenRect(), {280, 280, 20, 20});
 }
 

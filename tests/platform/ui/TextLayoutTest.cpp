@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(TextWrapTest, BreaksLinesWhereExpected) {
@@ -62,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"KeepsIndentOfAParagraph", "  ab", 0, {"0:  ab"}},
         WrapCase{"SplitsAWordTooLongForALine", "abcdefghij", 40, {"0:abcd", "0:efgh", "0:ij"}},
         WrapCase{"SplitsOnlyTheLongWord", "hi abcdefgh", 50, {"0:hi", "0:abcde", "0:fgh"}},
-        WrapCase{"SplitsBetweenCodepoints", "\xC3\xA9\xC3\xA9\xC3\xA9", 20,
+        WrapCase{"SplitsBetweenCodepoints",
+                 "\xC3\xA9\xC3\xA9\xC3\xA9",
+                 20,
                  {"0:\xC3\xA9\xC3\xA9", "0:\xC3\xA9"}},
-        WrapCase{"HardBreaksAndEmptyLines", "one\ntwo\n\nthree", 0,
-                 {"0:one", "0:two", "", "0:three"}},
+        WrapCase{
+            "HardBreaksAndEmptyLines", "one\ntwo\n\nthree", 0, {"0:one", "0:two", "", "0:three"}},
         WrapCase{"TrailingBreakAddsALine", "one\n", 0, {"0:one", ""}},
         WrapCase{"CarriageReturnsVanish", "one\r\ntwo", 0, {"0:one", "0:two"}},
         WrapCase{"WrapsInsideParagraphs", "aa bb\ncc dd", 20, {"0:aa", "0:bb", "0:cc", "0:dd"}}),
@@ -86,6 +94,10 @@ struct TabCase {
     int firstLineWidth;
 };
 
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.text)) << " wrap " << c.wrapWidth;
+}
+
 class TextTabTest : public ::testing::TestWithParam<TabCase> {};
 
 TEST_P(TextTabTest, TabsJumpToTheNextStop) {
@@ -101,10 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TabCase{"a\tb", 0, {"0:a | 40:b"}, 50},
                       TabCase{"abc\tb", 0, {"0:abc | 40:b"}, 50},
                       // Exactly on a stop: on to the next one.
-                      TabCase{"abcd\tb", 0, {"0:abcd | 80:b"}, 90},
-                      TabCase{"\tx", 0, {"40:x"}, 50},
-                      TabCase{"\t\tx", 0, {"80:x"}, 90},
-                      TabCase{"a \tb", 0, {"0:a | 40:b"}, 50},
+                      TabCase{"abcd\tb", 0, {"0:abcd | 80:b"}, 90}, TabCase{"\tx", 0, {"40:x"}, 50},
+                      TabCase{"\t\tx", 0, {"80:x"}, 90}, TabCase{"a \tb", 0, {"0:a | 40:b"}, 50},
                       TabCase{"Name\tScore\nBo\t12", 0, {"0:Name | 80:Score", "0:Bo | 40:12"}, 130},
                       // A stop past the wrap edge carries on at the start of a new line.
                       TabCase{"abc\tde", 35, {"0:abc", "0:de"}, 30},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRawImage.h"
 #include "platform/ui/UiScene.h"
@@ -36,6 +38,11 @@ struct FillCase {
     bool expectedClockwise;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << (c.type == UiImage::Type::Filled ? "filled " : "simple ") << c.fillAmount
+        << (c.clockwise ? " clockwise" : " anticlockwise");
+}
+
 class UiImageFillTest : public UiImageTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(UiImageFillTest, PassesTheRadialFillThrough) {
@@ -51,7 +58,8 @@ TEST_P(UiImageFillTest, PassesTheRadialFillThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UiImageFillTest,
                          ::testing::Values(FillCase{UiImage::Type::Filled, 0.3f, true, 0.3f, true},
-                                           FillCase{UiImage::Type::Filled, 0.75f, false, 0.75f, false},
+                                           FillCase{UiImage::Type::Filled, 0.75f, false, 0.75f,
+                                                    false},
                                            FillCase{UiImage::Type::Filled, 0, true, 0, true},
                                            FillCase{UiImage::Type::Filled, 1.5f, true, 1, true},
                                            FillCase{UiImage::Type::Filled, -1, false, 0, false},
@@ -78,6 +86,10 @@ struct UvCase {
     glm::vec4 uv;      // u0, v0, u1, v1 with v from the top row
 };
 
+void PrintTo(const UvCase& c, std::ostream* os) {
+    *os << "uvRect " << c.uvRect.x << "," << c.uvRect.y << "," << c.uvRect.z << "," << c.uvRect.w;
+}
+
 class UiRawImageUvTest : public UiImageTest, public ::testing::WithParamInterface<UvCase> {};
 
 TEST_P(UiRawImageUvTest, TurnsTheUvRectIntoTopDownCoordinates) {
@@ -95,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiRawImageUvTest,
                          ::testing::Values(UvCase{{0, 0, 1, 1}, {0, 0, 1, 1}},
                                            UvCase{{0, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 1}},
                                            UvCase{{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}},
-                                           UvCase{{0.25f, 0.1f, 0.5f, 0.2f}, {0.25f, 0.7f, 0.75f, 0.9f}},
+                                           UvCase{{0.25f, 0.1f, 0.5f, 0.2f},
+                                                  {0.25f, 0.7f, 0.75f, 0.9f}},
                                            // Windows beyond the texture pass through as they are.
                                            UvCase{{1.5f, 0, 1, 1}, {1.5f, 0, 2.5f, 1}}));
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "platform/ui/UiScene.h"
@@ -17,7 +19,8 @@ protected:
         bool vertical = direction == UiScrollbar::Direction::BottomToTop ||
                         direction == UiScrollbar::Direction::TopToBottom;
         glm::vec2 trackSize = vertical ? glm::vec2(20, 200) : glm::vec2(200, 20);
-        RectTransform& track = MakeRect("track", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 50}, trackSize});
+        RectTransform& track =
+            MakeRect("track", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 50}, trackSize});
         handle_ = &MakeRect("handle", track, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
         UiScrollbar& bar = track.gameObject().AddComponent<UiScrollbar>();
         bar.SetDirection(direction);
@@ -37,6 +40,10 @@ struct HandleCase {
     float value;
     glm::vec4 handle;
 };
+
+void PrintTo(const HandleCase& c, std::ostream* os) {
+    *os << "direction " << static_cast<int>(c.direction) << " value " << c.value;
+}
 
 class UiScrollbarHandleTest : public UiScrollbarTest,
                               public ::testing::WithParamInterface<HandleCase> {};
@@ -116,11 +123,12 @@ TEST_F(UiScrollbarTest, DragWithoutPressHoldsTheMiddle) {
 
 TEST_F(UiScrollbarTest, ReversedDirectionsDragTheOtherWay) {
     UiScrollbar& bar = Make(D::TopToBottom, 0.25f);
-    // The handle starts at the top (y 200..250); drag it down by 75 px.
+    // The handle starts at the top (y 200..250); drag it down by 30 px.
     bar.PointerDown({110, 225});
-    bar.Drag({110, 150});
-    EXPECT_NEAR(bar.value(), 0.5f, 1e-5f);
-    ExpectRectNear(Handle(), {100, 125, 20, 50});
+    EXPECT_FLOAT_EQ(bar.value(), 0);
+    bar.Drag({110, 195});
+    EXPECT_NEAR(bar.value(), 0.2f, 1e-5f);
+    ExpectRectNear(Handle(), {100, 170, 20, 50});
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(UiSystemTest, RaycastFindsTheTopmostTargetUnderThePoint) {
     Canvas& low = MakeCanvas("low", 1);
     // Both canvases cover the screen middle; the later-created one draws below.
     UiImage& lowFull = Tagged(low, 1, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-    UiImage& button = Tagged(high, 2, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
+    UiImage& button =
+        Tagged(high, 2, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}});
     UiImage& label = Tagged(button, 3, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
     UiImage& badge = Tagged(button, 4, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {40, 40}});
 

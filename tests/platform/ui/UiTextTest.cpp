@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 
@@ -100,6 +102,10 @@ struct AlignCase {
     float horizontal;  // 0 left edge, 0.5 centred, 1 right edge of the rect
     float vertical;    // 0 bottom, 0.5 middle, 1 top
 };
+
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "anchor " << static_cast<int>(c.anchor);
+}
 
 class UiTextAlignTest : public UiTextTest, public ::testing::WithParamInterface<AlignCase> {};
 

@@ -1,0 +1,170 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BodyProxy.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletScene.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderProxy.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/ProxyInfo.h"
+#include "platform/physics/RayCandidates.h"
+#include "platform/physics/ReportDispatcher.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace lf {
+
+namespace {
+// Farther than anything in a level; keeps the broadphase's arithmetic finite.
+constexpr float kRayReach = 1e6f;
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+    : scene_(std::make_unique<BulletScene>(layers_)),
+      contacts_(std::make_unique<ContactTracker>()),
+      reports_(std::make_unique<ReportDispatcher>()),
+      rayCandidates_(std::make_unique<RayCandidates>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine destroys every object first; anything left must let go of us now.
+    while (!colliders_.empty()) Unregister(colliders_.back()->collider(), false);
+    while (!bodies_.empty()) Unregister(bodies_.back()->rigidbody());
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.world_) return;
+    auto proxy = std::make_unique<ColliderProxy>(collider, nextId_++, scene_->world());
+    collider.world_ = this;
+    collider.proxy_ = proxy.get();
+    colliders_.push_back(std::move(proxy));
+    candidatesDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider, bool reportExits) {
+    ColliderProxy* proxy = collider.proxy_;
+    if (!proxy) return;
+    contacts_->Forget(*proxy, reportExits);
+    collider.world_ = nullptr;
+    collider.proxy_ = nullptr;
+    std::erase_if(colliders_, [&](const auto& p) { return p.get() == proxy; });
+}
+
+void PhysicsWorld::Register(Rigidbody& rigidbody) {
+    if (rigidbody.world_) return;
+    auto proxy = std::make_unique<BodyProxy>(rigidbody, scene_->world());
+    rigidbody.world_ = this;
+    rigidbody.proxy_ = proxy.get();
+    bodies_.push_back(std::move(proxy));
+    candidatesDirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
+    BodyProxy* proxy = rigidbody.proxy_;
+    if (!proxy) return;
+    for (const auto& c : colliders_) {
+        if (c->candidate == proxy) c->candidate = nullptr;
+        if (c->body() == proxy) c->SetBody(nullptr);
+    }
+    rigidbody.world_ = nullptr;
+    rigidbody.proxy_ = nullptr;
+    std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
+    candidatesDirty_ = true;
+}
+
+void PhysicsWorld::RefreshCandidates() {
+    for (const auto& c : colliders_) {
+        Rigidbody* rb = c->collider().gameObject().GetComponent<Rigidbody>();
+        c->candidate = rb ? rb->proxy_ : nullptr;
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    layers_.SetIgnore(a, b, ignore);
+    for (const auto& c : colliders_) c->Refilter();
+    for (const auto& b : bodies_) b->Refilter();
+}
+
+void PhysicsWorld::SyncTransforms() {
+    if (candidatesDirty_) {
+        RefreshCandidates();
+        candidatesDirty_ = false;
+    }
+    for (const auto& c : colliders_) c->SetBody(c->collider().isTrigger ? nullptr : c->candidate);
+    for (const auto& b : bodies_) b->Sync();
+    for (const auto& c : colliders_)
+        if (!c->body()) c->SyncStandalone();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (dt <= 0) return;
+    SyncTransforms();
+    for (const auto& b : bodies_) b->PrepareStep(dt, gravity_);
+    scene_->world().stepSimulation(dt, 0, dt);
+    for (const auto& b : bodies_) b->WriteBack();
+
+    // Reports go out once the step is complete; receivers may change the world as they like.
+    events_.clear();
+    contacts_->Collect(scene_->dispatcher(), layers_, events_);
+    reports_->Dispatch(events_);
+    events_.clear();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
+                                                float maxDistance, LayerMask layerMask,
+                                                bool hitTriggers) {
+    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, rayHits_);
+    if (rayHits_.empty()) return std::nullopt;
+    return *std::min_element(
+        rayHits_.begin(), rayHits_.end(),
+        [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                                 float maxDistance, LayerMask layerMask,
+                                                 bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, hits, maxDistance, layerMask, hitTriggers);
+    return hits;
+}
+
+std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
+                                     std::vector<RaycastHit>& hits, float maxDistance,
+                                     LayerMask layerMask, bool hitTriggers) {
+    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, hits);
+    // The broadphase reports in tree order, not along the ray.
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+    return hits.size();
+}
+
+void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                           LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance > 0)) return;
+    glm::vec3 dir = direction / length;
+    float reach = std::min(maxDistance, kRayReach);
+
+    SyncTransforms();
+    rayCandidates_->Reset(dir, reach);
+    scene_->broadphase().rayTest(ToBullet(origin), ToBullet(origin + dir * reach), *rayCandidates_);
+    auto test = [&](Collider& c) {
+        if (auto hit = c.Raycast(origin, dir, maxDistance)) hits.push_back(*hit);
+    };
+    for (const btCollisionObject* object : rayCandidates_->objects) {
+        auto* info = static_cast<const ProxyInfo*>(object->getUserPointer());
+        if (!info || !layerMask.Contains(info->layer) || info->owner->destroyPending()) continue;
+        if (info->trigger && !hitTriggers) continue;
+        if (info->collider) {
+            test(info->collider->collider());
+        } else {
+            for (const ColliderProxy* m : info->body->members()) test(m->collider());
+        }
+    }
+}
+
+}  // namespace lf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/physics/LayerCollisionMatrix.h"
+
+namespace lf {
+
+class BodyProxy;
+class ColliderProxy;
+class GameObject;
+
+// What the pair filter and the queries read from a Bullet collision object's user pointer.
+struct ProxyInfo {
+    ColliderProxy* collider = nullptr;  // set on a collider's own object
+    BodyProxy* body = nullptr;          // set on a rigidbody's object (its solid colliders)
+    const GameObject* owner = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;
+
+    bool SameFilter(const ProxyInfo& o) const {
+        return layer == o.layer && trigger == o.trigger && dynamic == o.dynamic;
+    }
+    // Two objects are worth a look when a trigger or a dynamic body is involved: static and
+    // kinematic solids neither push nor report each other.
+    bool PairsWith(const ProxyInfo& o, const LayerCollisionMatrix& layers) const {
+        if (owner == o.owner || !layers.Collides(layer, o.layer)) return false;
+        return trigger || o.trigger || dynamic || o.dynamic;
+    }
+};
+
+}  // namespace lf

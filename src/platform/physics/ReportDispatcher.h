@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/physics/ContactEvent.h"
+
+namespace lf {
+
+class Behaviour;
+class Collider;
+class GameObject;
+
+// Sends a step's reports to the behaviours of the objects involved. Receivers may destroy
+// objects, switch colliders off or add new ones as they go: every collider and behaviour is
+// looked up again through its Ref before each call, and a gone one is skipped.
+class ReportDispatcher {
+public:
+    void Dispatch(const std::vector<ContactEvent>& events);
+
+private:
+    static bool Present(const Ref<Collider>& collider);
+    // Sends to `receiver`'s behaviours; `other` is what they hear about.
+    void Send(const ContactEvent& event, const Ref<Collider>& receiver, const Ref<Collider>& other,
+              bool receiverIsA);
+    void Gather(GameObject& object);
+
+    std::vector<Ref<Behaviour>> behaviours_;
+};
+
+}  // namespace lf

@@ -1,0 +1,133 @@
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BodyProxy.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace lf {
+
+namespace {
+
+glm::vec3 FreeLinear(std::uint32_t c) {
+    return {c & RigidbodyConstraints::FreezePositionX ? 0.0f : 1.0f,
+            c & RigidbodyConstraints::FreezePositionY ? 0.0f : 1.0f,
+            c & RigidbodyConstraints::FreezePositionZ ? 0.0f : 1.0f};
+}
+
+glm::vec3 FreeAngular(std::uint32_t c) {
+    return {c & RigidbodyConstraints::FreezeRotationX ? 0.0f : 1.0f,
+            c & RigidbodyConstraints::FreezeRotationY ? 0.0f : 1.0f,
+            c & RigidbodyConstraints::FreezeRotationZ ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+Rigidbody::~Rigidbody() {
+    Leave();
+}
+
+void Rigidbody::OnEnable() {
+    engine().physics().Register(*this);
+}
+void Rigidbody::OnDisable() {
+    Leave();
+}
+void Rigidbody::OnDestroy() {
+    Leave();
+}
+
+void Rigidbody::Leave() {
+    if (world_) world_->Unregister(*this);
+}
+
+glm::vec3 Rigidbody::velocity() const {
+    return proxy_ ? ToGlm(proxy_->body().getLinearVelocity()) : velocity_;
+}
+
+void Rigidbody::SetVelocity(glm::vec3 v) {
+    velocity_ = v;
+    if (proxy_) proxy_->body().setLinearVelocity(ToBullet(v));
+}
+
+glm::vec3 Rigidbody::angularVelocity() const {
+    return proxy_ ? ToGlm(proxy_->body().getAngularVelocity()) : angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(glm::vec3 w) {
+    angularVelocity_ = w;
+    if (proxy_) proxy_->body().setAngularVelocity(ToBullet(w));
+}
+
+glm::vec3 Rigidbody::centerOfMass() const {
+    if (customCenterOfMass_ || !world_) return customCenterOfMass_ ? centerOfMass_ : glm::vec3(0);
+    world_->SyncTransforms();
+    return proxy_->localCenterOfMass();
+}
+
+void Rigidbody::SetCenterOfMass(glm::vec3 local) {
+    centerOfMass_ = local;
+    customCenterOfMass_ = true;
+}
+
+void Rigidbody::ResetCenterOfMass() {
+    customCenterOfMass_ = false;
+}
+
+glm::vec3 Rigidbody::worldCenterOfMass() const {
+    return transform().position() +
+           transform().rotation() * (centerOfMass() * transform().lossyScale());
+}
+
+void Rigidbody::AddForce(glm::vec3 force, ForceMode mode) {
+    if (!proxy_ || isKinematic) return;
+    std::uint32_t c = constraints;
+    switch (mode) {
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            SetVelocity(velocity() + FreeLinear(c) * force / std::max(mass, 1e-4f));
+            break;
+        case ForceMode::VelocityChange:
+            SetVelocity(velocity() + FreeLinear(c) * force);
+            break;
+    }
+}
+
+void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
+    if (!proxy_ || isKinematic) return;
+    std::uint32_t c = constraints | (freezeRotation ? RigidbodyConstraints::FreezeRotation : 0);
+    switch (mode) {
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
+        case ForceMode::Acceleration:
+            pendingAngularAcceleration_ += torque;
+            break;
+        case ForceMode::Impulse:
+            proxy_->body().setAngularFactor(ToBullet(FreeAngular(c)));
+            proxy_->body().applyTorqueImpulse(ToBullet(torque));
+            break;
+        case ForceMode::VelocityChange:
+            SetAngularVelocity(angularVelocity() + FreeAngular(c) * torque);
+            break;
+    }
+}
+
+void Rigidbody::MovePosition(glm::vec3 position) {
+    transform().SetPosition(position);
+}
+
+void Rigidbody::MoveRotation(glm::quat rotation) {
+    transform().SetRotation(rotation);
+}
+
+}  // namespace lf

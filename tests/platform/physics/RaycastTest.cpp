@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+
+#include <glm/gtc/constants.hpp>
+
+#include "PhysicsTestKit.h"
+
+using namespace lf;
+using namespace physics_test;
+
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+void ExpectVec(glm::vec3 actual, glm::vec3 expected, float tol = kTol) {
+    EXPECT_NEAR(actual.x, expected.x, tol);
+    EXPECT_NEAR(actual.y, expected.y, tol);
+    EXPECT_NEAR(actual.z, expected.z, tol);
+}
+
+class RaycastTest : public ::testing::Test {
+protected:
+    // Three unit boxes down the +z axis, made farthest first.
+    RaycastTest() {
+        far = &MakeBox(engine, "far", {0, 0, 15});
+        mid = &MakeBox(engine, "mid", {0, 0, 10});
+        near = &MakeBox(engine, "near", {0, 0, 5});
+    }
+    std::optional<RaycastHit> Forward(float maxDistance = PhysicsWorld::kInfinity,
+                                      LayerMask mask = LayerMask::All(), bool triggers = true) {
+        return engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, maxDistance, mask, triggers);
+    }
+    static std::string NameOf(const std::optional<RaycastHit>& hit) {
+        return hit ? hit->collider->gameObject().name : "none";
+    }
+
+    Engine engine;
+    GameObject* far = nullptr;
+    GameObject* mid = nullptr;
+    GameObject* near = nullptr;
+};
+
+TEST_F(RaycastTest, NearestHitBeforeAnyStep) {
+    auto hit = Forward();
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, near->GetComponent<Collider>());
+    EXPECT_NEAR(hit->distance, 4.5f, kTol);
+    ExpectVec(hit->point, {0, 0, 4.5f});
+    ExpectVec(hit->normal, {0, 0, -1});
+}
+
+TEST_F(RaycastTest, AllHitsSortedByDistance) {
+    std::vector<RaycastHit> hits = engine.physics().RaycastAll({0, 0, 0}, {0, 0, 2});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider->gameObject().name, "near");
+    EXPECT_EQ(hits[1].collider->gameObject().name, "mid");
+    EXPECT_EQ(hits[2].collider->gameObject().name, "far");
+    EXPECT_NEAR(hits[0].distance, 4.5f, kTol);
+    EXPECT_NEAR(hits[1].distance, 9.5f, kTol);
+    EXPECT_NEAR(hits[2].distance, 14.5f, kTol);
+
+    // From the far end the order turns round.
+    std::vector<RaycastHit> back;
+    EXPECT_EQ(engine.physics().RaycastAll({0, 0, 20}, {0, 0, -1}, back), 3u);
+    EXPECT_EQ(back[0].collider->gameObject().name, "far");
+    EXPECT_EQ(back[2].collider->gameObject().name, "near");
+}
+
+TEST_F(RaycastTest, MaxDistanceAndMissingRays) {
+    EXPECT_EQ(NameOf(Forward(4.4f)), "none");
+    EXPECT_EQ(NameOf(Forward(4.6f)), "near");
+    EXPECT_EQ(engine.physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 12).size(), 2u);
+    EXPECT_FALSE(engine.physics().Raycast({0, 3, 0}, {0, 0, 1}));
+    EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, 0}));
+}
+
+TEST_F(RaycastTest, RayStartingInsideMissesThatCollider) {
+    auto hit = engine.physics().Raycast({0, 0, 5}, {0, 0, 1});
+    EXPECT_EQ(NameOf(hit), "mid");
+}
+
+TEST_F(RaycastTest, LayerMaskSkipsOtherLayers) {
+    near->layer = 8;
+    mid->layer = 9;
+    EXPECT_EQ(NameOf(Forward()), "near");
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, ~LayerMask::Of(8))), "mid");
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::Of(0))), "far");
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::None())), "none");
+    EXPECT_EQ(engine.physics()
+                  .RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kInfinity,
+                              LayerMask::Of(8) | LayerMask::Of(0))
+                  .size(),
+              2u);
+}
+
+TEST_F(RaycastTest, TriggersHitOnlyWhenAsked) {
+    near->GetComponent<Collider>()->isTrigger = true;
+    EXPECT_EQ(NameOf(Forward()), "near");
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::All(), false)), "mid");
+}
+
+TEST_F(RaycastTest, OnlyCollidersInTheWorldAreHit) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> remove;
+        std::function<void(GameObject&)> restore;
+    };
+    std::vector<Case> cases = {
+        {"collider disabled", [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); },
+         [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(true); }},
+        {"object inactive", [](GameObject& o) { o.SetActive(false); },
+         [](GameObject& o) { o.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.remove(*near);
+        EXPECT_FALSE(near->GetComponent<Collider>()->inWorld());
+        EXPECT_EQ(NameOf(Forward()), "mid");
+        EXPECT_EQ(engine.physics().RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 2u);
+        c.restore(*near);
+        EXPECT_EQ(NameOf(Forward()), "near");
+    }
+}
+
+TEST_F(RaycastTest, ObjectsBeingDestroyedAreNotHit) {
+    engine.Destroy(*near);
+    EXPECT_EQ(NameOf(Forward()), "mid");
+    engine.Step();
+    EXPECT_EQ(engine.physics().colliderCount(), 2u);
+    EXPECT_EQ(NameOf(Forward()), "mid");
+}
+
+TEST_F(RaycastTest, ColliderAddedToInactiveObjectWaitsForActivation) {
+    GameObject& hidden = engine.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.transform().SetPosition({0, 0, 2});
+    AddBox(hidden);
+    EXPECT_EQ(NameOf(Forward()), "near");
+    hidden.SetActive(true);
+    EXPECT_EQ(NameOf(Forward()), "hidden");
+}
+
+TEST_F(RaycastTest, MovedObjectsAreHitWhereTheyAreNow) {
+    EXPECT_EQ(NameOf(Forward()), "near");
+    near->transform().SetPosition({3, 0, 5});
+    EXPECT_EQ(NameOf(Forward()), "mid");
+    far->transform().SetPosition({0, 0, 2});
+    auto hit = Forward();
+    EXPECT_EQ(NameOf(hit), "far");
+    EXPECT_NEAR(hit->distance, 1.5f, kTol);
+}
+
+TEST_F(RaycastTest, RotatedBoxIsHitOnItsTurnedFace) {
+    GameObject& diamond = MakeBox(engine, "diamond", {0, 0, 0});
+    diamond.transform().SetEulerAngles({0, 45, 0});
+    auto hit = engine.physics().Raycast({0.2f, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name, "diamond");
+    float s = glm::root_two<float>() / 2;
+    ExpectVec(hit->normal, {s, 0, -s});
+    EXPECT_NEAR(hit->point.z, 0.2f - s, kTol);
+    EXPECT_NEAR(hit->distance, 5 + 0.2f - s, kTol);
+    // The corners of its world box are empty.
+    EXPECT_FALSE(engine.physics().Raycast({0.6f, 5, 0.6f}, {0, -1, 0}));
+    EXPECT_TRUE(engine.physics().Raycast({0.3f, 5, 0.3f}, {0, -1, 0}));
+}
+
+TEST_F(RaycastTest, ScaledAndOffsetBoxIsHitWhereItsShapeIs) {
+    GameObject& parent = engine.CreateObject("parent");
+    parent.transform().SetLocalScale({2, 1, 1});
+    GameObject& slab = engine.CreateObject("slab", &parent.transform());
+    slab.transform().SetLocalPosition({0, 5, 0});
+    slab.transform().SetLocalScale({1, 1, 4});
+    auto& box = AddBox(slab);
+    box.center = {0, 0, 1};  // local units: 4 along z in the world
+    // World box: x -1..1, z 2..6, y 4.5..5.5.
+    auto hit = engine.physics().Raycast({0, 5, -10}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 12, kTol);
+    EXPECT_TRUE(engine.physics().Raycast({0.9f, 5, -10}, {0, 0, 1}));
+    EXPECT_FALSE(engine.physics().Raycast({1.1f, 5, -10}, {0, 0, 1}));
+    auto down = engine.physics().Raycast({0, 10, 5.9f}, {0, -1, 0});
+    ASSERT_TRUE(down);
+    EXPECT_NEAR(down->distance, 4.5f, kTol);
+    ExpectVec(down->normal, {0, 1, 0});
+}
+
+TEST_F(RaycastTest, BodyCollidersAreHitOneByOne) {
+    GameObject& cart = engine.CreateObject("cart");
+    cart.transform().SetPosition({0, 10, 0});
+    auto& left = AddBox(cart);
+    left.center = {-2, 0, 0};
+    auto& right = AddBox(cart);
+    right.center = {2, 0, 0};
+    cart.AddComponent<Rigidbody>().isKinematic = true;
+    auto hitLeft = engine.physics().Raycast({-2, 10, -5}, {0, 0, 1});
+    auto hitRight = engine.physics().Raycast({2, 10, -5}, {0, 0, 1});
+    ASSERT_TRUE(hitLeft && hitRight);
+    EXPECT_EQ(hitLeft->collider, &left);
+    EXPECT_EQ(hitRight->collider, &right);
+    EXPECT_FALSE(engine.physics().Raycast({0, 10, -5}, {0, 0, 1}));
+    EXPECT_EQ(engine.physics().RaycastAll({-5, 10, 0}, {1, 0, 0}).size(), 2u);
+}
+
+struct BoundsCase {
+    const char* what;
+    glm::vec3 position, euler, scale, center, size;
+    glm::vec3 expectedCenter, expectedSize;
+};
+
+class BoxBoundsTest : public ::testing::TestWithParam<BoundsCase> {};
+
+TEST_P(BoxBoundsTest, WorldBoxFollowsTheTransform) {
+    const BoundsCase& c = GetParam();
+    Engine engine;
+    GameObject& o = engine.CreateObject("box");
+    o.transform().SetPosition(c.position);
+    o.transform().SetEulerAngles(c.euler);
+    o.transform().SetLocalScale(c.scale);
+    auto& box = AddBox(o, c.size);
+    box.center = c.center;
+    Bounds b = box.bounds();
+    ExpectVec(b.center, c.expectedCenter);
+    ExpectVec(b.size, c.expectedSize);
+}
+
+const float kDiag = glm::root_two<float>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxBoundsTest,
+    ::testing::Values(
+        BoundsCase{
+            "plain", {1, 2, 3}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+        BoundsCase{
+            "scaled", {0, 0, 0}, {0, 0, 0}, {2, 3, -1}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {2, 3, 1}},
+        BoundsCase{"offset and scaled",
+                   {0, 0, 0},
+                   {0, 0, 0},
+                   {1, 1, 4},
+                   {0, 0, 1},
+                   {1, 1, 1},
+                   {0, 0, 4},
+                   {1, 1, 4}},
+        BoundsCase{"turned 45 about y",
+                   {0, 0, 0},
+                   {0, 45, 0},
+                   {1, 1, 1},
+                   {0, 0, 0},
+                   {1, 1, 1},
+                   {0, 0, 0},
+                   {kDiag, 1, kDiag}},
+        BoundsCase{"turned 90 about y with offset",
+                   {0, 0, 0},
+                   {0, 90, 0},
+                   {1, 1, 1},
+                   {1, 0, 0},
+                   {2, 1, 4},
+                   {0, 0, -1},
+                   {4, 1, 2}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+}  // namespace
