@@ -83,7 +83,7 @@ void FrameTarget::ShowInWindow(int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void FrameTarget::Read(GLuint framebuffer, int width, int height, Image& out) {
+void FrameTarget::Read(GLuint framebuffer, int width, int height, Image& out, GLenum buffer) {
     std::size_t row = static_cast<std::size_t>(width) * 4;
     if (out.width != width || out.height != height) {
         out.width = width;
@@ -91,9 +91,10 @@ void FrameTarget::Read(GLuint framebuffer, int width, int height, Image& out) {
         out.rgba.assign(row * static_cast<std::size_t>(height), 0);
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    if (framebuffer == 0) glReadBuffer(GL_BACK);
+    glReadBuffer(buffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    if (framebuffer == 0) glReadBuffer(GL_BACK);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     // GL rows run from the bottom; pictures run from the top. Swap in place.
     for (int y = 0; y < height / 2; ++y) {

@@ -23,9 +23,9 @@ public:
     void ShowInWindow(int windowWidth, int windowHeight) const;
     GLuint resolvedFramebuffer() const { return samples_ > 0 ? resolveFbo_ : drawFbo_; }
 
-    // Reads a framebuffer (0: the window's back buffer) into `out`, rows from the top,
-    // alpha opaque. Reuses out's memory when the size is unchanged.
-    static void Read(GLuint framebuffer, int width, int height, Image& out);
+    // Reads a framebuffer's `buffer` (for the window's, 0 with GL_BACK or GL_FRONT) into
+    // `out`, rows from the top, alpha opaque. Reuses out's memory when the size holds.
+    static void Read(GLuint framebuffer, int width, int height, Image& out, GLenum buffer);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -102,7 +102,8 @@ void GlRenderer::Render(Engine& engine) {
     }
     // Read before the swap: afterwards the back buffer's content is undefined.
     if (keepLastFrame_ || screenshotPath_) {
-        FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, w, h, lastFrame_);
+        FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, w, h, lastFrame_,
+                          multisampled ? GL_COLOR_ATTACHMENT0 : GL_BACK);
         frameKept_ = true;
     }
     if (screenshotPath_) {
@@ -111,6 +112,7 @@ void GlRenderer::Render(Engine& engine) {
         screenshotPath_.reset();
     }
     window_->SwapBuffers();
+    lastSize_ = {w, h};
     if (++frames_ % kPurgeEveryFrames == 0) {
         meshes_.Purge();
         textures_.Purge();
@@ -153,7 +155,19 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     glDisable(GL_SCISSOR_TEST);
 }
 
-Image GlRenderer::ReadPixels() { return frameKept_ ? lastFrame_ : Image{}; }
+Image GlRenderer::ReadPixels() {
+    if (frameKept_) return lastFrame_;
+    if (lastSize_.x <= 0) return {};
+    // Not kept: the resolved multisampled frame is still there; otherwise the window's
+    // front buffer holds it, as far as the window system lets it be read.
+    window_->MakeCurrent();
+    Image frame;
+    bool multisampled = msaaSamples_ > 0 && target_.width() == lastSize_.x &&
+                        target_.height() == lastSize_.y;
+    FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, lastSize_.x,
+                      lastSize_.y, frame, multisampled ? GL_COLOR_ATTACHMENT0 : GL_FRONT);
+    return frame;
+}
 
 void GlRenderer::WaitForGpu() {
     window_->MakeCurrent();

@@ -42,7 +42,8 @@ public:
     // which exist for screenshots and tests), or once for a requested screenshot.
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     bool keepLastFrame() const { return keepLastFrame_; }
-    // The last frame kept; empty when none was.
+    // The last frame kept; without one, read back from the window's front buffer (fine
+    // for a visible, uncovered window; RequestScreenshot is the sure way).
     Image ReadPixels() override;
     // Saves the next rendered frame as a PNG; the outcome is in screenshotError().
     void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -80,6 +81,7 @@ private:
     Image lastFrame_;
     std::optional<std::string> screenshotPath_;
     std::string screenshotError_;
+    glm::ivec2 lastSize_{0, 0};
     std::int64_t frames_ = 0;
 };
 

@@ -116,7 +116,10 @@ TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
 TEST_F(RendererWindow, FramesAreKeptOnlyWhenAsked) {
     MakeCamera();
     renderer().SetKeepLastFrame(false);
-    EXPECT_EQ(Frame().width, 0);
+    // Unkept, the frame is read back from the window after the fact.
+    Image unkept = Frame();
+    ASSERT_EQ(unkept.width, kWidth);
+    EXPECT_EQ(Pixel(unkept, 3, 3), glm::ivec4(0, 0, 255, 255));
     auto path = std::filesystem::temp_directory_path() /
                 ("lanefire-request-" + std::to_string(::getpid()) + ".png");
     renderer().RequestScreenshot(path.string());
@@ -128,8 +131,6 @@ TEST_F(RendererWindow, FramesAreKeptOnlyWhenAsked) {
     std::filesystem::remove(path);
     ASSERT_TRUE(shot) << shot.error;
     EXPECT_EQ(Pixel(*shot.image, 3, 3), glm::ivec4(0, 0, 255, 255));
-    renderer().SetKeepLastFrame(true);
-    EXPECT_EQ(Frame().width, kWidth);
 }
 
 TEST_F(RendererWindow, AFailedScreenshotSaysWhy) {
