@@ -64,8 +64,8 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
 
 void BM_RenderBoxes(benchmark::State& state) {
     std::string error;
-    auto engine = MakeBoxScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                               error);
+    auto engine =
+        MakeBoxScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), error);
     if (!engine) {
         state.SkipWithError(("no GL: " + error).c_str());
         return;
@@ -81,7 +81,8 @@ void BM_RenderBoxes(benchmark::State& state) {
         ++frames;
     }
     double allocations = static_cast<double>(AllocationCounter::Count() - before);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     state.counters["allocations_per_frame"] = allocations / static_cast<double>(frames);
 }
 // Boxes, multisampling (-1: as the renderer picks for this machine's GL).

@@ -19,7 +19,9 @@ GLuint MakeRenderbuffer(GLenum format, int width, int height, int samples) {
 
 }  // namespace
 
-FrameTarget::~FrameTarget() { Release(); }
+FrameTarget::~FrameTarget() {
+    Release();
+}
 
 void FrameTarget::Release() {
     GLuint fbos[] = {drawFbo_, resolveFbo_};
@@ -65,7 +67,9 @@ bool FrameTarget::Resize(int width, int height, int samples) {
     return true;
 }
 
-void FrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_); }
+void FrameTarget::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
 
 void FrameTarget::Resolve() const {
     if (samples_ == 0) return;
@@ -78,8 +82,8 @@ void FrameTarget::Resolve() const {
 void FrameTarget::ShowInWindow(int windowWidth, int windowHeight) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

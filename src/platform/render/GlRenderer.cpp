@@ -37,14 +37,15 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowOptions& options, std
 
 GlRenderer::GlRenderer(std::unique_ptr<Window> window) : window_(std::move(window)) {}
 
-GlRenderer::~GlRenderer() { window_->MakeCurrent(); }
+GlRenderer::~GlRenderer() {
+    window_->MakeCurrent();
+}
 
 bool GlRenderer::Init(int msaaSamples, std::string& error) {
     if (!meshPass_.Init(error) || !skyPass_.Init(error) || !uiPass_.Init(error)) return false;
     msaaSamples_ = msaaSamples;
-    if (msaaSamples_ > 0 &&
-        !target_.Resize(std::max(window_->drawableWidth(), 1),
-                        std::max(window_->drawableHeight(), 1), msaaSamples_))
+    if (msaaSamples_ > 0 && !target_.Resize(std::max(window_->drawableWidth(), 1),
+                                            std::max(window_->drawableHeight(), 1), msaaSamples_))
         msaaSamples_ = 0;
     cameras_.reserve(8);
     ui_.quads.reserve(256);
@@ -162,10 +163,10 @@ Image GlRenderer::ReadPixels() {
     // front buffer holds it, as far as the window system lets it be read.
     window_->MakeCurrent();
     Image frame;
-    bool multisampled = msaaSamples_ > 0 && target_.width() == lastSize_.x &&
-                        target_.height() == lastSize_.y;
-    FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, lastSize_.x,
-                      lastSize_.y, frame, multisampled ? GL_COLOR_ATTACHMENT0 : GL_FRONT);
+    bool multisampled =
+        msaaSamples_ > 0 && target_.width() == lastSize_.x && target_.height() == lastSize_.y;
+    FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, lastSize_.x, lastSize_.y,
+                      frame, multisampled ? GL_COLOR_ATTACHMENT0 : GL_FRONT);
     return frame;
 }
 

@@ -31,11 +31,11 @@ const Material& DefaultMaterial() {
 bool MeshPass::Init(std::string& error) {
     if (!program_.Build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
     const ShaderProgram& p = program_;
-    u_ = {p.Uniform("uViewProj"),   p.Uniform("uUvTransform"), p.Uniform("uColor"),
-          p.Uniform("uEmission"),   p.Uniform("uUnlit"),       p.Uniform("uFlat"),
-          p.Uniform("uFogMode"),    p.Uniform("uCameraPos"),   p.Uniform("uAmbientSky"),
-          p.Uniform("uAmbientGround"), p.Uniform("uLightCount"), p.Uniform("uLightDir"),
-          p.Uniform("uLightColor"), p.Uniform("uFogColor"),    p.Uniform("uFogRange"),
+    u_ = {p.Uniform("uViewProj"),      p.Uniform("uUvTransform"), p.Uniform("uColor"),
+          p.Uniform("uEmission"),      p.Uniform("uUnlit"),       p.Uniform("uFlat"),
+          p.Uniform("uFogMode"),       p.Uniform("uCameraPos"),   p.Uniform("uAmbientSky"),
+          p.Uniform("uAmbientGround"), p.Uniform("uLightCount"),  p.Uniform("uLightDir"),
+          p.Uniform("uLightColor"),    p.Uniform("uFogColor"),    p.Uniform("uFogRange"),
           p.Uniform("uTexture")};
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -66,10 +66,9 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
         if (m.transparent() && m.finalColor().a <= 0) continue;
         glm::mat4 model = r->transform().localToWorldMatrix();
         glm::mat3 linear(model);
-        items_.push_back({gpu, &m, textures.Get(m.mainTexture()), model,
-                          glm::transpose(glm::inverse(linear)),
-                          TransformBounds(r->mesh()->bounds(), model),
-                          glm::determinant(linear) < 0});
+        items_.push_back(
+            {gpu, &m, textures.Get(m.mainTexture()), model, glm::transpose(glm::inverse(linear)),
+             TransformBounds(r->mesh()->bounds(), model), glm::determinant(linear) < 0});
     }
     distance_.resize(items_.size());
 }
@@ -89,8 +88,8 @@ void MeshPass::Prepare(const CameraView& view) {
             ++culled_;
             continue;
         }
+        distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
         if (it.material->transparent()) {
-            distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
             blended_.push_back(i);
         } else {
             opaque_.push_back(i);
@@ -101,7 +100,9 @@ void MeshPass::Prepare(const CameraView& view) {
         if (x.material != y.material) return x.material < y.material;
         if (x.texture != y.texture) return x.texture < y.texture;
         if (x.mesh != y.mesh) return x.mesh < y.mesh;
-        return x.mirrored < y.mirrored;
+        if (x.mirrored != y.mirrored) return x.mirrored < y.mirrored;
+        // Near to far within a run, so hidden pixels fail the depth test before shading.
+        return distance_[a] < distance_[b];
     });
     // Far to near; ties keep the order of the scene (std::stable_sort would allocate).
     std::sort(blended_.begin(), blended_.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -164,8 +165,8 @@ void MeshPass::SetMaterial(const Material& m, GLuint texture, const RenderSettin
     glm::vec4 c = m.finalColor();
     glUniform4f(u_.color, c.r, c.g, c.b, c.a);
     glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
-    glUniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y,
-                m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
     glUniform1i(u_.unlit, m.unlit ? 1 : 0);
     glUniform1i(u_.flat, m.flatShading ? 1 : 0);
     int fog = settings.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
@@ -225,8 +226,7 @@ void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t ins
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s,
-                          const RenderList& list) {
+void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list) {
     if (opaque_.empty()) return;
     BeginCamera(view, s, list);
     glDisable(GL_BLEND);

@@ -52,7 +52,8 @@ private:
     };
     void BeginCamera(const CameraView& view, const RenderSettings& s, const RenderList& list);
     void SetMaterial(const Material& m, GLuint texture, const RenderSettings& settings);
-    // Draws order[first, first + count); their instances start at `instanceBase`.
+    // Draws `order` in runs of one mesh and material; its instance data starts at
+    // `instanceBase` in the instance buffer.
     void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
                   const RenderSettings& s);
     static bool SameBatch(const Item& a, const Item& b);

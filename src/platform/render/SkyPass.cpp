@@ -29,8 +29,8 @@ SkyPass::~SkyPass() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect,
-                   const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor) {
+void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
+                   glm::vec3 towardsSun, glm::vec3 sunColor) {
     // Directions only: the sky is infinitely far, so the camera's position drops out.
     // The view's rotation part is orthogonal, so its transpose undoes it.
     glm::mat3 viewToWorld = glm::transpose(glm::mat3(view.view));

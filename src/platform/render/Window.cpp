@@ -121,8 +121,12 @@ void Window::MakeCurrent() {
     if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
 }
 
-void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+void Window::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
 
-void Window::RefreshSize() { SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_); }
+void Window::RefreshSize() {
+    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
+}
 
 }  // namespace lf
