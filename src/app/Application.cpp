@@ -34,6 +34,12 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
         window.vsync = false;
     }
     auto renderer = lf::GlRenderer::Create(window, error);
+    if (!renderer && options.screenshot && !options.headless) {
+        // No display to open a window on: the screenshot is drawn offscreen instead.
+        window.hidden = true;
+        window.videoDriver = "offscreen";
+        renderer = lf::GlRenderer::Create(window, error);
+    }
     if (renderer) renderer->SetUiSource(lf::UiSystem::Collect);
     return renderer;
 }
