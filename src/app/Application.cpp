@@ -40,7 +40,10 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
         window.videoDriver = "offscreen";
         renderer = lf::GlRenderer::Create(window, error);
     }
-    if (renderer) renderer->SetUiSource(lf::UiSystem::Collect);
+    if (renderer) {
+        renderer->SetUiSource(lf::UiSystem::Collect);
+        if (options.screenshot) renderer->SetKeepLastFrame(true);
+    }
     return renderer;
 }
 
@@ -87,6 +90,7 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) services.seed = *options.seed;
 
     lf::Engine engine(std::move(services));
+    if (gl) engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(), gl->window().dpi()};
     for (const std::string& name : scenes.Names()) engine.scenes().Register(name, scenes.BuilderOf(name));
 
     auto done = [&] {
