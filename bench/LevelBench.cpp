@@ -76,12 +76,14 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
         return;
     }
     renderer->SetUiSource(lf::UiSystem::Collect);
+    lf::GlRenderer* gl = renderer.get();
     auto engine = LevelEngine(std::move(renderer));
     Clock::duration spent{};
     std::int64_t frames = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
         engine->Step();
+        gl->WaitForGpu();  // a frame counts once it is drawn, not once it is queued
         spent += Clock::now() - t0;
         ++frames;
     }
