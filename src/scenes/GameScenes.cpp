@@ -5,9 +5,13 @@
 #include "platform/core/Engine.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
+#include "scenes/TitleScreen.h"
 
 namespace {
-void BuildFirstScene(lf::Engine& engine) { engine.Instantiate(HubCanvas::Prefab()); }
+void BuildFirstScene(lf::Engine& engine) {
+    engine.Instantiate(HubCanvas::Prefab());
+    BuildTitleScreen(engine);
+}
 }  // namespace
 
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
