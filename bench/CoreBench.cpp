@@ -102,7 +102,7 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     GameStatics::ResetAll();
     {
         lf::Engine engine;
-        RegisterGameScenes(engine.scenes());
+        RegisterGameScenes(engine.scenes(), std::get<GameContent>(GameContent::Load()));
         engine.LoadSceneNow("FirstScene");
         for (int i = 0; i < 50; ++i) {
             auto& l = engine.CreateObject("l").AddComponent<Looper>();

@@ -4,30 +4,76 @@
 #include <memory>
 
 #include "app/RunDump.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/input/ScriptInputSource.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/render/GlRenderer.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 constexpr const char* kFirstScene = "FirstScene";
 
-int Fail(const std::string& message) {
+int Fail(int status, const std::string& message) {
     std::fprintf(stderr, "lanefire: %s\n", message.c_str());
-    return 2;
+    return status;
+}
+
+// A window in play; offscreen for a headless screenshot; nothing otherwise.
+std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::string& error) {
+    if (options.headless && !options.screenshot) return nullptr;
+    lf::WindowOptions window;
+    window.fullscreen = options.fullscreen;
+    if (options.headless) {
+        window.hidden = true;
+        window.videoDriver = "offscreen";
+        window.vsync = false;
+    }
+    auto renderer = lf::GlRenderer::Create(window, error);
+    if (renderer) renderer->SetUiSource(lf::UiSystem::Collect);
+    return renderer;
+}
+
+std::unique_ptr<lf::Input> OpenInput(const CommandLine& options, lf::GlRenderer* renderer,
+                                     std::string& error) {
+    if (options.input) return lf::ScriptInputSource::Load(options.input->string(), error);
+    if (!renderer || options.headless) return nullptr;
+    auto input = std::make_unique<lf::SdlInputSource>();
+    lf::Window& window = renderer->window();
+    input->AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
+    return input;
 }
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
+    auto content = GameContent::Load();
+    if (auto* error = std::get_if<std::string>(&content)) return Fail(1, *error);
     lf::SceneRegistry scenes;
-    RegisterGameScenes(scenes);
-    if (options.scene && !scenes.Has(*options.scene)) return Fail("no scene named '" + *options.scene + "'");
+    RegisterGameScenes(scenes, std::get<GameContent>(content));
+    if (options.scene && !scenes.Has(*options.scene)) return Fail(2, "no scene named '" + *options.scene + "'");
+
+    std::string error;
+    auto renderer = OpenRenderer(options, error);
+    if (!renderer && (!options.headless || options.screenshot))
+        return Fail(1, "cannot draw: " + error);
+    lf::GlRenderer* gl = renderer.get();
+    auto input = OpenInput(options, gl, error);
+    if (options.input && !input) return Fail(2, error);
 
     auto log = std::make_unique<lf::StderrLog>();
     lf::Services services;
     services.settings = lf::SqliteSettings::Open(options.dataDir.value_or(lf::DefaultDataDir()), *log);
     for (const SettingOverride& s : options.settings) services.settings->Set(s.key, s.value);
+    lf::AudioOptions sound;
+    sound.silent = options.headless;
+    services.audio = std::make_unique<lf::Audio>(sound, log.get());
     services.log = std::move(log);
+    services.input = std::move(input);
+    services.renderer = std::move(renderer);
     if (options.headless)
         services.clock = std::make_unique<lf::FixedStepClock>(60);
     else
@@ -48,12 +94,15 @@ int RunApplication(const CommandLine& options) {
     }
     while (!done()) engine.Step();
 
-    if (options.dump) {
-        std::string error = WriteRunDump(engine, *options.dump);
-        if (!error.empty()) {
-            std::fprintf(stderr, "lanefire: %s\n", error.c_str());
-            return 1;
-        }
+    int status = 0;
+    if (options.screenshot && gl) {
+        std::string shotError;
+        if (!gl->SaveScreenshot(options.screenshot->string(), &shotError))
+            status = Fail(1, "cannot save the screenshot: " + shotError);
     }
-    return 0;
+    if (options.dump) {
+        std::string dumpError = WriteRunDump(engine, *options.dump);
+        if (!dumpError.empty()) status = Fail(1, dumpError);
+    }
+    return status;
 }

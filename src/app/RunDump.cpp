@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneSnapshot.h"
 #include "state/GameStatics.h"
+#include "state/StatDump.h"
 
 nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     nlohmann::ordered_json dump;
@@ -14,7 +15,14 @@ nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     dump["statics"] = GameStatics::DumpAll();
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
     for (const auto& entry : const_cast<lf::Engine&>(engine).settings().All())
-        std::visit([&](const auto& v) { settings[entry.key] = v; }, entry.value);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
+                    settings[entry.key] = StatDump::Decimal(v);
+                else
+                    settings[entry.key] = v;
+            },
+            entry.value);
     dump["settings"] = settings;
     dump["objects"] = lf::SnapshotObjects(engine);
     return dump;

@@ -1,14 +1,19 @@
 #include "state/GameStatics.h"
 
+#include "play/GamePlay.h"
 #include "state/Monitor.h"
 
 namespace GameStatics {
 
-void ResetAll() { Monitor::ResetStatics(); }
+void ResetAll() {
+    Monitor::ResetStatics();
+    GamePlay::ResetStatics();
+}
 
 nlohmann::ordered_json DumpAll() {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     all["Monitor"] = Monitor::DumpStatics();
+    all["GamePlay"] = GamePlay::DumpStatics();
     return all;
 }
 

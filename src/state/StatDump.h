@@ -1,6 +1,9 @@
 #pragma once
 
+#include <charconv>
+#include <cstdlib>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +17,18 @@
 // appear as the name of their object, or null.
 class StatDump {
 public:
+    // A float as the shortest decimal that reads back as it (0.025, not 0.0250000004).
+    static double Decimal(float value) {
+        char text[32];
+        auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        return std::strtod(std::string(text, end).c_str(), nullptr);
+    }
+    void Add(const char* name, float value) { out_.push_back({name, Decimal(value)}); }
+    void Add(const char* name, const std::vector<float>& values) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (float v : values) list.push_back(Decimal(v));
+        out_.push_back({name, list});
+    }
     template <class T>
     void Add(const char* name, const T& value) {
         out_.push_back({name, value});

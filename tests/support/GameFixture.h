@@ -24,7 +24,7 @@ protected:
         settings_ = settings.get();
         services.settings = std::move(settings);
         engine_ = std::make_unique<lf::Engine>(std::move(services));
-        RegisterGameScenes(engine_->scenes());
+        RegisterGameScenes(engine_->scenes(), Content());
     }
     ~GameFixture() override {
         engine_.reset();
@@ -36,11 +36,25 @@ protected:
         engine_->LoadSceneNow("FirstScene");
         engine_->Step();
     }
-    // Launches, then enters `scene` as the menus would.
+    // Launches, then enters `scene` as the menus would and runs its first frame.
     void LaunchInto(const std::string& scene) {
         Launch();
         engine_->LoadScene(scene);
+        engine_->Step();  // the load happens at the end of this frame
         engine_->Step();
+    }
+
+    // The real tables from the data folder, loaded once.
+    static const GameContent& Content() {
+        static const GameContent content = [] {
+            auto loaded = GameContent::Load();
+            if (auto* error = std::get_if<std::string>(&loaded)) {
+                ADD_FAILURE() << *error;
+                return GameContent{};
+            }
+            return std::get<GameContent>(std::move(loaded));
+        }();
+        return content;
     }
 
     lf::Engine& engine() { return *engine_; }

@@ -1,12 +1,72 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerDevice.h"
+
 namespace lf {
 
-// Placeholder until the sound module lands: silent.
+class AudioSource;
+class Log;
+
+struct AudioOptions {
+    // Headless runs ask for silence; nothing touches the sound device then.
+    bool silent = false;
+    int frequency = 44100;
+    // Frames per device buffer: latency against the risk of crackling.
+    int bufferFrames = 1024;
+    // Sounds that can play at once.
+    int voices = 32;
+};
+
+// The game's sound: the SDL_mixer device, every enabled AudioSource and the listener's
+// volume and pause. Whether or not a device is open, sources keep their playing state by
+// the engine's clock, so game logic behaves the same with sound and without.
 class Audio {
 public:
-    virtual ~Audio() = default;
-    virtual void Update() {}
+    // Silent: no device.
+    Audio();
+    // Opens the device unless options.silent; if that fails, logs one line (to `log`, or
+    // stderr) and carries on silent.
+    explicit Audio(const AudioOptions& options, Log* log = nullptr);
+    virtual ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    // Once a frame, from the engine: sources catch up with the clock, finished sounds
+    // are let go and volume or pitch changes reach the device.
+    virtual void Update();
+
+    bool deviceOpen() const { return device_ != nullptr; }
+    // Null when silent; for tests and diagnostics.
+    const MixerDevice* device() const { return device_.get(); }
+
+    // The listener's volume, 0 to 1, over every source.
+    float volume() const { return volume_; }
+    void SetVolume(float volume);
+    // Pausing holds every source where it is, as when the game is paused.
+    bool paused() const { return paused_; }
+    void SetPaused(bool paused);
+
+    std::size_t sourceCount() const { return sources_.size(); }
+
+private:
+    friend class AudioSource;
+    using VoiceId = MixerDevice::VoiceId;
+
+    void Register(AudioSource& source);
+    void Unregister(AudioSource& source);
+    VoiceId StartVoice(const ClipRef& clip, bool loop, float pitch, float gain, bool paused,
+                       double at);
+    void SetVoice(VoiceId id, float pitch, float gain, bool paused);
+    void StopVoice(VoiceId id);
+
+    std::unique_ptr<MixerDevice> device_;
+    std::vector<AudioSource*> sources_;
+    float volume_ = 1;
+    bool paused_ = false;
 };
 
 }  // namespace lf

@@ -31,6 +31,7 @@ Engine::Engine(Services services)
     if (!log_) log_ = std::make_unique<StderrLog>();
     if (!input_) input_ = std::make_unique<Input>();
     if (!audio_) audio_ = std::make_unique<Audio>();
+    input_->Attach(*this);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     tweens_ = std::make_unique<Tweener>(*this);
     behaviours_.reserve(256);
@@ -53,6 +54,7 @@ void Engine::Step() {
     time_.BeginFrame(clock_->NextFrame());
     input_->BeginFrame(time_.frameCount());
     if (input_->quitRequested()) quitRequested_ = true;
+    pointer_.Route(*this);
 
     RunStarts();
     RunFixedSteps();

@@ -19,6 +19,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/settings/Settings.h"
 
 namespace lf {
@@ -49,7 +50,7 @@ struct Services {
 
 // The scene graph, the frame loop and the services of one running game.
 //
-// One frame (Step): 1 read input; 2 Start for behaviours not started yet; 3 zero or
+// One frame (Step): 1 read input (and press/drag/release objects under the pointer); 2 Start for behaviours not started yet; 3 zero or
 // more fixed steps of 0.02 s game time (FixedUpdate, physics, trigger and collision
 // reports); 4 Update; 5 timed routines resume, tweens advance; 6 LateUpdate; 7 due
 // destroys, then a requested scene load; 8 render.
@@ -164,6 +165,7 @@ private:
     RoutineScheduler routines_;
     SceneRegistry scenes_;
     Screen screen_;
+    PointerRouter pointer_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;

@@ -1,19 +1,145 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL_keycode.h>
+#include <glm/vec2.hpp>
+
+#include "platform/input/KeyStates.h"
+#include "platform/input/Touch.h"
+#include "platform/input/TouchTracker.h"
 
 namespace lf {
 
-// Placeholder until the input module lands: no touches, no keys.
+class Engine;
+class Log;
+struct Screen;
+class Time;
+
+// What the player does, read once at the start of every frame and then steady for the
+// whole frame. A default Input has no device: nothing is ever pressed, unless a test
+// injects it. Input sources (SDL events, a replayed script) derive from it and report
+// what happened through the Inject calls before the frame is read.
+//
+// Positions are pixels with the origin at the bottom-left corner of the screen.
+// Mouse buttons: 0 left, 1 right, 2 middle.
+// Buttons: "Fire1" (left mouse, left ctrl), "Fire2" (right mouse, left alt), "Fire3"
+// (middle mouse, left shift), "Jump" (space), "Submit" (return, keypad enter),
+// "Cancel" (escape).
+// Axes: "Horizontal" (left/right arrows, a/d) and "Vertical" (down/up arrows, s/w) move
+// towards the keys' direction at 3 units a second and jump to 0 when the direction
+// reverses; GetAxisRaw gives -1, 0 or 1. "Mouse X"/"Mouse Y" are the pointer's movement
+// in pixels this frame, "Mouse ScrollWheel" the wheel's.
 class Input {
 public:
-    virtual ~Input() = default;
-    // Called first thing in every frame: read this frame's events.
-    virtual void BeginFrame(std::int64_t /*frame*/) {}
+    Input();
+    virtual ~Input();
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Called by the engine first thing in every frame: what was reported since the last
+    // frame becomes this frame's state.
+    virtual void BeginFrame(std::int64_t frame);
     bool quitRequested() const { return quitRequested_; }
 
+    // Lets input read the engine's screen size, frame times and log. Without it input
+    // assumes 1/60 s frames, a 1280x720 screen and writes to stderr.
+    void Attach(Engine& engine);
+
+    // --- touches
+    int touchCount() const { return static_cast<int>(touches_.touches().size()); }
+    // A touch with fingerId -1 for an index out of range.
+    Touch GetTouch(int index) const;
+    const std::vector<Touch>& touches() const { return touches_.touches(); }
+
+    // --- mouse
+    glm::vec2 mousePosition() const { return pointer_; }
+    glm::vec2 mouseDelta() const { return pointerDelta_; }
+    glm::vec2 mouseScrollDelta() const { return scroll_; }
+    bool GetMouseButton(int button) const { return buttons_.held(button); }
+    bool GetMouseButtonDown(int button) const { return buttons_.pressed(button); }
+    bool GetMouseButtonUp(int button) const { return buttons_.released(button); }
+
+    // --- keys, by name (see KeyNames.h) or SDL keycode; unknown names are never pressed.
+    bool GetKey(std::string_view name) const;
+    bool GetKeyDown(std::string_view name) const;
+    bool GetKeyUp(std::string_view name) const;
+    bool GetKey(SDL_Keycode key) const { return keys_.held(key); }
+    bool GetKeyDown(SDL_Keycode key) const { return keys_.pressed(key); }
+    bool GetKeyUp(SDL_Keycode key) const { return keys_.released(key); }
+    // Any key or mouse button held, or pressed this frame.
+    bool anyKey() const { return keys_.any() || buttons_.any(); }
+    bool anyKeyDown() const { return keys_.anyPressed() || buttons_.anyPressed(); }
+
+    // --- named buttons and axes (see above); unknown names log once and read as idle.
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const;
+
+    // --- reports for the next frame, from input sources and tests
+    // A finger goes down, or moves if it is already down.
+    void InjectTouch(int fingerId, glm::vec2 position);
+    // The finger lifts where it last was.
+    void InjectTouchEnd(int fingerId, bool canceled = false);
+    // The finger reports this phase next frame regardless of what it did.
+    void InjectTouchPhase(int fingerId, TouchPhase phase);
+    bool IsFingerDown(int fingerId) const { return touches_.IsDown(fingerId); }
+    void InjectPointer(glm::vec2 position);
+    void InjectMouseButton(int button, bool down);
+    void InjectKey(SDL_Keycode key, bool down);
+    // False, and nothing happens, for an unknown key name.
+    bool InjectKey(std::string_view name, bool down);
+    void InjectScroll(glm::vec2 delta);
+    void InjectQuit() { quitRequested_ = true; }
+    // Every key and button lets go and every finger is canceled, as when focus is lost.
+    void ReleaseAll();
+
 protected:
+    const Screen& screen() const;
+    bool attached() const { return engine_ != nullptr; }
+    void Warn(const std::string& line) const;
+
     bool quitRequested_ = false;
+
+private:
+    struct Button {
+        std::string_view name;
+        std::array<SDL_Keycode, 2> keys;
+        int mouseButton;
+    };
+    struct Axis {
+        std::string_view name;
+        std::array<SDL_Keycode, 2> negative;
+        std::array<SDL_Keycode, 2> positive;
+    };
+    static const std::array<Button, 6> kButtons;
+    static const std::array<Axis, 2> kAxes;
+
+    const Button* FindButton(std::string_view name) const;
+    bool ButtonHeld(const Button& button, bool before) const;
+    float RawAxis(const Axis& axis) const;
+    void WarnUnknown(std::string_view kind, std::string_view name) const;
+
+    Engine* engine_ = nullptr;
+    KeyStates keys_;
+    KeyStates buttons_;
+    TouchTracker touches_;
+    glm::vec2 rawPointer_{0};
+    glm::vec2 pointer_{0};
+    glm::vec2 pointerDelta_{0};
+    glm::vec2 rawScroll_{0};
+    glm::vec2 scroll_{0};
+    std::array<float, 2> axisValues_{0, 0};
+    double now_ = 0;
+    std::int64_t lastFrame_ = 0;
+    mutable std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace lf

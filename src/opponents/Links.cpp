@@ -1,0 +1,29 @@
+#include "opponents/Links.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
+#include "play/GamePlay.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+
+void Links::Start() {
+    selectedGun = engine().settings().GetInt(StoredKeys::selectedGun);
+    if (materials.empty()) return;
+    int b = engine().random().Range(0, static_cast<int>(materials.size()));
+    if (actualBody)
+        if (auto* r = actualBody->gameObject().GetComponent<lf::MeshRenderer>())
+            r->SetMaterial(materials[b]);
+    // A wheel material list shorter than the paint list leaves the wheels as they are.
+    if (!wheels || b >= static_cast<int>(wheelsmaterials.size())) return;
+    for (lf::Transform* wheel : wheels->children())
+        if (auto* r = wheel->gameObject().GetComponent<lf::MeshRenderer>()) r->SetMaterial(wheelsmaterials[b]);
+}
+
+void Links::Update() {
+    using PS = Monitor::PlayerStatus;
+    PS s = Monitor::playerStatus;
+    if (s == PS::deActived || s == PS::paused || s == PS::zeroAmmo || !wheels) return;
+    // Per frame, not per second: the road speed is already a per-frame travel.
+    for (lf::Transform* wheel : wheels->children())
+        wheel->Rotate({1, 0, 0}, GamePlay::currSpeed * 80, lf::Space::Self);
+}

@@ -1,0 +1,70 @@
+#include "platform/audio/Audio.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+
+namespace lf {
+
+Audio::Audio() = default;
+
+Audio::Audio(const AudioOptions& options, Log* log) {
+    if (options.silent) return;
+    std::string error;
+    device_ = MixerDevice::Open(options.frequency, options.bufferFrames, options.voices, error);
+    if (device_) return;
+    std::string line = "Sound is off: can't open the audio device (" + error + ")";
+    if (log) {
+        log->Write(line);
+    } else {
+        StderrLog().Write(line);
+    }
+}
+
+Audio::~Audio() {
+    for (AudioSource* s : sources_) s->audio_ = nullptr;
+}
+
+void Audio::Update() {
+    // A source may stop another; work from a copy.
+    std::vector<AudioSource*> sources = sources_;
+    for (AudioSource* s : sources)
+        if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Refresh();
+}
+
+void Audio::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Audio::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    for (AudioSource* s : sources_) s->Anchor();
+    paused_ = paused;
+    for (AudioSource* s : sources_) s->PushToDevice();
+}
+
+void Audio::Register(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+        sources_.push_back(&source);
+}
+
+void Audio::Unregister(AudioSource& source) {
+    std::erase(sources_, &source);
+}
+
+Audio::VoiceId Audio::StartVoice(const ClipRef& clip, bool loop, float pitch, float gain,
+                                 bool paused, double at) {
+    return device_ ? device_->Start(clip, loop, pitch, gain, paused, at) : MixerDevice::kNoVoice;
+}
+
+void Audio::SetVoice(VoiceId id, float pitch, float gain, bool paused) {
+    if (device_) device_->Set(id, pitch, gain, paused);
+}
+
+void Audio::StopVoice(VoiceId id) {
+    if (device_) device_->Stop(id);
+}
+
+}  // namespace lf

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/audio/AudioClip.h"
+
+namespace lf {
+
+// One clip sounding on one mixer channel, as the audio thread renders it.
+struct Voice {
+    ClipRef clip;
+    // Position in the clip, in clip frames.
+    double cursor = 0;
+    float pitch = 1;
+    float gain = 1;
+    bool loop = false;
+    bool paused = false;
+    // Set once a clip that doesn't loop has played to its end.
+    bool ended = false;
+
+    // Writes `frames` frames of interleaved 16-bit stereo at `outputRate` Hz, replacing
+    // what was there. The clip is resampled on the fly (pitch times the ratio of the
+    // rates), so pitch can change smoothly while it plays; a gain change ramps over the
+    // block instead of clicking.
+    void Render(std::int16_t* out, int frames, int outputRate);
+
+private:
+    float appliedGain_ = -1;
+};
+
+}  // namespace lf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL_keycode.h>
+#include <glm/vec2.hpp>
+
+#include "platform/input/Touch.h"
+
+namespace lf {
+
+struct InputScriptLoad;
+
+// A recorded or hand-written run of player input, replayed by ScriptInputSource. Each
+// entry gives the state of the controls from its frame on, until the next entry. The
+// JSON form is described in docs/input-script.md.
+struct InputScript {
+    struct Finger {
+        int id = 0;
+        glm::vec2 position{0};
+        std::optional<TouchPhase> phase;
+    };
+    struct Pointer {
+        glm::vec2 position{0};
+        std::vector<int> buttons;
+    };
+    struct Entry {
+        std::int64_t frame = 0;
+        std::vector<Finger> touches;
+        std::optional<Pointer> pointer;
+        std::vector<SDL_Keycode> keys;
+        glm::vec2 scroll{0};
+        bool quit = false;
+    };
+
+    std::vector<Entry> entries;
+
+    // Parses the JSON text; a malformed script gives an error naming the line and
+    // column, or the entry and field, that is wrong.
+    static InputScriptLoad Parse(std::string_view text);
+    static InputScriptLoad Load(const std::string& path);
+};
+
+struct InputScriptLoad {
+    std::optional<InputScript> script;
+    std::string error;
+};
+
+}  // namespace lf

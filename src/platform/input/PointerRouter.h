@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace lf {
+
+class Engine;
+
+// Sends the pointer's press, drag and release to the behaviours of the object whose
+// collider is under it, as seen by the main camera. The object pressed keeps the drag
+// and the release, wherever the pointer goes. A finger counts as the pointer when the
+// mouse is idle, so a touch screen presses objects too.
+class PointerRouter {
+public:
+    void Route(Engine& engine);
+
+private:
+    Ref<GameObject> pressed_;
+};
+
+}  // namespace lf

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "play/Vehicle.h"
+
+// The level: builds the road, the player's vehicle with its gun and the parked enemy
+// pool when the scene starts, then keeps the road scrolling every frame.
+class GamePlay : public lf::Behaviour {
+public:
+    // --- scene values and level state, in declared order
+    lf::ClipRef bgMusic;
+    lf::Prefab roadPrefab;
+    lf::Prefab roadPrefab222;
+    std::vector<lf::Prefab> oppVehiclePrefab;
+    std::vector<lf::Prefab> plrVehiclePrefab;
+    std::vector<Vehicle> opponents;
+    Vehicle player;
+    lf::Ref<lf::AudioSource> backgroungMusic;
+    lf::Ref<lf::Transform> road_111;
+    lf::Ref<lf::Transform> road_222;
+    std::vector<float> trackX;
+    std::vector<int> trackCount;
+    static inline float currSpeed = 0;
+    float actualCurrSpeed = 0;
+    int maxZ = 65;
+    float speed = 0;
+    static inline float distance = 0;
+    float roadChangeDistance = 0;
+    int roadChangeFlag = 0;
+    static inline int isPaused = 0;
+    int fontSize = 0;
+    int selectedVehicle = 0;
+    int requiredKeys = 0;
+    static inline float deltaTimeBackUp = 0.025f;
+    static inline int avialableEnemies = 0;
+    static inline lf::Ref<GamePlay> delegateObj;
+    static inline int deadEnemies = 0;
+    int spawnEnemies = 0;
+    int totalEnemies = 0;
+    int maxEnemiesOnGround = 0;
+    lf::Prefab scoreLablePrefab;
+    int waveScore = 0;
+    static inline int resetGunPosFlag = 0;
+    std::vector<lf::Ref<lf::GameObject>> popUpList;
+
+    // One step of the road loop: both segments move back; a segment that has passed
+    // completely goes to the far end of the other one.
+    void moveRoads();
+
+    static void ResetStatics();
+    static nlohmann::ordered_json DumpStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void SetUpLevel();
+    void ShowSelectedGun();
+    void ParkEnemyPool();
+    void StartLevelMusic();
+    bool Frozen() const;
+};
+
+// The z length of a road segment: the size of its collider's bounds.
+float RoadLength(const lf::Transform& road);

@@ -1,0 +1,14 @@
+#include "scenes/GameContent.h"
+
+#include <cstdlib>
+
+std::filesystem::path GameContent::DataDir() {
+    if (const char* dir = std::getenv("LANEFIRE_DATA_DIR"); dir && *dir) return dir;
+    return LANEFIRE_DATA_DIR;
+}
+
+std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::path& dataDir) {
+    auto levels = LevelTable::Load(dataDir / "levels.json");
+    if (auto* error = std::get_if<std::string>(&levels)) return *error;
+    return GameContent{std::get<LevelTable>(std::move(levels))};
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "scenes/LevelTable.h"
+
+// The designer's tables the scenes are built from.
+struct GameContent {
+    LevelTable levels;
+
+    // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
+    static std::filesystem::path DataDir();
+    static std::variant<GameContent, std::string> Load(const std::filesystem::path& dataDir = DataDir());
+};

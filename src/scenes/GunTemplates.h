@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+
+// The seven gun models on the player's gun mount. Child i of the mount is gun i + 1;
+// each turns about its own origin and points along -z, back down the road.
+namespace GunTemplates {
+inline constexpr int kGunCount = 7;
+void BuildAll(lf::GameObject& mount);
+}  // namespace GunTemplates

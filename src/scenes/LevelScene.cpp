@@ -1,0 +1,65 @@
+#include "scenes/LevelScene.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
+#include "play/GamePlay.h"
+#include "scenes/HubCanvas.h"
+#include "scenes/ModelKit.h"
+#include "scenes/Palette.h"
+#include "scenes/RoadTemplate.h"
+#include "scenes/SoundBank.h"
+#include "scenes/VehicleTemplates.h"
+
+namespace {
+
+void Lighting(lf::Engine& engine) {
+    lf::GameObject& sun = engine.CreateObject("Directional Light");
+    sun.transform().SetEulerAngles({48, 150, 0});
+    sun.AddComponent<lf::Light>().intensity = 1.05f;
+    if (lf::Renderer* r = engine.renderer()) {
+        lf::RenderSettings& look = r->settings();
+        look.fog = true;
+        look.fogStart = 70;
+        look.fogEnd = 210;
+    }
+}
+
+void CameraBehindTheGun(lf::Engine& engine) {
+    lf::GameObject& o = engine.CreateObject("Main Camera");
+    o.tag = "MainCamera";
+    o.transform().SetPosition({0, 5.4f, 217.4f});
+    o.transform().LookAt({0, 0.8f, 188});
+    auto& camera = o.AddComponent<lf::Camera>();
+    camera.fieldOfView = 55;
+    camera.nearClipPlane = 0.3f;
+    camera.farClipPlane = 400;
+}
+
+void Ground(lf::Engine& engine) {
+    lf::GameObject& world = engine.CreateObject("Ground");
+    ModelKit::Part(world, "Grass", ModelKit::UnitBox(), ModelKit::Paint(Palette::grassFar, false),
+                   {0, -0.2f, 100}, {1600, 0.2f, 1600});
+}
+
+}  // namespace
+
+void BuildLevelScene(lf::Engine& engine, const LevelRow& row) {
+    engine.Instantiate(HubCanvas::Prefab());
+    Lighting(engine);
+    CameraBehindTheGun(engine);
+    Ground(engine);
+
+    lf::GameObject& level = engine.CreateObject("GamePlay");
+    level.AddComponent<lf::AudioSource>();
+    auto& play = level.AddComponent<GamePlay>();
+    play.bgMusic = SoundBank::GameMusic();
+    play.roadPrefab = RoadTemplate::Prefab();
+    play.roadPrefab222 = RoadTemplate::Prefab();
+    play.oppVehiclePrefab = VehicleTemplates::Enemies();
+    play.plrVehiclePrefab = {VehicleTemplates::PlayerPickup()};
+    play.opponents.assign(row.enemySlots, Vehicle{});
+    play.totalEnemies = row.totalEnemies;
+    play.maxEnemiesOnGround = row.maxEnemiesOnGround;
+}

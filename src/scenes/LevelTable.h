@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The designer's table of levels (data/levels.json): per level the number of enemy
+// slots in the pool, the enemies to kill and how many may be on the road at once.
+struct LevelRow {
+    int level = 0;
+    int enemySlots = 0;
+    int totalEnemies = 0;
+    int maxEnemiesOnGround = 0;
+};
+
+class LevelTable {
+public:
+    static constexpr int kLevelCount = 20;
+    // A lane never holds more than six slots, so four lanes take at most 24.
+    static constexpr int kMaxSlots = 24;
+
+    // The table, or a message naming what is wrong and where.
+    static std::variant<LevelTable, std::string> Parse(std::string_view json);
+    static std::variant<LevelTable, std::string> Load(const std::filesystem::path& file);
+
+    const LevelRow& Row(int level) const { return rows_.at(level - 1); }
+
+private:
+    std::vector<LevelRow> rows_;
+};

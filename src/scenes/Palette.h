@@ -1,0 +1,35 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+// The game's colours, in one place.
+namespace Palette {
+inline constexpr glm::vec3 asphalt{0.24f, 0.245f, 0.26f};
+inline constexpr glm::vec3 laneWhite{0.93f, 0.93f, 0.9f};
+inline constexpr glm::vec3 edgeYellow{0.95f, 0.78f, 0.18f};
+inline constexpr glm::vec3 kerbRed{0.78f, 0.16f, 0.14f};
+inline constexpr glm::vec3 kerbWhite{0.9f, 0.9f, 0.88f};
+inline constexpr glm::vec3 grass{0.36f, 0.58f, 0.26f};
+inline constexpr glm::vec3 grassFar{0.42f, 0.62f, 0.3f};
+inline constexpr glm::vec3 trunk{0.42f, 0.28f, 0.17f};
+inline constexpr glm::vec3 leaves{0.2f, 0.47f, 0.22f};
+inline constexpr glm::vec3 leavesLight{0.33f, 0.58f, 0.24f};
+inline constexpr glm::vec3 pole{0.55f, 0.57f, 0.6f};
+inline constexpr glm::vec3 lampWarm{1.0f, 0.93f, 0.7f};
+inline constexpr glm::vec3 glass{0.16f, 0.22f, 0.3f};
+inline constexpr glm::vec3 trim{0.15f, 0.15f, 0.16f};
+inline constexpr glm::vec3 chrome{0.78f, 0.8f, 0.82f};
+inline constexpr glm::vec3 headlight{1.0f, 0.97f, 0.82f};
+inline constexpr glm::vec3 tailLight{0.95f, 0.08f, 0.06f};
+inline constexpr glm::vec3 indicator{1.0f, 0.55f, 0.05f};
+inline constexpr glm::vec3 tyre{0.12f, 0.12f, 0.13f};
+inline constexpr glm::vec3 gunMetal{0.25f, 0.27f, 0.3f};
+inline constexpr glm::vec3 gunDark{0.12f, 0.13f, 0.15f};
+inline constexpr glm::vec3 brass{0.8f, 0.62f, 0.25f};
+inline constexpr glm::vec3 playerPaint{0.95f, 0.55f, 0.1f};
+// Enemy paint variants, one of which each enemy takes when it starts.
+inline constexpr glm::vec3 enemyPaints[] = {
+    {0.75f, 0.12f, 0.12f}, {0.15f, 0.3f, 0.7f}, {0.1f, 0.1f, 0.12f},
+    {0.85f, 0.85f, 0.82f}, {0.2f, 0.5f, 0.25f}, {0.55f, 0.2f, 0.6f},
+};
+}  // namespace Palette

@@ -1,0 +1,154 @@
+#include "scenes/VehicleTemplates.h"
+
+#include "opponents/Links.h"
+#include "platform/physics/BoxCollider.h"
+#include "scenes/GunTemplates.h"
+#include "scenes/ModelKit.h"
+#include "scenes/Palette.h"
+
+namespace VehicleTemplates {
+
+namespace {
+using namespace ModelKit;
+
+// The shape of one car: the size of its lower body and cabin and where the wheels go.
+struct Shape {
+    const char* name;
+    glm::vec3 body;      // lower body size
+    float bodyLift;      // height of the body's underside
+    glm::vec3 cabin;     // cabin size
+    float cabinZ;        // cabin centre along z
+    float wheelRadius;
+    float axle;          // half the wheelbase
+    bool noseWedge;      // a sloped bonnet for the sporty ones
+};
+
+constexpr Shape kSedan{"Sedan", {1.8f, 0.62f, 4.3f}, 0.32f, {1.6f, 0.56f, 2.1f}, -0.2f, 0.34f, 1.35f, false};
+constexpr Shape kHatch{"Hatchback", {1.75f, 0.66f, 3.8f}, 0.32f, {1.6f, 0.62f, 2.2f}, -0.45f, 0.34f, 1.2f, false};
+constexpr Shape kVan{"Van", {1.95f, 0.9f, 4.8f}, 0.36f, {1.9f, 0.95f, 3.5f}, -0.55f, 0.38f, 1.6f, false};
+constexpr Shape kSports{"Sports", {1.9f, 0.5f, 4.4f}, 0.26f, {1.5f, 0.46f, 1.7f}, -0.45f, 0.34f, 1.4f, true};
+
+MeshPtr BodyMesh(const Shape& s) {
+    lf::Mesh m;
+    glm::vec3 white(1);
+    float top = s.bodyLift + s.body.y;
+    AppendBox(m, {0, s.bodyLift + s.body.y / 2, 0}, s.body, white);
+    if (s.noseWedge)
+        AppendWedge(m, {0, top + 0.09f, s.body.z / 2 - 0.75f}, {s.body.x * 0.98f, 0.18f, 1.5f}, white,
+                    {0, 180, 0});
+    AppendBox(m, {0, top + s.cabin.y / 2, s.cabinZ}, s.cabin, white);
+    return Finish(std::move(m));
+}
+
+MeshPtr TrimMesh(const Shape& s) {
+    lf::Mesh m;
+    float top = s.bodyLift + s.body.y;
+    float half = s.body.z / 2;
+    // Windows: a dark band round the cabin, a touch proud of it.
+    AppendBox(m, {0, top + s.cabin.y * 0.52f, s.cabinZ}, {s.cabin.x + 0.04f, s.cabin.y * 0.62f, s.cabin.z + 0.04f},
+              Palette::glass);
+    // Bumpers and sills.
+    AppendBox(m, {0, s.bodyLift + 0.1f, half + 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.1f, -half - 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.33f, half + 0.03f}, {s.body.x * 0.45f, 0.14f, 0.06f}, Palette::chrome);
+    return Finish(std::move(m));
+}
+
+void Lamps(lf::GameObject& root, const Shape& s, Links& links) {
+    static const MaterialPtr head = Glow(Palette::headlight);
+    static const MaterialPtr tail = Glow(Palette::tailLight);
+    static const MaterialPtr blink = Glow(Palette::indicator);
+    float y = s.bodyLift + s.body.y * 0.65f;
+    float half = s.body.z / 2 + 0.02f;
+    float side = s.body.x / 2 - 0.28f;
+    lf::GameObject& heads = Group(root, "HeadLights");
+    for (float x : {-side, side}) Part(heads, "Lamp", UnitBox(), head, {x, y, half}, {0.42f, 0.14f, 0.05f});
+    lf::GameObject& tails = Group(root, "TaleLights");
+    for (float x : {-side, side}) Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
+    lf::GameObject& right = Group(root, "RightIndicator");
+    Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    lf::GameObject& left = Group(root, "LeftIndicator");
+    Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    links.taleLights = tails.transform();
+    links.rightIndicator = right.transform();
+    links.leftIndicator = left.transform();
+}
+
+void Wheels(lf::GameObject& root, const Shape& s, Links& links, const MaterialPtr& tyre) {
+    lf::GameObject& wheels = Group(root, "Wheels");
+    float r = s.wheelRadius;
+    for (float z : {s.axle, -s.axle})
+        for (float x : {-(s.body.x / 2 - 0.12f), s.body.x / 2 - 0.12f})
+            Part(wheels, "Wheel", Wheel(), tyre, {x, r, z}, {0.3f, r * 2, r * 2});
+    links.wheels = wheels.transform();
+}
+
+// The car itself; `paints` are the colour variants it may take.
+Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<MaterialPtr>& paints) {
+    static const MaterialPtr tyre = Paint({1, 1, 1});
+    static const MaterialPtr plain = Paint({1, 1, 1});
+    auto& links = root.AddComponent<Links>();
+    lf::GameObject& body = Part(root, "Body", BodyMesh(s), paints.front(), {0, 0, 0});
+    Part(root, "Trim", TrimMesh(s), plain, {0, 0, 0});
+    lf::GameObject& shadow = Part(root, "Shadow", UnitBox(), Shadow(), {0, 0.02f, 0},
+                                  {s.body.x + 0.3f, 0.01f, s.body.z + 0.3f});
+    links.actualBody = body.transform();
+    links.shadow = shadow.transform();
+    links.materials = paints;
+    links.wheelsmaterials.assign(paints.size(), tyre);
+    Lamps(root, s, links);
+    Wheels(root, s, links, tyre);
+    auto& collider = root.AddComponent<lf::BoxCollider>();
+    float height = s.bodyLift + s.body.y + s.cabin.y;
+    collider.center = {0, height / 2, 0};
+    collider.size = {s.body.x, height, s.body.z};
+    return links;
+}
+
+const std::vector<MaterialPtr>& EnemyPaints() {
+    static const std::vector<MaterialPtr> paints = [] {
+        std::vector<MaterialPtr> list;
+        for (glm::vec3 c : Palette::enemyPaints) list.push_back(Paint(c));
+        return list;
+    }();
+    return paints;
+}
+
+void BuildEnemy(lf::GameObject& root, const Shape& s) {
+    root.tag = "enemy";
+    BuildCar(root, s, EnemyPaints());
+}
+
+void BuildPlayer(lf::GameObject& root) {
+    static const std::vector<MaterialPtr> paint{Paint(Palette::playerPaint)};
+    static const MaterialPtr bed = Paint(Palette::trim);
+    // A pickup: short cabin at the front, an open bed behind carrying the gun mount.
+    constexpr Shape pickup{"Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
+    root.tag = "player";
+    BuildCar(root, pickup, paint);
+    float bedTop = pickup.bodyLift + pickup.body.y;
+    Part(root, "BedFloor", UnitBox(), bed, {0, bedTop + 0.01f, -1.2f}, {1.7f, 0.04f, 2.2f});
+    // The gun stands on a pedestal so it clears the cab roof.
+    Part(root, "Pedestal", UnitBox(), bed, {0, bedTop + 0.25f, -1.25f}, {0.7f, 0.5f, 0.7f});
+    lf::GameObject& guns = Group(root, "GunsParent", {0, bedTop + 0.5f, -1.25f});
+    guns.transform().SetLocalScale(glm::vec3(1.6f));
+    GunTemplates::BuildAll(guns);
+}
+}  // namespace
+
+const lf::Prefab& PlayerPickup() {
+    static const lf::Prefab prefab("PlayerCar", BuildPlayer);
+    return prefab;
+}
+
+const std::vector<lf::Prefab>& Enemies() {
+    static const std::vector<lf::Prefab> prefabs = [] {
+        std::vector<lf::Prefab> list;
+        for (const Shape* s : {&kSedan, &kHatch, &kVan, &kSports})
+            list.emplace_back(s->name, [s](lf::GameObject& root) { BuildEnemy(root, *s); });
+        return list;
+    }();
+    return prefabs;
+}
+
+}  // namespace VehicleTemplates

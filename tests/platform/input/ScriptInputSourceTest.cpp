@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/input/ScriptInputSource.h"
+
+using namespace lf;
+
+namespace {
+
+struct Expected {
+    std::int64_t frame;
+    int fingerId;  // -1: no touch at all this frame
+    TouchPhase phase;
+    glm::vec2 position;
+    glm::vec2 delta;
+};
+
+std::unique_ptr<Engine> EngineWithScript(std::string_view text) {
+    std::string error;
+    auto source = ScriptInputSource::FromText(text, error);
+    EXPECT_TRUE(source) << error;
+    Services services;
+    services.input = std::move(source);
+    return std::make_unique<Engine>(std::move(services));
+}
+
+void ExpectTouches(Engine& engine, const std::vector<Expected>& frames) {
+    for (const Expected& e : frames) {
+        while (engine.time().frameCount() < e.frame) engine.Step();
+        const Input& input = engine.input();
+        SCOPED_TRACE("frame " + std::to_string(e.frame));
+        if (e.fingerId < 0) {
+            EXPECT_EQ(input.touchCount(), 0);
+            continue;
+        }
+        const Touch* found = nullptr;
+        for (const Touch& t : input.touches())
+            if (t.fingerId == e.fingerId) found = &t;
+        ASSERT_NE(found, nullptr) << "finger " << e.fingerId;
+        EXPECT_EQ(found->phase, e.phase);
+        EXPECT_EQ(found->position, e.position);
+        EXPECT_EQ(found->deltaPosition, e.delta);
+    }
+}
+
+TEST(ScriptInputSourceTest, TouchGoesThroughItsPhasesAndIsRemovedAfterEnding) {
+    auto engine = EngineWithScript(R"({"frames":[
+        {"frame":2,"touches":[{"id":0,"x":100,"y":100}]},
+        {"frame":4,"touches":[{"id":0,"x":150,"y":120}]},
+        {"frame":7}
+    ]})");
+    ExpectTouches(*engine, {
+                               {1, -1, {}, {}, {}},
+                               {2, 0, TouchPhase::Began, {100, 100}, {0, 0}},
+                               {3, 0, TouchPhase::Stationary, {100, 100}, {0, 0}},
+                               {4, 0, TouchPhase::Moved, {150, 120}, {50, 20}},
+                               {5, 0, TouchPhase::Stationary, {150, 120}, {0, 0}},
+                               {6, 0, TouchPhase::Stationary, {150, 120}, {0, 0}},
+                               {7, 0, TouchPhase::Ended, {150, 120}, {0, 0}},
+                               {8, -1, {}, {}, {}},
+                               {12, -1, {}, {}, {}},
+                           });
+    EXPECT_EQ(engine->input().GetTouch(0).fingerId, -1);
+}
+
+TEST(ScriptInputSourceTest, TwoFingersLiveAndEndIndependently) {
+    auto engine = EngineWithScript(R"({"frames":[
+        {"frame":1,"touches":[{"id":0,"x":10,"y":10}]},
+        {"frame":2,"touches":[{"id":0,"x":10,"y":10},{"id":1,"x":500,"y":300}]},
+        {"frame":3,"touches":[{"id":1,"x":520,"y":300}]},
+        {"frame":4,"touches":[{"id":1,"x":520,"y":300,"phase":"canceled"}]}
+    ]})");
+    engine->StepFrames(2);
+    ASSERT_EQ(engine->input().touchCount(), 2);
+    EXPECT_EQ(engine->input().GetTouch(1).phase, TouchPhase::Began);
+    ExpectTouches(*engine, {
+                               {2, 0, TouchPhase::Stationary, {10, 10}, {0, 0}},
+                               {3, 0, TouchPhase::Ended, {10, 10}, {0, 0}},
+                               {3, 1, TouchPhase::Moved, {520, 300}, {20, 0}},
+                               {4, 1, TouchPhase::Canceled, {520, 300}, {0, 0}},
+                               {5, -1, {}, {}, {}},
+                           });
+}
+
+TEST(ScriptInputSourceTest, ExplicitPhasesOverrideWhatMovementSays) {
+    auto engine = EngineWithScript(R"({"frames":[
+        {"frame":1,"touches":[{"id":2,"x":10,"y":10,"phase":"ended"}]},
+        {"frame":5,"touches":[{"id":2,"x":40,"y":40}]},
+        {"frame":6,"touches":[{"id":2,"x":40,"y":40,"phase":"moved"}]},
+        {"frame":7,"touches":[{"id":2,"x":40,"y":40}]}
+    ]})");
+    ExpectTouches(*engine, {
+                               // A tap inside one frame still begins, then ends a frame later.
+                               {1, 2, TouchPhase::Began, {10, 10}, {0, 0}},
+                               {2, 2, TouchPhase::Ended, {10, 10}, {0, 0}},
+                               {3, -1, {}, {}, {}},
+                               {5, 2, TouchPhase::Began, {40, 40}, {0, 0}},
+                               {6, 2, TouchPhase::Moved, {40, 40}, {0, 0}},
+                               {7, 2, TouchPhase::Stationary, {40, 40}, {0, 0}},
+                           });
+}
+
+TEST(ScriptInputSourceTest, PointerButtonsKeysScrollAndQuitReplay) {
+    auto engine = EngineWithScript(R"({"frames":[
+        {"frame":2,"pointer":{"x":640,"y":100,"buttons":[0]},"keys":["space", 100]},
+        {"frame":3,"pointer":{"x":650,"y":100,"buttons":[0]},"scroll":2},
+        {"frame":4,"keys":["space"]},
+        {"frame":6,"quit":true}
+    ]})");
+    Input& input = engine->input();
+    engine->StepFrames(2);
+    EXPECT_TRUE(input.GetButtonDown("Fire1"));
+    EXPECT_TRUE(input.GetKeyDown("space"));
+    EXPECT_TRUE(input.GetKeyDown("d"));
+    EXPECT_EQ(input.mousePosition(), glm::vec2(640, 100));
+    EXPECT_EQ(input.touchCount(), 0);  // a scripted pointer is not a finger
+    engine->Step();
+    EXPECT_TRUE(input.GetButton("Fire1"));
+    EXPECT_FALSE(input.GetButtonDown("Fire1"));
+    EXPECT_EQ(input.GetAxis("Mouse X"), 10.0f);
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0, 2));
+    // Each entry is the whole state: keys it doesn't list are up.
+    EXPECT_TRUE(input.GetKeyUp("d"));
+    EXPECT_TRUE(input.GetKeyUp("space"));
+    engine->Step();
+    EXPECT_TRUE(input.GetButtonUp("Fire1"));
+    EXPECT_TRUE(input.GetKeyDown("space"));
+    EXPECT_FALSE(input.GetKey("d"));
+    EXPECT_EQ(input.mousePosition(), glm::vec2(650, 100));  // the pointer stays put
+    EXPECT_EQ(input.mouseScrollDelta(), glm::vec2(0));
+    EXPECT_FALSE(engine->quitRequested());
+    auto* script = dynamic_cast<ScriptInputSource*>(&input);
+    ASSERT_NE(script, nullptr);
+    EXPECT_FALSE(script->finished());
+    engine->StepFrames(100);
+    EXPECT_TRUE(engine->quitRequested());
+    EXPECT_TRUE(script->finished());
+    EXPECT_EQ(engine->time().frameCount(), 6);
+}
+
+TEST(ScriptInputSourceTest, MalformedScriptsSayWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const std::vector<Case> cases{
+        {"{\"frames\":[\n  {\"frame\":1,\n   \"touches\":[}\n]}", "line 3"},
+        {"", "line 1"},
+        {"[]", "script: must be an object"},
+        {"{}", "'frames' is missing"},
+        {"{\"frames\":{}}", "frames: must be a list"},
+        {"{\"frames\":[{\"touches\":[]}]}", "frames[0]: 'frame' is missing"},
+        {"{\"frames\":[{\"frame\":-1}]}", "frames[0].frame: must be at least 0"},
+        {"{\"frames\":[{\"frame\":2.5}]}", "frames[0].frame: must be a whole number"},
+        {"{\"frames\":[{\"frame\":5},{\"frame\":5}]}", "frames[1].frame: frame 5 must come after"},
+        {"{\"frames\":[{\"frame\":1,\"tuoches\":[]}]}", "unknown field 'tuoches'"},
+        {"{\"frames\":[{\"frame\":1},{\"frame\":3,\"touches\":[{\"id\":0,\"x\":\"left\",\"y\":1}]}]"
+         "}",
+         "frames[1] (frame 3).touches[0].x: must be a number"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1}]}]}",
+         "touches[0]: 'y' is missing"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1,\"phase\":\"lifted\"}]}]"
+         "}",
+         "touches[0].phase: must be one of"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1,\"y\":1},{\"id\":0,\"x\":2,"
+         "\"y\":2}]}]}",
+         "touches[1].id: finger 0 is listed twice"},
+        {"{\"frames\":[{\"frame\":1,\"keys\":[\"hyperdrive\"]}]}",
+         "keys[0]: 'hyperdrive' is not a key name"},
+        {"{\"frames\":[{\"frame\":1,\"pointer\":{\"x\":1,\"y\":1,\"buttons\":[7]}}]}",
+         "pointer.buttons[0]: must be a mouse button"},
+        {"{\"frames\":[{\"frame\":1,\"quit\":\"yes\"}]}", "quit: must be true or false"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto source = ScriptInputSource::FromText(c.text, error);
+        EXPECT_EQ(source, nullptr) << c.text;
+        EXPECT_NE(error.find(c.mentions), std::string::npos)
+            << "script: " << c.text << "\nerror: " << error << "\nexpected: " << c.mentions;
+    }
+}
+
+TEST(ScriptInputSourceTest, LoadsFromAFileAndNamesTheFileInErrors) {
+    std::string path = ::testing::TempDir() + "input-script-test.json";
+    {
+        std::ofstream out(path);
+        out << R"({"comment":"one tap","frames":[{"frame":1,"touches":[{"id":0,"x":1,"y":2}]}]})";
+    }
+    std::string error;
+    auto source = ScriptInputSource::Load(path, error);
+    ASSERT_NE(source, nullptr) << error;
+    EXPECT_EQ(source->script().entries.size(), 1u);
+    {
+        std::ofstream out(path);
+        out << "{\"frames\":[{\"frame\":1,}]}";
+    }
+    EXPECT_EQ(ScriptInputSource::Load(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    std::remove(path.c_str());
+    EXPECT_EQ(ScriptInputSource::Load(path, error), nullptr);
+    EXPECT_NE(error.find("can't open"), std::string::npos) << error;
+}
+
+}  // namespace

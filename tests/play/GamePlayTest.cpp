@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics/BoxCollider.h"
+#include "play/GamePlay.h"
+#include "state/Monitor.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class LevelTest : public GameFixture {
+protected:
+    GamePlay& Level() { return *GamePlay::delegateObj; }
+};
+
+TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
+    settings().SetInt("selectedGun", 1);
+    settings().SetInt("selectedLevel", 3);
+    settings().SetInt("availableBalance", 777);
+    LaunchInto("Level_3");
+    engine().StepFrames(600);
+    GamePlay& level = Level();
+    EXPECT_EQ(Monitor::gameStatus, 1);
+    EXPECT_FLOAT_EQ(GamePlay::currSpeed, 0.5f);
+    EXPECT_EQ(Monitor::enemiesLabel, "Enemies Killed : 0/12");
+    EXPECT_EQ(Monitor::score, 777);
+    EXPECT_EQ(GamePlay::isPaused, 0);
+    ASSERT_EQ(level.opponents.size(), 5u);
+    for (const Vehicle& slot : level.opponents) {
+        ASSERT_TRUE(slot.body);
+        EXPECT_EQ(slot.body->position(), glm::vec3(0, -4.44f, 250));
+        EXPECT_EQ(slot.tag, 0);
+    }
+    ASSERT_TRUE(level.player.body);
+    EXPECT_EQ(level.player.body->position().z, 210);
+    EXPECT_EQ(Monitor::transformOfPlayer.Get(), level.player.body.Get());
+    ASSERT_TRUE(Monitor::gun);
+    EXPECT_EQ(Monitor::gun->gameObject().name, "Gun1");
+    int shown = 0;
+    for (lf::Transform* gun : level.player.body->Find("GunsParent")->children()) shown += gun->gameObject().activeSelf();
+    EXPECT_EQ(shown, 1);
+    // The two segments lie end to end, whichever one leads.
+    float l = RoadLength(*level.road_111);
+    float gap = std::abs(level.road_222->position().z - level.road_111->position().z);
+    EXPECT_GT(l, 210);
+    EXPECT_LE(gap, l);
+    EXPECT_GE(gap, l - level.speed - 1e-3f);
+    EXPECT_TRUE(log().Contains("Gameplay GameStatus1"));
+}
+
+TEST_F(LevelTest, LevelOneHoldsBackEnemiesAndAnUnknownGunShowsNone) {
+    settings().SetInt("selectedLevel", 1);
+    settings().SetInt("selectedGun", 0);
+    LaunchInto("Level_1");
+    EXPECT_EQ(GamePlay::isPaused, 1);
+    EXPECT_FALSE(Monitor::gun);
+    for (lf::Transform* gun : Level().player.body->Find("GunsParent")->children())
+        EXPECT_FALSE(gun->gameObject().activeSelf());
+}
+
+TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {
+    LaunchInto("Level_2");
+    engine().StepFrames(2);
+    struct Case {
+        Monitor::PlayerStatus status;
+        bool moves;
+    };
+    using PS = Monitor::PlayerStatus;
+    for (Case c : {Case{PS::actived, true}, Case{PS::gunLoading, true}, Case{PS::win, false},
+                   Case{PS::deActived, false}, Case{PS::zeroAmmo, false}, Case{PS::tempHalt, false}}) {
+        Monitor::playerStatus = c.status;
+        float before = Level().road_111->position().z + Level().road_222->position().z;
+        engine().StepFrames(60);
+        float after = Level().road_111->position().z + Level().road_222->position().z;
+        // Both segments move 30 back, unless one of them was recycled in between.
+        bool moved = before != after;
+        EXPECT_EQ(moved, c.moves) << static_cast<int>(c.status);
+    }
+}
+
+// The road loop on its own: two bare segments of length 100.
+class RoadLoopTest : public ::testing::Test {
+protected:
+    RoadLoopTest() {
+        GamePlay::ResetStatics();
+        lf::GameObject& o = engine.CreateObject("level");
+        play = &o.AddComponent<GamePlay>();
+        play->SetEnabled(false);
+        play->road_111 = Segment("a");
+        play->road_222 = Segment("b");
+    }
+    ~RoadLoopTest() override { GamePlay::ResetStatics(); }
+    lf::Transform& Segment(const char* name) {
+        lf::GameObject& road = engine.CreateObject(name);
+        auto& c = road.AddComponent<lf::BoxCollider>();
+        c.size = {10, 0.1f, 100};
+        c.center = {0, 0, 50};
+        return road.transform();
+    }
+    void Place(float z1, float z2) {
+        play->road_111->SetPosition({0, 0, z1});
+        play->road_222->SetPosition({0, 0, z2});
+    }
+    float Z1() const { return play->road_111->position().z; }
+    float Z2() const { return play->road_222->position().z; }
+
+    lf::Engine engine;
+    GamePlay* play = nullptr;
+};
+
+TEST_F(RoadLoopTest, RecyclesASegmentOnlyOnceItHasPassedCompletely) {
+    struct Case {
+        float z1, z2, speed, z1After, z2After;
+    };
+    for (Case c : {
+             Case{0, 99.5f, 0.5f, -0.5f, 99},          // plain scroll
+             Case{-99.5f, 0, 0.5f, -100, -0.5f},       // exactly -L: not yet
+             Case{-99.75f, 0, 0.5f, 99.5f, -0.5f},     // passed: behind the other one
+             Case{0, -99.75f, 0.5f, -0.5f, 99.5f},     // the second one likewise
+         }) {
+        Place(c.z1, c.z2);
+        GamePlay::currSpeed = c.speed;
+        play->moveRoads();
+        EXPECT_NEAR(Z1(), c.z1After, 1e-4f) << c.z1 << "," << c.z2;
+        EXPECT_NEAR(Z2(), c.z2After, 1e-4f) << c.z1 << "," << c.z2;
+    }
+}
+
+TEST_F(RoadLoopTest, BothPassingInOneFrameSwapsTheirOrderWithoutAGap) {
+    Place(-99.9f, -99.8f);
+    GamePlay::currSpeed = 0.5f;
+    play->moveRoads();
+    // The first goes behind the second, then the second behind the new first.
+    EXPECT_NEAR(Z1(), -0.3f, 1e-4f);
+    EXPECT_NEAR(Z2(), Z1() + 100, 1e-4f);
+}
+
+}  // namespace
