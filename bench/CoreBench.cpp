@@ -127,4 +127,3 @@ BENCHMARK(BM_AllocationsPerSteadyFrame)->Iterations(600);
 
 }  // namespace
 
-BENCHMARK_MAIN();

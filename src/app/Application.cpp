@@ -34,7 +34,16 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
         window.vsync = false;
     }
     auto renderer = lf::GlRenderer::Create(window, error);
-    if (renderer) renderer->SetUiSource(lf::UiSystem::Collect);
+    if (!renderer && options.screenshot && !options.headless) {
+        // No display to open a window on: the screenshot is drawn offscreen instead.
+        window.hidden = true;
+        window.videoDriver = "offscreen";
+        renderer = lf::GlRenderer::Create(window, error);
+    }
+    if (renderer) {
+        renderer->SetUiSource(lf::UiSystem::Collect);
+        if (options.screenshot) renderer->SetKeepLastFrame(true);
+    }
     return renderer;
 }
 
@@ -81,6 +90,7 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) services.seed = *options.seed;
 
     lf::Engine engine(std::move(services));
+    if (gl) engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(), gl->window().dpi()};
     for (const std::string& name : scenes.Names()) engine.scenes().Register(name, scenes.BuilderOf(name));
 
     auto done = [&] {

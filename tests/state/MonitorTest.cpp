@@ -93,3 +93,28 @@ TEST_F(MonitorTest, DumpListsFieldsInDeclaredOrder) {
 }
 
 }  // namespace
+
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "state/MonitorBridge.h"
+
+namespace {
+
+TEST_F(MonitorTest, BridgeLogsMouseWhileThePointerDragsOverIt) {
+    lf::GameObject& cam = engine().CreateObject("cam");
+    cam.tag = "MainCamera";
+    cam.AddComponent<lf::Camera>();
+    lf::GameObject& pad = engine().CreateObject("pad");
+    pad.transform().SetPosition({0, 0, 5});
+    pad.AddComponent<lf::BoxCollider>().size = {3, 3, 1};
+    pad.AddComponent<MonitorBridge>();
+    engine().input().InjectPointer({640, 360});
+    engine().input().InjectMouseButton(0, true);
+    engine().Step();
+    EXPECT_FALSE(log().Contains("mouse"));  // a press alone is no drag
+    engine().StepFrames(2);
+    EXPECT_EQ(std::count(log().lines.begin(), log().lines.end(), "mouse"), 2);
+}
+
+}  // namespace

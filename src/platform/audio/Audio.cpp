@@ -28,9 +28,9 @@ Audio::~Audio() {
 }
 
 void Audio::Update() {
-    // A source may stop another; work from a copy.
-    std::vector<AudioSource*> sources = sources_;
-    for (AudioSource* s : sources)
+    // A source may stop another; work from a copy that keeps its memory between frames.
+    updating_.assign(sources_.begin(), sources_.end());
+    for (AudioSource* s : updating_)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Refresh();
 }
 

@@ -65,6 +65,7 @@ private:
 
     std::unique_ptr<MixerDevice> device_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> updating_;
     float volume_ = 1;
     bool paused_ = false;
 };

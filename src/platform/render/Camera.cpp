@@ -20,13 +20,15 @@ float Camera::aspect() const {
     return r.w > 0 ? r.z / r.w : 1.0f;
 }
 
-float Camera::TanHalfFov() const { return std::tan(glm::radians(fieldOfView) * 0.5f); }
+float Camera::TanHalfFov() const {
+    return std::tan(glm::radians(fieldOfView) * 0.5f);
+}
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     // The world is left-handed with +z ahead; GL looks down -z. Flipping z after the
     // inverse camera transform turns one into the other.
-    glm::mat4 cameraToWorld =
-        glm::translate(glm::mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1), transform().position()) *
+                              glm::mat4_cast(transform().rotation());
     return glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraToWorld);
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/FrameTarget.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace lf {
 
@@ -20,7 +19,9 @@ GLuint MakeRenderbuffer(GLenum format, int width, int height, int samples) {
 
 }  // namespace
 
-FrameTarget::~FrameTarget() { Release(); }
+FrameTarget::~FrameTarget() {
+    Release();
+}
 
 void FrameTarget::Release() {
     GLuint fbos[] = {drawFbo_, resolveFbo_};
@@ -66,7 +67,9 @@ bool FrameTarget::Resize(int width, int height, int samples) {
     return true;
 }
 
-void FrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_); }
+void FrameTarget::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
 
 void FrameTarget::Resolve() const {
     if (samples_ == 0) return;
@@ -77,35 +80,34 @@ void FrameTarget::Resolve() const {
 }
 
 void FrameTarget::ShowInWindow(int windowWidth, int windowHeight) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readable());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Image FrameTarget::Read() const {
-    Image image;
-    if (!drawFbo_ || width_ <= 0 || height_ <= 0) return image;
-    image.width = width_;
-    image.height = height_;
-    image.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readable());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL rows run from the bottom; pictures run from the top.
-    std::size_t row = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < height_ / 2; ++y) {
-        std::uint8_t* a = image.rgba.data() + static_cast<std::size_t>(y) * row;
-        std::uint8_t* b = image.rgba.data() + static_cast<std::size_t>(height_ - 1 - y) * row;
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
+void FrameTarget::Read(GLuint framebuffer, int width, int height, Image& out, GLenum buffer) {
+    std::size_t row = static_cast<std::size_t>(width) * 4;
+    if (out.width != width || out.height != height) {
+        out.width = width;
+        out.height = height;
+        out.rgba.assign(row * static_cast<std::size_t>(height), 0);
     }
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-    return image;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(buffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    if (framebuffer == 0) glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    // GL rows run from the bottom; pictures run from the top. Swap in place.
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* a = out.rgba.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* b = out.rgba.data() + static_cast<std::size_t>(height - 1 - y) * row;
+        std::swap_ranges(a, a + row, b);
+    }
+    for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    ++out.version;
 }
 
 }  // namespace lf

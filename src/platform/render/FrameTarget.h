@@ -5,9 +5,9 @@
 
 namespace lf {
 
-// The frame is drawn off-window first: it can then be read back at any time (for
-// screenshots and tests) and looks the same on every window system. With
-// multisampling it is resolved into a plain buffer before it is read or shown.
+// A multisampled frame drawn off-window, resolved into a plain buffer that can be read
+// back and shown in the window. Without multisampling the renderer draws straight into
+// the window and needs none of this.
 class FrameTarget {
 public:
     FrameTarget() = default;
@@ -21,8 +21,11 @@ public:
     // Makes the finished frame readable; call once the frame is drawn.
     void Resolve() const;
     void ShowInWindow(int windowWidth, int windowHeight) const;
-    // The resolved frame, rows from the top, alpha forced opaque.
-    Image Read() const;
+    GLuint resolvedFramebuffer() const { return samples_ > 0 ? resolveFbo_ : drawFbo_; }
+
+    // Reads a framebuffer's `buffer` (for the window's, 0 with GL_BACK or GL_FRONT) into
+    // `out`, rows from the top, alpha opaque. Reuses out's memory when the size holds.
+    static void Read(GLuint framebuffer, int width, int height, Image& out, GLenum buffer);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,7 +33,6 @@ public:
 
 private:
     void Release();
-    GLuint readable() const { return samples_ > 0 ? resolveFbo_ : drawFbo_; }
 
     GLuint drawFbo_ = 0;
     GLuint colorBuffer_ = 0;

@@ -1,10 +1,12 @@
 #include "platform/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraView.h"
+#include "platform/render/ImageIO.h"
 #include "platform/render/Light.h"
 
 namespace lf {
@@ -12,30 +14,39 @@ namespace lf {
 namespace {
 // Pictures and meshes nobody holds any more are freed this often.
 constexpr int kPurgeEveryFrames = 120;
+
+bool SoftwareGl() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!name) return true;
+    for (const char* soft : {"llvmpipe", "softpipe", "SWR", "Software"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowOptions& options, std::string& error) {
     std::unique_ptr<Window> window = Window::Create(options, error);
     if (!window) return nullptr;
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window)));
-    if (!renderer->Init(options.msaaSamples, error)) return nullptr;
+    // Multisampling costs a software rasteriser more than it is worth.
+    int samples = options.msaaSamples >= 0 ? options.msaaSamples : (SoftwareGl() ? 0 : 4);
+    if (!renderer->Init(samples, error)) return nullptr;
+    renderer->keepLastFrame_ = options.hidden;
     return renderer;
 }
 
 GlRenderer::GlRenderer(std::unique_ptr<Window> window) : window_(std::move(window)) {}
 
-GlRenderer::~GlRenderer() { window_->MakeCurrent(); }
+GlRenderer::~GlRenderer() {
+    window_->MakeCurrent();
+}
 
 bool GlRenderer::Init(int msaaSamples, std::string& error) {
     if (!meshPass_.Init(error) || !skyPass_.Init(error) || !uiPass_.Init(error)) return false;
     msaaSamples_ = msaaSamples;
-    if (!target_.Resize(std::max(window_->drawableWidth(), 1),
-                        std::max(window_->drawableHeight(), 1), msaaSamples_) &&
-        !target_.Resize(std::max(window_->drawableWidth(), 1),
-                        std::max(window_->drawableHeight(), 1), 0)) {
-        error = "Couldn't make the frame buffers";
-        return false;
-    }
+    if (msaaSamples_ > 0 && !target_.Resize(std::max(window_->drawableWidth(), 1),
+                                            std::max(window_->drawableHeight(), 1), msaaSamples_))
+        msaaSamples_ = 0;
     cameras_.reserve(8);
     ui_.quads.reserve(256);
     return true;
@@ -50,10 +61,13 @@ void GlRenderer::Render(Engine& engine) {
     screen.width = w;
     screen.height = h;
     screen.dpi = window_->dpi();
-    if (!target_.Resize(w, h, msaaSamples_) && !target_.Resize(w, h, 0)) return;
+    bool multisampled = msaaSamples_ > 0 && target_.Resize(w, h, msaaSamples_);
 
     stats_ = {};
-    target_.BindForDrawing();
+    if (multisampled)
+        target_.BindForDrawing();
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, w, h);
     glDepthMask(GL_TRUE);
@@ -62,8 +76,10 @@ void GlRenderer::Render(Engine& engine) {
 
     cameras_.clear();
     for (Camera* c : renderList_.cameras()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: a handful of cameras, equal depths keep their order, no heap.
+    for (std::size_t i = 1; i < cameras_.size(); ++i)
+        for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
     glm::vec3 towardsSun(0), sunColor(0);
     if (!renderList_.lights().empty()) {
         const Light& sun = *renderList_.lights().front();
@@ -81,10 +97,23 @@ void GlRenderer::Render(Engine& engine) {
         stats_.uiDrawCalls = uiPass_.drawCalls();
     }
 
-    target_.Resolve();
-    target_.ShowInWindow(w, h);
+    if (multisampled) {
+        target_.Resolve();
+        target_.ShowInWindow(w, h);
+    }
+    // Read before the swap: afterwards the back buffer's content is undefined.
+    if (keepLastFrame_ || screenshotPath_) {
+        FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, w, h, lastFrame_,
+                          multisampled ? GL_COLOR_ATTACHMENT0 : GL_BACK);
+        frameKept_ = true;
+    }
+    if (screenshotPath_) {
+        screenshotError_.clear();
+        WritePng(*screenshotPath_, lastFrame_, &screenshotError_);
+        screenshotPath_.reset();
+    }
     window_->SwapBuffers();
-    rendered_ = true;
+    lastSize_ = {w, h};
     if (++frames_ % kPurgeEveryFrames == 0) {
         meshes_.Purge();
         textures_.Purge();
@@ -100,34 +129,50 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     glScissor(x, y, cw, ch);
     glEnable(GL_SCISSOR_TEST);
     CameraView view = CameraView::Of(camera);
+    meshPass_.Prepare(view);
     glDepthMask(GL_TRUE);
     switch (camera.clearFlags) {
-        case CameraClear::Sky:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            skyPass_.Draw(view, settings_, towardsSun, sunColor);
-            break;
         case CameraClear::SolidColor: {
             glm::vec4 c = camera.backgroundColor;
             glClearColor(c.r, c.g, c.b, c.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
+        case CameraClear::Sky:
         case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
-    meshPass_.Draw(view, settings_, renderList_);
+    meshPass_.DrawOpaque(view, settings_, renderList_);
+    // After the opaque pass, the sky only shades the pixels nothing covers.
+    if (camera.clearFlags == CameraClear::Sky)
+        skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor);
+    meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();
+    stats_.drawCalls += meshPass_.drawCalls();
     glDisable(GL_SCISSOR_TEST);
 }
 
 Image GlRenderer::ReadPixels() {
-    if (!rendered_) return {};
+    if (frameKept_) return lastFrame_;
+    if (lastSize_.x <= 0) return {};
+    // Not kept: the resolved multisampled frame is still there; otherwise the window's
+    // front buffer holds it, as far as the window system lets it be read.
     window_->MakeCurrent();
-    return target_.Read();
+    Image frame;
+    bool multisampled =
+        msaaSamples_ > 0 && target_.width() == lastSize_.x && target_.height() == lastSize_.y;
+    FrameTarget::Read(multisampled ? target_.resolvedFramebuffer() : 0, lastSize_.x, lastSize_.y,
+                      frame, multisampled ? GL_COLOR_ATTACHMENT0 : GL_FRONT);
+    return frame;
+}
+
+void GlRenderer::WaitForGpu() {
+    window_->MakeCurrent();
+    glFinish();
 }
 
 }  // namespace lf

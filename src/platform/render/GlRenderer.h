@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct RenderStats {
     int cameras = 0;
     int meshesDrawn = 0;
     int meshesCulled = 0;
+    int drawCalls = 0;  // of meshes; renderers sharing a mesh and material draw as one
     int uiDrawCalls = 0;
 };
 
@@ -34,10 +36,26 @@ public:
 
     // Also sets engine.screen() to the drawable size before any camera maths runs.
     void Render(Engine& engine) override;
+
+    // Reading a frame back costs a wait for the GPU and a copy, so it is only done when
+    // asked: every frame while keepLastFrame is on (the default for hidden windows,
+    // which exist for screenshots and tests), or once for a requested screenshot.
+    void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    bool keepLastFrame() const { return keepLastFrame_; }
+    // The last frame kept; without one, read back from the window's front buffer (fine
+    // for a visible, uncovered window; RequestScreenshot is the sure way).
     Image ReadPixels() override;
+    // Saves the next rendered frame as a PNG; the outcome is in screenshotError().
+    void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+    bool screenshotPending() const { return screenshotPath_.has_value(); }
+    const std::string& screenshotError() const { return screenshotError_; }
+
+    // Blocks until the GPU has finished every frame handed to it.
+    void WaitForGpu();
 
     Window& window() { return *window_; }
     const RenderStats& stats() const { return stats_; }
+    int msaaSamples() const { return msaaSamples_; }
     const MeshCache& meshCache() const { return meshes_; }
     const TextureCache& textureCache() const { return textures_; }
 
@@ -58,7 +76,12 @@ private:
     std::vector<Camera*> cameras_;
     RenderStats stats_;
     int msaaSamples_ = 0;
-    bool rendered_ = false;
+    bool keepLastFrame_ = false;
+    bool frameKept_ = false;
+    Image lastFrame_;
+    std::optional<std::string> screenshotPath_;
+    std::string screenshotError_;
+    glm::ivec2 lastSize_{0, 0};
     std::int64_t frames_ = 0;
 };
 

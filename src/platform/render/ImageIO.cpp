@@ -32,8 +32,8 @@ ImageResult DecodeImage(std::span<const std::uint8_t> bytes) {
     int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        result.error = std::string("Not a picture this game can read (") + stbi_failure_reason() +
-                       ")";
+        result.error =
+            std::string("Not a picture this game can read (") + stbi_failure_reason() + ")";
         return result;
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {

@@ -5,7 +5,9 @@
 
 namespace lf {
 
-glm::vec3 Light::direction() const { return glm::normalize(transform().forward()); }
+glm::vec3 Light::direction() const {
+    return glm::normalize(transform().forward());
+}
 
 void Light::OnEnable() {
     if (Renderer* r = engine().renderer()) r->renderList().Add(*this);

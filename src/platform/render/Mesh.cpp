@@ -42,7 +42,8 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(glm::vec3(transform * glm::vec4(other.positions[i], 1)));
-        glm::vec3 n = i < other.normals.size() ? normalMatrix * other.normals[i] : glm::vec3(0, 1, 0);
+        glm::vec3 n =
+            i < other.normals.size() ? normalMatrix * other.normals[i] : glm::vec3(0, 1, 0);
         float len = glm::length(n);
         normals.push_back(len > 0 ? n / len : glm::vec3(0, 1, 0));
         uvs.push_back(i < other.uvs.size() ? other.uvs[i] : glm::vec2(0));

@@ -57,8 +57,8 @@ void MeshCache::Upload(Entry& e, const Mesh& mesh) {
                  vertices_.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
-                 indices_.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = kFloatsPerVertex * sizeof(float);
     const int sizes[] = {3, 3, 2, 4};
     std::size_t offset = 0;

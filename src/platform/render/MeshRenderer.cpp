@@ -12,7 +12,8 @@ void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
 
 Material& MeshRenderer::material() {
     if (!ownsMaterial_) {
-        material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+        material_ =
+            material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
         ownsMaterial_ = true;
     }
     return *material_;

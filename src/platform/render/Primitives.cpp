@@ -44,13 +44,15 @@ Mesh Primitives::Box(glm::vec3 size) {
         glm::vec3 n, right, up;
     };
     static constexpr Face kFaces[] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},   {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},   {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
     Mesh m;
     for (const Face& f : kFaces) {
-        auto corner = [&](float r, float u) { return (f.n * 0.5f + f.right * r + f.up * u) * size; };
+        auto corner = [&](float r, float u) {
+            return (f.n * 0.5f + f.right * r + f.up * u) * size;
+        };
         AddQuad(m, corner(-0.5f, -0.5f), corner(0.5f, -0.5f), corner(0.5f, 0.5f),
                 corner(-0.5f, 0.5f));
     }

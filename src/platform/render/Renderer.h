@@ -30,9 +30,9 @@ public:
     // Asked once a frame, after the 3D view, for the quads to draw over it.
     void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
 
-    // The last rendered frame, rows from the top; empty when nothing was drawn.
+    // The last rendered frame, rows from the top; empty when none was kept.
     virtual Image ReadPixels() { return {}; }
-    // Saves the last rendered frame as a PNG.
+    // Saves the frame ReadPixels gives as a PNG.
     virtual bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
     RenderList& renderList() { return renderList_; }

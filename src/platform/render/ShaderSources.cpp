@@ -7,8 +7,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// Per instance: the model matrix and the matrix for normals.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
 out vec3 vWorldPos;
@@ -16,9 +17,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
     gl_Position = uViewProj * world;
@@ -74,33 +75,42 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat3 uViewToWorld;
+uniform vec2 uTanHalfFov;  // horizontal, vertical
+out vec3 vDirection;
 void main() {
-    // One triangle over the whole viewport.
+    // One triangle over the whole viewport, at the far plane.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
+    // View directions are linear across the screen; only their length is not.
+    vDirection = uViewToWorld * vec3(p * uTanHalfFov, -1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+in vec3 vDirection;
 out vec4 fragColor;
-uniform mat4 uInverseViewProj;  // without the camera's position
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
-uniform float uExponent;
+uniform float uInverseExponent;
 uniform vec3 uSunDir;  // towards the sun
 uniform vec3 uSunColor;
 void main() {
-    vec4 p = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w);
-    float up = pow(clamp(dir.y, 0.0, 1.0), 1.0 / uExponent);
-    float down = pow(clamp(-dir.y, 0.0, 1.0), 0.5);
-    vec3 rgb = dir.y >= 0.0 ? mix(uHorizon, uTop, up) : mix(uHorizon, uGround, down);
-    float sun = max(dot(dir, uSunDir), 0.0);
-    rgb += uSunColor * (pow(sun, 8.0) * 0.15 + pow(sun, 256.0) * 0.6);
+    vec3 dir = normalize(vDirection);
+    vec3 rgb = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, uInverseExponent))
+                            : mix(uHorizon, uGround, sqrt(-dir.y));
+    // A wide glow (power 8) and a small bright disc (power 256), by repeated squaring.
+    float s = max(dot(dir, uSunDir), 0.0);
+    float s8 = s * s;
+    s8 *= s8;
+    s8 *= s8;
+    float s256 = s8 * s8;
+    s256 *= s256;
+    s256 *= s256;
+    s256 *= s256;
+    s256 *= s256;
+    rgb += uSunColor * (s8 * 0.15 + s256 * 0.6);
     fragColor = vec4(rgb, 1.0);
 }
 )";

@@ -91,8 +91,9 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
                                      {x1, y1, q.uv.z, q.uv.y, 1, 1},
                                      {x0, y1, q.uv.x, q.uv.y, 0, 1}};
         for (const auto& c : corners) {
-            const float v[kFloatsPerVertex] = {c[0],      c[1],      c[2], c[3], q.color.r, q.color.g,
-                                               q.color.b, q.color.a, c[4], c[5], fill,      turn};
+            const float v[kFloatsPerVertex] = {c[0],      c[1],      c[2],      c[3],
+                                               q.color.r, q.color.g, q.color.b, q.color.a,
+                                               c[4],      c[5],      fill,      turn};
             vertices_.insert(vertices_.end(), v, v + kFloatsPerVertex);
         }
     }

@@ -17,8 +17,9 @@ struct WindowOptions {
     // EGL with SDL's offscreen driver, no X server needed.
     bool hidden = false;
     bool vsync = true;
-    // Multisampling of the 3D view; 0 turns it off.
-    int msaaSamples = 4;
+    // Multisampling of the frame; 0 turns it off, -1 picks 4 on a GPU and none on a
+    // software rasteriser, where it would halve the frame rate.
+    int msaaSamples = -1;
     // An SDL video driver to use instead of the usual choice ("offscreen", "x11"...).
     std::string videoDriver;
 };

@@ -29,8 +29,8 @@ TEST_P(RendererBounds, BoxTheTransformedMesh) {
     o.transform().SetPosition(c.position);
     o.transform().SetEulerAngles(c.euler);
     o.transform().SetLocalScale(c.scale);
-    auto& r = o.AddComponent<MeshRenderer>(
-        std::make_shared<const Mesh>(Primitives::Box({2, 1, 1})), nullptr);
+    auto& r = o.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box({2, 1, 1})),
+                                           nullptr);
     Bounds b = r.bounds();
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(b.center[i], c.center[i], 1e-4f) << "axis " << i;
@@ -55,8 +55,8 @@ TEST(MeshRendererBounds, FollowTheParentsTransform) {
     parent.transform().SetLocalScale({2, 2, 2});
     GameObject& child = engine.CreateObject("child", &parent.transform());
     child.transform().SetLocalPosition({1, 0, 0});
-    auto& r = child.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box()),
-                                               nullptr);
+    auto& r =
+        child.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box()), nullptr);
     Bounds b = r.bounds();
     EXPECT_NEAR(b.center.x, 12, 1e-5f);
     EXPECT_NEAR(b.size.x, 2, 1e-5f);

@@ -53,8 +53,9 @@ TEST_F(CameraMath, RayThroughTheScreenCentreGoesAlongForward) {
     Camera& camera = MakeCamera({1, 2, 3}, {20, -40, 0});
     Ray ray = camera.ScreenPointToRay({640, 360});
     ExpectVec3Near(ray.direction, camera.transform().forward(), 1e-5f);
-    ExpectVec3Near(ray.origin, camera.transform().position() +
-                                   camera.transform().forward() * camera.nearClipPlane, 1e-5f);
+    ExpectVec3Near(
+        ray.origin,
+        camera.transform().position() + camera.transform().forward() * camera.nearClipPlane, 1e-5f);
     // A ray off centre leans towards its side of the screen.
     Ray right = camera.ScreenPointToRay({1200, 360});
     EXPECT_GT(glm::dot(right.direction, camera.transform().right()), 0.3f);

@@ -24,10 +24,10 @@ Image Checker(int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             bool on = (x + y) % 2 == 0;
-            image.rgba.insert(image.rgba.end(),
-                              {static_cast<std::uint8_t>(on ? 250 : 10),
-                               static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
-                               static_cast<std::uint8_t>(on ? 255 : 128)});
+            image.rgba.insert(
+                image.rgba.end(),
+                {static_cast<std::uint8_t>(on ? 250 : 10), static_cast<std::uint8_t>(x * 7),
+                 static_cast<std::uint8_t>(y * 5), static_cast<std::uint8_t>(on ? 255 : 128)});
         }
     return image;
 }
@@ -50,9 +50,9 @@ TEST(ImageIOTest, MalformedPicturesGiveAnError) {
         {},
         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'},
         {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'},  // a PNG signature and nothing more
-        {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0x7f,
-         0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff, 8, 6, 0, 0, 0},  // absurd size
-        {0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F'},         // a torn JPEG
+        {0x89, 'P',  'N',  'G',  '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
+         'R',  0x7f, 0xff, 0xff, 0xff, 0x7f, 0xff, 0xff, 0xff, 8, 6, 0,  0,   0},  // absurd size
+        {0xff, 0xd8, 0xff, 0xe0, 0, 16, 'J', 'F', 'I', 'F'},                       // a torn JPEG
         {'B', 'M', 1, 2, 3},
     };
     for (const auto& bytes : inputs) {

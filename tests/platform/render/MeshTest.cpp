@@ -18,7 +18,9 @@ struct Shape {
     glm::vec3 size;
 };
 
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class PrimitiveShapes : public ::testing::TestWithParam<Shape> {};
 
@@ -58,12 +60,20 @@ TEST_P(PrimitiveShapes, AreWellFormedAndFaceOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meshes, PrimitiveShapes,
-    ::testing::Values(Shape{"Box", [] { return Primitives::Box({2, 3, 4}); }, {2, 3, 4}},
-                      Shape{"Cylinder", [] { return Primitives::Cylinder(0.5f, 2, 12); },
-                            {1, 2, 1}},
+    ::testing::Values(Shape{"Box",
+                            [] {
+                                return Primitives::Box({2, 3, 4});
+                            },
+                            {2, 3, 4}},
+                      Shape{
+                          "Cylinder", [] { return Primitives::Cylinder(0.5f, 2, 12); }, {1, 2, 1}},
                       Shape{"Plane", [] { return Primitives::Plane(6, 8, 3, 4); }, {6, 0, 8}},
                       Shape{"Quad", [] { return Primitives::Quad(2, 1); }, {2, 1, 0}},
-                      Shape{"Wedge", [] { return Primitives::Wedge({1, 2, 3}); }, {1, 2, 3}}),
+                      Shape{"Wedge",
+                            [] {
+                                return Primitives::Wedge({1, 2, 3});
+                            },
+                            {1, 2, 3}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PrimitivesTest, FlatShapesFaceTheWayTheirLayoutSays) {
@@ -81,9 +91,12 @@ TEST(PrimitivesTest, CylinderSidesAreSmoothAndCapsFlat) {
     Mesh m = Primitives::Cylinder(1, 2, 8);
     int up = 0, down = 0, sideways = 0;
     for (const glm::vec3& n : m.normals) {
-        if (n == glm::vec3(0, 1, 0)) ++up;
-        else if (n == glm::vec3(0, -1, 0)) ++down;
-        else if (std::abs(n.y) < 1e-6f) ++sideways;
+        if (n == glm::vec3(0, 1, 0))
+            ++up;
+        else if (n == glm::vec3(0, -1, 0))
+            ++down;
+        else if (std::abs(n.y) < 1e-6f)
+            ++sideways;
     }
     EXPECT_EQ(up, 9);  // centre + ring
     EXPECT_EQ(down, 9);
@@ -104,7 +117,8 @@ TEST(MeshTest, AppendMovesPaintsAndKeepsMirroredPartsFacingOut) {
     Mesh body = Primitives::Box();
     body.SetVertexColor({1, 0, 0, 1});
     Mesh wheel = Primitives::Box({0.5f, 0.5f, 0.5f});
-    glm::mat4 mirror = glm::translate(glm::mat4(1), {3, 0, 0}) * glm::scale(glm::mat4(1), {-1, 1, 1});
+    glm::mat4 mirror =
+        glm::translate(glm::mat4(1), {3, 0, 0}) * glm::scale(glm::mat4(1), {-1, 1, 1});
     std::uint64_t before = body.version();
     body.Append(wheel, mirror);
 

@@ -79,30 +79,65 @@ TEST_F(RendererWindow, ScreenshotIsTheLastFrameAsPng) {
     EXPECT_EQ(Pixel(*shot.image, 0, kHeight - 1), glm::ivec4(0, 255, 0, 255));
 }
 
-TEST_F(RendererWindow, WithoutMultisamplingTheFrameIsTheSame) {
+TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
+    auto render = [&](int samples) {
+        engine_.reset();
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.msaaSamples = samples;
+        std::string error;
+        auto r = GlRenderer::Create(options, error);
+        EXPECT_NE(r, nullptr) << error;
+        if (!r) return Image{};
+        renderer_ = r.get();
+        EXPECT_EQ(r->msaaSamples(), samples);
+        Services services;
+        services.renderer = std::move(r);
+        engine_ = std::make_unique<Engine>(std::move(services));
+        MakeCamera();
+        MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+        return Frame();
+    };
+    Image plain = render(0);
+    Image smooth = render(4);
+    ASSERT_EQ(smooth.width, kWidth);
+    EXPECT_EQ(Pixel(smooth, kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(smooth, kWidth / 2, kHeight / 2), Pixel(plain, kWidth / 2, kHeight / 2));
+    EXPECT_EQ(Pixel(smooth, 1, 1), Pixel(plain, 1, 1));
+    // Along the box's slanted silhouette multisampling blends some pixels.
+    int blended = 0;
+    for (std::size_t i = 0; i < smooth.rgba.size(); i += 4)
+        if (smooth.rgba[i] > 0 && smooth.rgba[i] < 255) ++blended;
+    EXPECT_GT(blended, 0);
+}
+
+TEST_F(RendererWindow, FramesAreKeptOnlyWhenAsked) {
     MakeCamera();
-    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
-    Image smooth = Frame();
-    engine_.reset();
-    WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    options.msaaSamples = 0;
-    std::string error;
-    auto plain = GlRenderer::Create(options, error);
-    ASSERT_NE(plain, nullptr) << error;
-    GlRenderer& r = *plain;
-    r.settings().fog = false;
-    Services services;
-    services.renderer = std::move(plain);
-    engine_ = std::make_unique<Engine>(std::move(services));
-    renderer_ = &r;
+    renderer().SetKeepLastFrame(false);
+    // Unkept, the frame is read back from the window after the fact.
+    Image unkept = Frame();
+    ASSERT_EQ(unkept.width, kWidth);
+    EXPECT_EQ(Pixel(unkept, 3, 3), glm::ivec4(0, 0, 255, 255));
+    auto path = std::filesystem::temp_directory_path() /
+                ("lanefire-request-" + std::to_string(::getpid()) + ".png");
+    renderer().RequestScreenshot(path.string());
+    EXPECT_TRUE(renderer().screenshotPending());
+    engine().Step();
+    EXPECT_FALSE(renderer().screenshotPending());
+    EXPECT_EQ(renderer().screenshotError(), "");
+    ImageResult shot = LoadImageFile(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(shot) << shot.error;
+    EXPECT_EQ(Pixel(*shot.image, 3, 3), glm::ivec4(0, 0, 255, 255));
+}
+
+TEST_F(RendererWindow, AFailedScreenshotSaysWhy) {
     MakeCamera();
-    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
-    Image sharp = Frame();
-    EXPECT_EQ(Pixel(sharp, kWidth / 2, kHeight / 2), Pixel(smooth, kWidth / 2, kHeight / 2));
-    EXPECT_EQ(Pixel(sharp, 1, 1), Pixel(smooth, 1, 1));
+    renderer().RequestScreenshot("/nonexistent/dir/shot.png");
+    engine().Step();
+    EXPECT_NE(renderer().screenshotError(), "");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "opponents/VehicleBase.h"
+#include "opponents/VehicleTextureLinks.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/ModelKit.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class ShowroomTest : public GameFixture {};
+
+TEST_F(ShowroomTest, TurntableCoastsAndSlowTurnsCreep) {
+    struct Case {
+        float speed;
+        float after;  // speed after one frame
+    };
+    for (Case c : {Case{1.0f, 0.99f}, Case{0.005f, 0.005f}, Case{-0.005f, 0.005f}, Case{-1.0f, -0.99f}}) {
+        auto& base = engine().CreateObject("base").AddComponent<VehicleBase>();
+        base.speed = c.speed;
+        engine().Step();
+        EXPECT_NEAR(base.speed, c.after, 1e-6f) << c.speed;
+        // The turn of the frame follows the speed left after friction.
+        float expected = std::abs(c.after) * (1.0f / 60.0f) * 100 / 1.66f;
+        EXPECT_NEAR(glm::degrees(glm::angle(base.transform().rotation())), expected, 1e-3f) << c.speed;
+    }
+}
+
+TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
+    lf::GameObject& cam = engine().CreateObject("cam");
+    cam.tag = "MainCamera";
+    cam.AddComponent<lf::Camera>();
+    lf::GameObject& stand = engine().CreateObject("stand");
+    stand.transform().SetPosition({0, 0, 10});
+    stand.AddComponent<lf::BoxCollider>().size = {4, 4, 4};
+    auto& base = stand.AddComponent<VehicleBase>();
+    lf::Input& input = engine().input();
+    input.InjectPointer({640, 360});
+    input.InjectMouseButton(0, true);
+    engine().Step();
+    input.InjectPointer({620, 360});  // 20 px to the left: speed 4
+    engine().Step();
+    EXPECT_NEAR(base.speed, 4 - 0.01f, 1e-5f);
+    input.InjectPointer({500, 360});  // far: capped at 5
+    engine().Step();
+    EXPECT_NEAR(base.speed, 5 - 0.01f, 1e-5f);
+}
+
+TEST_F(ShowroomTest, TextureSwitcherAppliesTheFirstTextureOnceAndSurvivesEmptyLists) {
+    lf::GameObject& car = engine().CreateObject("car");
+    car.AddComponent<lf::MeshRenderer>(ModelKit::UnitBox(), ModelKit::Paint({1, 1, 1}));
+    lf::GameObject& wheels = ModelKit::Group(car, "wheels");
+    ModelKit::Part(wheels, "w", ModelKit::Wheel(), ModelKit::Paint({1, 1, 1}), {0, 0, 0});
+    auto& links = car.AddComponent<VehicleTextureLinks>();
+    links.wheels = wheels.transform();
+    auto paint = std::make_shared<lf::Image>();
+    auto tyre = std::make_shared<lf::Image>();
+    links.textures = {paint};
+    links.tyres = {tyre};
+    engine().StepFrames(2);
+    EXPECT_EQ(links.currentTexture, 1);
+    EXPECT_EQ(car.GetComponent<lf::MeshRenderer>()->material().mainTexture(), paint);
+    EXPECT_EQ(wheels.transform().GetChild(0)->gameObject().GetComponent<lf::MeshRenderer>()->material().mainTexture(), tyre);
+
+    auto& bare = engine().CreateObject("bare").AddComponent<VehicleTextureLinks>();
+    engine().StepFrames(2);  // nothing to apply: no crash, targets still taken
+    EXPECT_EQ(bare.currentTexture, 1);
+}
+
+}  // namespace
