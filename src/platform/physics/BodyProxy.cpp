@@ -56,6 +56,19 @@ glm::vec3 BodyProxy::velocity() const {
     return info_.dynamic ? preStepVelocity_ : ToGlm(body_->getLinearVelocity());
 }
 
+float BodyProxy::InverseMassAt(glm::vec3 arm, glm::vec3 direction) const {
+    if (!info_.dynamic) return 0;
+    glm::vec3 linearFactor = ToGlm(body_->getLinearFactor());
+    glm::vec3 angularFactor = ToGlm(body_->getAngularFactor());
+    // The inertia from the pose as it is now: a body teleported since the last step has
+    // turned without Bullet refreshing its world tensor.
+    const btMatrix3x3& basis = body_->getWorldTransform().getBasis();
+    btVector3 w = ToBullet(glm::cross(arm, direction));
+    btVector3 turn = basis * (body_->getInvInertiaDiagLocal() * (w * basis));
+    return body_->getInvMass() * glm::dot(direction, linearFactor * direction) +
+           glm::dot(ToGlm(w), angularFactor * ToGlm(turn));
+}
+
 void BodyProxy::AddMember(ColliderProxy& member) {
     members_.push_back(&member);
     dirty_ = true;

@@ -45,6 +45,10 @@ public:
     // After a step: a dynamic body moves its transform.
     void WriteBack();
 
+    // How much a push along the unit `direction`, `arm` away from the centre of mass, changes
+    // the velocity there: 1 / the mass it meets. Frozen axes give no way.
+    float InverseMassAt(glm::vec3 arm, glm::vec3 direction) const;
+
     // The centre of mass the body was last built with, in the object's local space.
     glm::vec3 localCenterOfMass() const { return builtCenter_; }
 

@@ -15,6 +15,7 @@
 #include "platform/physics/RayCandidates.h"
 #include "platform/physics/ReportDispatcher.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 
 namespace lf {
 
@@ -33,6 +34,7 @@ PhysicsWorld::~PhysicsWorld() {
     // The engine destroys every object first; anything left must let go of us now.
     while (!colliders_.empty()) Unregister(colliders_.back()->collider(), false);
     while (!bodies_.empty()) Unregister(bodies_.back()->rigidbody());
+    while (!wheels_.empty()) Unregister(*wheels_.back());
 }
 
 void PhysicsWorld::Register(Collider& collider) {
@@ -75,6 +77,19 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
     candidatesDirty_ = true;
 }
 
+void PhysicsWorld::Register(WheelCollider& wheel) {
+    if (wheel.world_) return;
+    wheel.world_ = this;
+    wheels_.push_back(&wheel);
+}
+
+void PhysicsWorld::Unregister(WheelCollider& wheel) {
+    if (wheel.world_ != this) return;
+    wheel.world_ = nullptr;
+    wheel.body_ = nullptr;
+    std::erase(wheels_, &wheel);
+}
+
 void PhysicsWorld::RefreshCandidates() {
     for (const auto& c : colliders_) {
         Rigidbody* rb = c->collider().gameObject().GetComponent<Rigidbody>();
@@ -102,6 +117,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::FixedStep(float dt) {
     if (dt <= 0) return;
     SyncTransforms();
+    StepWheels(dt);
     for (const auto& b : bodies_) b->PrepareStep(dt, gravity_);
     scene_->world().stepSimulation(dt, 0, dt);
     for (const auto& b : bodies_) b->WriteBack();
@@ -111,6 +127,33 @@ void PhysicsWorld::FixedStep(float dt) {
     contacts_->Collect(scene_->dispatcher(), layers_, events_);
     reports_->Dispatch(events_);
     events_.clear();
+}
+
+void PhysicsWorld::StepWheels(float dt) {
+    for (WheelCollider* w : wheels_)
+        w->Probe(*this, wheelHits_, CollidingLayers(w->gameObject().layer));
+    // A car has a handful of wheels and a scene a handful of cars: counting them pairwise
+    // costs less than keeping groups up to date.
+    for (WheelCollider* w : wheels_) {
+        int carWheels = 0;
+        int grounded = 0;
+        if (w->body_) {
+            for (const WheelCollider* o : wheels_) {
+                if (o->body_ != w->body_) continue;
+                ++carWheels;
+                if (o->grounded_) ++grounded;
+            }
+        }
+        w->Drive(dt, gravity_, carWheels, grounded);
+    }
+    for (WheelCollider* w : wheels_) w->body_ = nullptr;
+}
+
+LayerMask PhysicsWorld::CollidingLayers(int layer) const {
+    LayerMask mask;
+    for (int other = 0; other < LayerMask::kLayerCount; ++other)
+        if (layers_.Collides(layer, other)) mask = mask | LayerMask::Of(other);
+    return mask;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
@@ -143,13 +186,19 @@ std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
 
 void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                            LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits) {
+    SyncTransforms();
+    CastRaySynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);
+}
+
+void PhysicsWorld::CastRaySynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                 LayerMask layerMask, bool hitTriggers,
+                                 std::vector<RaycastHit>& hits) {
     hits.clear();
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return;
     glm::vec3 dir = direction / length;
     float reach = std::min(maxDistance, kRayReach);
 
-    SyncTransforms();
     rayCandidates_->Reset(dir, reach);
     scene_->broadphase().rayTest(ToBullet(origin), ToBullet(origin + dir * reach), *rayCandidates_);
     auto test = [&](Collider& c) {

@@ -25,10 +25,12 @@ class Engine;
 class RayCandidates;
 class ReportDispatcher;
 class Rigidbody;
+class WheelCollider;
 
-// The engine's physics, on Bullet. Colliders and rigidbodies join it while enabled on active
-// objects. Each fixed step: sync colliders from their transforms, simulate, move dynamic
-// bodies' transforms, then send the trigger and collision reports of the step.
+// The engine's physics, on Bullet. Colliders, rigidbodies and wheels join it while enabled on
+// active objects. Each fixed step: sync colliders from their transforms, let the wheels push
+// their cars, simulate, move dynamic bodies' transforms, then send the trigger and collision
+// reports of the step.
 //
 // Reports: a trigger collider and any other collider whose shapes overlap report enter, stay
 // every step, and exit; two solids report collision enter when they start touching, if one
@@ -74,18 +76,28 @@ public:
 
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t rigidbodyCount() const { return bodies_.size(); }
+    std::size_t wheelCount() const { return wheels_.size(); }
 
 private:
     friend class Collider;
     friend class Rigidbody;
+    friend class WheelCollider;
 
     void Register(Collider& collider);
     void Unregister(Collider& collider, bool reportExits);
     void Register(Rigidbody& rigidbody);
     void Unregister(Rigidbody& rigidbody);
+    void Register(WheelCollider& wheel);
+    void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
+    void StepWheels(float dt);
+    // The layers that touch objects on `layer`.
+    LayerMask CollidingLayers(int layer) const;
     void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
                  bool hitTriggers, std::vector<RaycastHit>& hits);
+    // The same with every collider already in sync, in the broadphase's order.
+    void CastRaySynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                       LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits);
 
     LayerCollisionMatrix layers_;
     std::unique_ptr<BulletScene> scene_;
@@ -94,6 +106,9 @@ private:
     std::unique_ptr<RayCandidates> rayCandidates_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    // In the order they joined, which is the order they push their cars in.
+    std::vector<WheelCollider*> wheels_;
+    std::vector<RaycastHit> wheelHits_;
     std::vector<ContactEvent> events_;
     std::vector<RaycastHit> rayHits_;
     glm::vec3 gravity_{0, -9.81f, 0};

@@ -122,6 +122,22 @@ void Rigidbody::AddTorque(glm::vec3 torque, ForceMode mode) {
     }
 }
 
+void Rigidbody::AddForceAtPosition(glm::vec3 force, glm::vec3 position, ForceMode mode) {
+    if (!proxy_ || isKinematic) return;
+    AddForce(force, mode);
+    AddTorque(glm::cross(position - SimulatedCenterOfMass(), force), mode);
+}
+
+glm::vec3 Rigidbody::GetPointVelocity(glm::vec3 worldPoint) const {
+    glm::vec3 center = proxy_ ? SimulatedCenterOfMass() : worldCenterOfMass();
+    return velocity() + glm::cross(angularVelocity(), worldPoint - center);
+}
+
+glm::vec3 Rigidbody::SimulatedCenterOfMass() const {
+    const Transform& t = transform();
+    return t.position() + t.rotation() * (proxy_->localCenterOfMass() * t.lossyScale());
+}
+
 void Rigidbody::MovePosition(glm::vec3 position) {
     transform().SetPosition(position);
 }

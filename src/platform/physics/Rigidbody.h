@@ -68,6 +68,10 @@ public:
     void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     // A turning push about each world axis (newton metres for ForceMode::Force).
     void AddTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
+    // A push at a world point: the force, and the turn it gives about the centre of mass.
+    void AddForceAtPosition(glm::vec3 force, glm::vec3 position, ForceMode mode = ForceMode::Force);
+    // How fast the body's material at a world point moves, turning included.
+    glm::vec3 GetPointVelocity(glm::vec3 worldPoint) const;
     // Moves the body and its object to a new pose at once.
     void MovePosition(glm::vec3 position);
     void MoveRotation(glm::quat rotation);
@@ -80,8 +84,11 @@ protected:
 private:
     friend class BodyProxy;
     friend class PhysicsWorld;
+    friend class WheelCollider;
 
     void Leave();
+    // The centre of mass the world simulates, where the transform is now; needs no sync.
+    glm::vec3 SimulatedCenterOfMass() const;
 
     PhysicsWorld* world_ = nullptr;
     BodyProxy* proxy_ = nullptr;

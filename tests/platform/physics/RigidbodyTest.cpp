@@ -304,4 +304,40 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {
               "crate");
 }
 
+TEST_F(RigidbodyTest, PushOffTheCentreTurnsTheBody) {
+    Rigidbody& body = MakeBody("plank", {0, 0, 0}, false);
+    AddBox(body.gameObject(), {4, 1, 1});
+    body.useGravity = false;
+    body.angularDrag = 0;
+    body.mass = 2;
+    // Through the centre of mass it only moves.
+    body.AddForceAtPosition({0, 0, 10}, {0, 0, 0});
+    Run(1);
+    EXPECT_NEAR(body.velocity().z, 10.0f / 2 * kDt, 1e-5f);
+    EXPECT_NEAR(glm::length(body.angularVelocity()), 0, 1e-6f);
+    // At the right end, pushed forward: the same move, and a turn to the left about y.
+    body.SetVelocity(glm::vec3(0));
+    body.AddForceAtPosition({0, 0, 10}, {2, 0, 0});
+    Run(1);
+    EXPECT_NEAR(body.velocity().z, 10.0f / 2 * kDt, 1e-5f);
+    float inertiaY = 2 * (4 * 4 + 1 * 1) / 12.0f;
+    EXPECT_NEAR(body.angularVelocity().y, -2 * 10 / inertiaY * kDt,
+                0.05f * 2 * 10 / inertiaY * kDt);
+    EXPECT_NEAR(body.angularVelocity().x, 0, 1e-6f);
+    EXPECT_NEAR(body.angularVelocity().z, 0, 1e-6f);
+}
+
+TEST_F(RigidbodyTest, PointVelocityAddsTheTurn) {
+    Rigidbody& body = MakeBody("wheel", {1, 0, 0});
+    body.useGravity = false;
+    body.SetVelocity({0, 0, 3});
+    body.SetAngularVelocity({0, 2, 0});
+    // Turning about +y carries +z towards +x: a point at +z from the centre moves along +x.
+    glm::vec3 v = body.GetPointVelocity({1, 0, 1});
+    EXPECT_NEAR(v.x, 2, 1e-5f);
+    EXPECT_NEAR(v.y, 0, 1e-5f);
+    EXPECT_NEAR(v.z, 3, 1e-5f);
+    EXPECT_NEAR(body.GetPointVelocity({1, 0, 0}).z, 3, 1e-5f);
+}
+
 }  // namespace
