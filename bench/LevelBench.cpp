@@ -3,7 +3,8 @@
 //    for (ratio_to_real_time; below 1 runs faster than real time), and heap allocations
 //    per steady frame (target 0);
 //  - drawn: frames per second of the same scene at 1280×720 (run under xvfb-run for a
-//    window on Xvfb; without a display it draws offscreen).
+//    window on Xvfb; without a display it draws offscreen), and its heap allocations
+//    per frame, drawing and screen UI included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,15 +81,19 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     auto engine = LevelEngine(std::move(renderer));
     Clock::duration spent{};
     std::int64_t frames = 0;
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        std::size_t before = AllocationCounter::Count();
         auto t0 = Clock::now();
         engine->Step();
         gl->WaitForGpu();  // a frame counts once it is drawn, not once it is queued
         spent += Clock::now() - t0;
+        allocations += AllocationCounter::Count() - before;
         ++frames;
     }
     state.counters["frames_per_second"] =
         static_cast<double>(frames) / std::chrono::duration<double>(spent).count();
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     engine.reset();
     GameStatics::ResetAll();
 }
