@@ -67,4 +67,22 @@ TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(RunTest, AnInputScriptPlaysTheTitleScreen) {
+    auto dir = FreshDir("input");
+    {
+        std::ofstream script(dir / "tap.json");
+        script << R"({"frames": [{"frame": 5, "touches": [{"id": 0, "x": 640, "y": 300}]}, {"frame": 8}]})";
+    }
+    std::ofstream(dir / "bad.json") << R"({"frames": [{"frame": "soon"}]})";
+    auto r = RunLanefire("--headless --frames 20 --data-dir " + dir.string() + " --input " +
+                         (dir / "tap.json").string() + " --dump " + (dir / "s.json").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "Level_1");
+    auto bad = RunLanefire("--headless --frames 2 --data-dir " + dir.string() + " --input " +
+                           (dir / "bad.json").string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("frame"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
