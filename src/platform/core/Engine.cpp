@@ -240,7 +240,11 @@ void Engine::ReportEnabled(Component& c, bool enabled) {
 
 void Engine::ReportActive(GameObject& object, bool active) {
     if (active) {
-        if (batchDepth_ == 0) Awaken(object);
+        // Inside a batch, an object that wakes up now does so with the batch.
+        if (batchDepth_ == 0)
+            Awaken(object);
+        else
+            batchCreated_.emplace_back(object);
         for (std::size_t i = 0; i < object.components_.size(); ++i)
             ReportEnabled(*object.components_[i], true);
         return;

@@ -79,6 +79,18 @@ TEST_F(LifecycleTest, InactiveObjectsWaitForActivation) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable"}));
 }
 
+TEST_F(LifecycleTest, AnObjectActivatedInsideABatchWakesWithIt) {
+    Engine engine;
+    GameObject& o = engine.CreateObject("a");
+    o.SetActive(false);
+    o.AddComponent<Probe>();
+    engine.BeginBatch();
+    o.SetActive(true);
+    EXPECT_TRUE(journal.empty());
+    engine.EndBatch();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+}
+
 TEST_F(LifecycleTest, ChildFollowsParentActivity) {
     Engine engine;
     GameObject& parent = engine.CreateObject("parent");
