@@ -285,6 +285,7 @@ void Engine::Destroy(Component& component) {
     if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
+    static_cast<Object&>(component).EndLife();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         b->RefreshRunnable();
         std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(b),

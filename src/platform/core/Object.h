@@ -15,6 +15,10 @@ public:
     const LifeToken& Life() const { return life_; }
 
 private:
+    friend class Engine;
+    // Every Ref to this object reads as empty from now on, though its memory lives on.
+    void EndLife() { life_.reset(); }
+
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 

@@ -119,6 +119,20 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndEmptiesRefs) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    Engine engine;
+    GameObject& o = engine.CreateObject("a");
+    Ref<Probe> probe = o.AddComponent<Probe>();
+    engine.Step();
+    journal.clear();
+    engine.Destroy(*probe);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+    engine.StepFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+    EXPECT_EQ(engine.Find("a"), &o);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
     Engine engine;
     Ref<GameObject> ref = engine.CreateObject("a");
