@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "opponents/Links.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
@@ -29,6 +31,12 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
         ASSERT_TRUE(slot.body);
         EXPECT_EQ(slot.body->position(), glm::vec3(0, -4.44f, 250));
         EXPECT_EQ(slot.tag, 0);
+        // Parked enemies keep their lamps dark.
+        auto* links = slot.body->gameObject().GetComponent<Links>();
+        ASSERT_NE(links, nullptr);
+        for (lf::Transform* lamp : {links->taleLights.Get(), links->rightIndicator.Get(), links->leftIndicator.Get()})
+            for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+                EXPECT_FALSE(r->enabled());
     }
     ASSERT_TRUE(level.player.body);
     EXPECT_EQ(level.player.body->position().z, 210);
