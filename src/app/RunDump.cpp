@@ -14,7 +14,7 @@ nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     dump["scene"] = engine.activeSceneName();
     dump["statics"] = GameStatics::DumpAll();
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
-    for (const auto& entry : const_cast<lf::Engine&>(engine).settings().All())
+    for (const auto& entry : engine.settings().All())
         std::visit(
             [&](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)

@@ -125,6 +125,7 @@ public:
 
     // --- services
     Settings& settings() { return *settings_; }
+    const Settings& settings() const { return *settings_; }
     Log& log() { return *log_; }
     Random& random() { return random_; }
     Input& input() { return *input_; }
