@@ -1,0 +1,16 @@
+#include "opponents/Opponent.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+void Opponent::setFullHealth() {
+    actualHealth = fullHealth;
+    currHealth = fullHealth;
+}
+
+void Opponent::Awake() { setFullHealth(); }
+
+void Opponent::Start() {
+    // The stored gun scales what an enemy is worth; no stored gun means no reward.
+    score *= engine().settings().GetInt("selectedGun", 0);
+}
