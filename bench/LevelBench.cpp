@@ -12,9 +12,10 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "platform/settings/Settings.h"
 #include "platform/core/Engine.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/gui/UiSystem.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "state/GameStatics.h"
@@ -27,12 +28,12 @@ std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) 
     GameStatics::ResetAll();
     lf::Services services;
     services.log = std::make_unique<lf::CapturedLog>();
-    services.renderer = std::move(renderer);
+    services.Provide<lf::Renderer>(std::move(renderer));
     auto engine = std::make_unique<lf::Engine>(std::move(services));
     static const GameContent content = std::get<GameContent>(GameContent::Load());
     RegisterGameScenes(engine->scenes(), content);
-    engine->settings().SetInt("selectedGun", 5);
-    engine->settings().SetInt("selectedLevel", 5);
+    engine->Get<lf::Settings>().SetInt("selectedGun", 5);
+    engine->Get<lf::Settings>().SetInt("selectedLevel", 5);
     engine->LoadSceneNow("FirstScene");
     engine->Step();
     engine->LoadSceneNow("Level_5");
@@ -76,7 +77,7 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
         state.SkipWithError(("no OpenGL: " + error).c_str());
         return;
     }
-    renderer->SetUiSource(lf::UiSystem::Collect);
+    renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
     lf::GlRenderer* gl = renderer.get();
     auto engine = LevelEngine(std::move(renderer));
     Clock::duration spent{};

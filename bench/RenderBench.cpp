@@ -9,6 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
@@ -34,7 +35,7 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
         }
     });
     lf::Services services;
-    services.renderer = std::move(renderer);
+    services.Provide<lf::Renderer>(std::move(renderer));
     auto engine = std::make_unique<lf::Engine>(std::move(services));
 
     lf::GameObject& camera = engine->CreateObject("Main Camera");
@@ -70,7 +71,7 @@ void BM_RenderBoxes(benchmark::State& state) {
         state.SkipWithError(("no GL: " + error).c_str());
         return;
     }
-    auto& renderer = static_cast<lf::GlRenderer&>(*engine->renderer());
+    auto& renderer = static_cast<lf::GlRenderer&>(engine->Get<lf::Renderer>());
     for (int i = 0; i < 30; ++i) renderer.Render(*engine);
     std::size_t before = AllocationCounter::Count();
     std::int64_t frames = 0;

@@ -46,7 +46,7 @@ void BM_WheelCarsStep(benchmark::State& state) {
     floor.AddComponent<lf::BoxCollider>().size = {2000, 1, 2000};
     int cars = static_cast<int>(state.range(0));
     for (int i = 0; i < cars; ++i) MakeCar(engine, {(i % 10) * 30.0f, 1.2f, (i / 10) * 30.0f});
-    lf::PhysicsWorld& physics = engine.physics();
+    lf::PhysicsWorld& physics = engine.Get<lf::PhysicsWorld>();
     for (int i = 0; i < 50; ++i) physics.FixedStep(kStep);
 
     std::size_t before = AllocationCounter::Count();

@@ -11,7 +11,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/SqliteSettings.h"
-#include "platform/ui/UiSystem.h"
+#include "platform/gui/UiSystem.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -41,7 +41,7 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
         renderer = lf::GlRenderer::Create(window, error);
     }
     if (renderer) {
-        renderer->SetUiSource(lf::UiSystem::Collect);
+        renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
         if (options.screenshot) renderer->SetKeepLastFrame(true);
     }
     return renderer;
@@ -75,14 +75,15 @@ int RunApplication(const CommandLine& options) {
 
     auto log = std::make_unique<lf::StderrLog>();
     lf::Services services;
-    services.settings = lf::SqliteSettings::Open(options.dataDir.value_or(lf::DefaultDataDir()), *log);
-    for (const SettingOverride& s : options.settings) services.settings->Set(s.key, s.value);
+    auto settings = lf::SqliteSettings::Open(options.dataDir.value_or(lf::DefaultDataDir()), *log);
+    for (const SettingOverride& s : options.settings) settings->Set(s.key, s.value);
+    services.Provide<lf::Settings>(std::move(settings));
     lf::AudioOptions sound;
     sound.silent = options.headless;
-    services.audio = std::make_unique<lf::Audio>(sound, log.get());
+    services.Provide<lf::Audio>(std::make_unique<lf::Audio>(sound, log.get()));
     services.log = std::move(log);
-    services.input = std::move(input);
-    services.renderer = std::move(renderer);
+    if (input) services.Provide<lf::Input>(std::move(input));
+    if (renderer) services.Provide<lf::Renderer>(std::move(renderer));
     if (options.headless)
         services.clock = std::make_unique<lf::FixedStepClock>(60);
     else

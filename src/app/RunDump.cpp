@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "platform/core/SceneSnapshot.h"
 #include "state/GameStatics.h"
 #include "state/StatDump.h"
@@ -14,7 +15,8 @@ nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     dump["scene"] = engine.activeSceneName();
     dump["statics"] = GameStatics::DumpAll();
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
-    for (const auto& entry : engine.settings().All())
+    const lf::Settings* stored = engine.Find<lf::Settings>();
+    for (const auto& entry : stored ? stored->All() : std::vector<lf::Settings::Entry>{})
         std::visit(
             [&](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)

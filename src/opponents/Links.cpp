@@ -1,13 +1,14 @@
 #include "opponents/Links.h"
 
 #include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "platform/render/MeshRenderer.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
 void Links::Start() {
-    selectedGun = engine().settings().GetInt(StoredKeys::selectedGun);
+    selectedGun = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun);
     if (materials.empty()) return;
     int b = engine().random().Range(0, static_cast<int>(materials.size()));
     if (actualBody)

@@ -1,6 +1,7 @@
 #include "opponents/Opponent.h"
 
 #include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "platform/core/GameObject.h"
 
 void Opponent::setFullHealth() {
@@ -12,5 +13,5 @@ void Opponent::Awake() { setFullHealth(); }
 
 void Opponent::Start() {
     // The stored gun scales what an enemy is worth; no stored gun means no reward.
-    score *= engine().settings().GetInt("selectedGun", 0);
+    score *= engine().Get<lf::Settings>().GetInt("selectedGun", 0);
 }

@@ -79,7 +79,7 @@ void PlayerCar_Script::Update() {
     if (auto* sound = GetComponent<lf::AudioSource>())
         sound->SetPitch(EnginePitch(EngineRPM, MaxEngineRPM));
 
-    lf::Input& input = engine().input();
+    lf::Input& input = engine().Get<lf::Input>();
     float ratio = CurrentRatio();
     float torque = ratio != 0 ? EngineTorque / ratio * input.GetAxis("Vertical") : 0.0f;
     float steer = input.GetAxis("Horizontal") * kSteerDegrees;

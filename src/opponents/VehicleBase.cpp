@@ -6,7 +6,7 @@
 #include "platform/input/Input.h"
 
 namespace {
-glm::vec3 Pointer(lf::Engine& engine) { return glm::vec3(engine.input().mousePosition(), 0); }
+glm::vec3 Pointer(lf::Engine& engine) { return glm::vec3(engine.Get<lf::Input>().mousePosition(), 0); }
 }  // namespace
 
 void VehicleBase::Update() {

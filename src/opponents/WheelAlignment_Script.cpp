@@ -24,7 +24,7 @@ void WheelAlignment_Script::Update() {
     glm::vec3 up = wheel->up();
     lf::Rigidbody* body = wheel->attachedRigidbody();
     lf::Transform* car = body ? &body->transform() : wheel->transform().root();
-    engine().physics().RaycastAll(center, -up, hits_, wheel->suspensionDistance + wheel->radius,
+    engine().Get<lf::PhysicsWorld>().RaycastAll(center, -up, hits_, wheel->suspensionDistance + wheel->radius,
                                   lf::LayerMask::All(), false);
     const lf::RaycastHit* ground = nullptr;
     for (const lf::RaycastHit& h : hits_) {

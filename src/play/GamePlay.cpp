@@ -4,6 +4,7 @@
 
 #include "opponents/Links.h"
 #include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "state/Monitor.h"
@@ -24,7 +25,7 @@ void GamePlay::Start() { SetUpLevel(); }
 
 void GamePlay::SetUpLevel() {
     lf::Engine& e = engine();
-    lf::Settings& settings = e.settings();
+    lf::Settings& settings = e.Get<lf::Settings>();
 
     Monitor::shootFlag = 0;
     Monitor::deductOutOfAmmoScore = 0;
@@ -76,7 +77,7 @@ void GamePlay::SetUpLevel() {
 void GamePlay::ShowSelectedGun() {
     lf::Transform* guns = player.body->Find("GunsParent");
     if (!guns) return;
-    int selected = engine().settings().GetInt(StoredKeys::selectedGun);
+    int selected = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun);
     for (int i = 0; i < guns->childCount(); ++i) {
         lf::Transform* gunModel = guns->GetChild(i);
         gunModel->gameObject().SetActive(false);

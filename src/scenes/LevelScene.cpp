@@ -18,12 +18,10 @@ void Lighting(lf::Engine& engine) {
     lf::GameObject& sun = engine.CreateObject("Directional Light");
     sun.transform().SetEulerAngles({48, 150, 0});
     sun.AddComponent<lf::Light>().intensity = 1.05f;
-    if (lf::Renderer* r = engine.renderer()) {
-        lf::RenderSettings& look = r->settings();
-        look.fog = true;
-        look.fogStart = 70;
-        look.fogEnd = 210;
-    }
+    lf::RenderSettings& look = engine.Get<lf::Renderer>().settings();
+    look.fog = true;
+    look.fogStart = 70;
+    look.fogEnd = 210;
 }
 
 void CameraBehindTheGun(lf::Engine& engine) {

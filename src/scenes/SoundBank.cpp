@@ -1,36 +1,36 @@
 #include "scenes/SoundBank.h"
 
-#include "platform/audio/MusicSynth.h"
-#include "platform/audio/SoundSynth.h"
+#include "scenes/MusicSynth.h"
+#include "scenes/SoundSynth.h"
 
 namespace SoundBank {
 
 lf::ClipRef GameMusic() {
-    static const lf::ClipRef clip = lf::MusicSynth::GameTheme();
+    static const lf::ClipRef clip = MusicSynth::GameTheme();
     return clip;
 }
 lf::ClipRef MenuMusic() {
-    static const lf::ClipRef clip = lf::MusicSynth::MenuTheme();
+    static const lf::ClipRef clip = MusicSynth::MenuTheme();
     return clip;
 }
 lf::ClipRef Gunshot() {
-    static const lf::ClipRef clip = lf::SoundSynth::Gunshot();
+    static const lf::ClipRef clip = SoundSynth::Gunshot();
     return clip;
 }
 lf::ClipRef Explosion() {
-    static const lf::ClipRef clip = lf::SoundSynth::Explosion();
+    static const lf::ClipRef clip = SoundSynth::Explosion();
     return clip;
 }
 lf::ClipRef Click() {
-    static const lf::ClipRef clip = lf::SoundSynth::Click();
+    static const lf::ClipRef clip = SoundSynth::Click();
     return clip;
 }
 lf::ClipRef Cash() {
-    static const lf::ClipRef clip = lf::SoundSynth::Cash();
+    static const lf::ClipRef clip = SoundSynth::Cash();
     return clip;
 }
 lf::ClipRef EngineHum() {
-    static const lf::ClipRef clip = lf::SoundSynth::EngineHum();
+    static const lf::ClipRef clip = SoundSynth::EngineHum();
     return clip;
 }
 

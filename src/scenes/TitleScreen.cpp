@@ -1,11 +1,12 @@
+#include "platform/settings/Settings.h"
 #include "scenes/TitleScreen.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiText.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
@@ -19,7 +20,7 @@ void Backdrop(lf::Engine& engine) {
         engine.Instantiate(VehicleTemplates::PlayerPickup(), {1, 0, 0}, lf::EulerToQuat({0, 20, 0}));
     // The player's own gun on the mount, or the first one.
     if (lf::Transform* guns = pickup.transform().Find("GunsParent")) {
-        int selected = engine.settings().GetInt(StoredKeys::selectedGun, 1);
+        int selected = engine.Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 1);
         if (selected < 1 || selected > guns->childCount()) selected = 1;
         for (int i = 0; i < guns->childCount(); ++i) guns->GetChild(i)->gameObject().SetActive(i + 1 == selected);
     }

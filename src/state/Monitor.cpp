@@ -1,6 +1,7 @@
 #include "state/Monitor.h"
 
 #include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
 #include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
@@ -26,12 +27,12 @@ void Monitor::Awake() {
     engine().SetTargetFrameRate(60);
     inAppCashGiven = cashPackCash;
     inAppGemsPrice = cashPackPrices;
-    availableKeys = engine().settings().GetInt(StoredKeys::remainingLives, 0);
+    availableKeys = engine().Get<lf::Settings>().GetInt(StoredKeys::remainingLives, 0);
 }
 
 void Monitor::Start() {
     restartPrice = restartPrices;
-    lapCount = engine().settings().GetInt(StoredKeys::lapCount, 1);
+    lapCount = engine().Get<lf::Settings>().GetInt(StoredKeys::lapCount, 1);
     gameStatusFlag = false;
     isContinuePressed = false;
     alertStatus = 0;

@@ -92,11 +92,11 @@ protected:
         script->MaxEngineRPM = 300;
         script->MinEngineRPM = 100;
     }
-    void Press(const char* key, bool down) { ASSERT_TRUE(engine().input().InjectKey(key, down)); }
+    void Press(const char* key, bool down) { ASSERT_TRUE(engine().Get<lf::Input>().InjectKey(key, down)); }
     // What the script must have left behind after any frame.
     void ExpectConsistent() {
         const PlayerCar_Script& s = *script;
-        lf::Input& input = engine().input();
+        lf::Input& input = engine().Get<lf::Input>();
         float ratio = s.GearRatio[static_cast<std::size_t>(s.CurrentGear)];
         float torque = s.EngineTorque / ratio * input.GetAxis("Vertical");
         EXPECT_FLOAT_EQ(car.frontLeft().motorTorque, torque);
@@ -139,7 +139,7 @@ TEST_F(PlayerCarTest, UpKeyDrivesThroughTheGears) {
     }
     EXPECT_EQ(gears, (std::vector<int>{0, 1, 2}));
     EXPECT_GT(glm::dot(car.body->velocity(), car.body->transform().forward()), 6);
-    EXPECT_FLOAT_EQ(engine().input().GetAxis("Vertical"), 1);
+    EXPECT_FLOAT_EQ(engine().Get<lf::Input>().GetAxis("Vertical"), 1);
 }
 
 TEST_F(PlayerCarTest, LettingGoShiftsBackDown) {
@@ -199,7 +199,7 @@ TEST_F(PlayerCarTest, RidesOutBrokenSettings) {
     float wheelRpm = (car.frontLeft().rpm() + car.frontRight().rpm()) / 2;
     EXPECT_FLOAT_EQ(script->EngineRPM, wheelRpm);
     EXPECT_FLOAT_EQ(car.frontLeft().motorTorque,
-                    script->EngineTorque * engine().input().GetAxis("Vertical"));
+                    script->EngineTorque * engine().Get<lf::Input>().GetAxis("Vertical"));
 
     script->GearRatio = {4, 2, 1};
     script->CurrentGear = 7;
@@ -223,7 +223,7 @@ TEST_F(PlayerCarTest, RidesOutBrokenSettings) {
     engine().StepFrames(30);
     EXPECT_EQ(script->CurrentGear, 1);
     EXPECT_FLOAT_EQ(car.frontRight().motorTorque,
-                    script->EngineTorque / 2 * engine().input().GetAxis("Vertical"));
+                    script->EngineTorque / 2 * engine().Get<lf::Input>().GetAxis("Vertical"));
     script->FrontRightWheel = nullptr;
     engine().StepFrames(5);
     EXPECT_EQ(script->EngineRPM, 0);

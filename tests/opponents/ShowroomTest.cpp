@@ -37,7 +37,7 @@ TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
     stand.transform().SetPosition({0, 0, 10});
     stand.AddComponent<lf::BoxCollider>().size = {4, 4, 4};
     auto& base = stand.AddComponent<VehicleBase>();
-    lf::Input& input = engine().input();
+    lf::Input& input = engine().Get<lf::Input>();
     input.InjectPointer({640, 360});
     input.InjectMouseButton(0, true);
     engine().Step();

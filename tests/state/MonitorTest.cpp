@@ -109,8 +109,8 @@ TEST_F(MonitorTest, BridgeLogsMouseWhileThePointerDragsOverIt) {
     pad.transform().SetPosition({0, 0, 5});
     pad.AddComponent<lf::BoxCollider>().size = {3, 3, 1};
     pad.AddComponent<MonitorBridge>();
-    engine().input().InjectPointer({640, 360});
-    engine().input().InjectMouseButton(0, true);
+    engine().Get<lf::Input>().InjectPointer({640, 360});
+    engine().Get<lf::Input>().InjectMouseButton(0, true);
     engine().Step();
     EXPECT_FALSE(log().Contains("mouse"));  // a press alone is no drag
     engine().StepFrames(2);

@@ -22,7 +22,7 @@ protected:
         services.log = std::move(log);
         auto settings = std::make_unique<lf::MemorySettings>();
         settings_ = settings.get();
-        services.settings = std::move(settings);
+        services.Provide<lf::Settings>(std::move(settings));
         engine_ = std::make_unique<lf::Engine>(std::move(services));
         RegisterGameScenes(engine_->scenes(), Content());
     }

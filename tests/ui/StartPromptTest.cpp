@@ -21,12 +21,12 @@ TEST_F(StartPromptTest, AKeyOrATapEntersTheStoredLevel) {
         engine().StepFrames(3);
         EXPECT_EQ(engine().activeSceneName(), "FirstScene");
         if (c.tap)
-            engine().input().InjectTouch(0, {300, 300});
+            engine().Get<lf::Input>().InjectTouch(0, {300, 300});
         else
-            engine().input().InjectKey("space", true);
+            engine().Get<lf::Input>().InjectKey("space", true);
         engine().Step();
         EXPECT_EQ(engine().activeSceneName(), c.scene) << c.stored;
-        engine().input().ReleaseAll();
+        engine().Get<lf::Input>().ReleaseAll();
         engine().StepFrames(2);
     }
 }

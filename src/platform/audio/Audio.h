@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MixerDevice.h"
+#include "platform/audio/detail/MixerDevice.h"
+
+#include "platform/core/Module.h"
 
 namespace lf {
 
@@ -24,8 +26,16 @@ struct AudioOptions {
 // The game's sound: the SDL_mixer device, every enabled AudioSource and the listener's
 // volume and pause. Whether or not a device is open, sources keep their playing state by
 // the engine's clock, so game logic behaves the same with sound and without.
-class Audio {
+//
+// A module: it catches up at the end of the frame, after destroys and a scene load (order
+// kOrder). Its quiet default is silent.
+class Audio : public Module {
 public:
+    static constexpr int kOrder = 700;
+    static std::unique_ptr<Audio> CreateDefault() { return std::make_unique<Audio>(); }
+    int order() const override { return kOrder; }
+    void OnFrameEnd() override { Update(); }
+
     // Silent: no device.
     Audio();
     // Opens the device unless options.silent; if that fails, logs one line (to `log`, or

@@ -27,7 +27,7 @@ bool AudioSource::Ready() {
     if (audio_) return true;
     if (!isActiveAndEnabled()) return false;
     // Play may come from a sibling's Awake, before this source's OnEnable.
-    audio_ = &engine().audio();
+    audio_ = &engine().Get<Audio>();
     audio_->Register(*this);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MixerDevice.h"
+#include "platform/audio/detail/MixerDevice.h"
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
 

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Behaviour.h"
-#include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Renderer.h"
-#include "platform/settings/MemorySettings.h"
-#include "platform/tween/Tweener.h"
 
 namespace lf {
+
+namespace detail {
+int NextModuleSlot() {
+    static int next = 0;
+    return next++;
+}
+}  // namespace detail
 
 Services::Services() = default;
 Services::~Services() = default;
@@ -20,41 +21,65 @@ Services& Services::operator=(Services&&) noexcept = default;
 Engine::Engine(Services services)
     : log_(std::move(services.log)),
       clock_(std::move(services.clock)),
-      settings_(std::move(services.settings)),
-      input_(std::move(services.input)),
-      audio_(std::move(services.audio)),
-      renderer_(std::move(services.renderer)),
       random_(services.seed),
       routines_(time_) {
     if (!clock_) clock_ = std::make_unique<FixedStepClock>(60);
-    if (!settings_) settings_ = std::make_unique<MemorySettings>();
     if (!log_) log_ = std::make_unique<StderrLog>();
-    if (!input_) input_ = std::make_unique<Input>();
-    if (!audio_) audio_ = std::make_unique<Audio>();
-    input_->Attach(*this);
-    physics_ = std::make_unique<PhysicsWorld>(*this);
-    tweens_ = std::make_unique<Tweener>(*this);
     behaviours_.reserve(256);
+    for (Services::Provided& provided : services.modules)
+        AddModule(provided.slot, std::move(provided.module));
 }
 
 Engine::~Engine() {
-    // Every object says goodbye while the services it may talk to still exist.
+    // Every object says goodbye while the modules it may talk to still exist.
     while (!objects_.empty()) {
         GameObject* root = objects_.back().get();
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyNow(*root);
     }
-    tweens_.reset();
-    physics_.reset();
+    running_.clear();
+    std::fill(slots_.begin(), slots_.end(), nullptr);
+    while (!modules_.empty()) modules_.pop_back();
+}
+
+template <class Hook>
+void Engine::RunModules(Hook hook) {
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        Module* module = running_[i];
+        const std::uint64_t version = modulesVersion_;
+        hook(*module);
+        // A module made on first use inside a hook shifts the list; carry on after this one.
+        if (version != modulesVersion_)
+            i = static_cast<std::size_t>(
+                std::find(running_.begin(), running_.end(), module) - running_.begin());
+    }
+}
+
+void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
+    const auto index = static_cast<std::size_t>(slot);
+    if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
+    if (Module* old = slots_[index]) {
+        std::erase(running_, old);
+        ++modulesVersion_;
+        std::erase_if(modules_, [old](const auto& m) { return m.get() == old; });
+    }
+    Module* added = module.get();
+    slots_[index] = added;
+    modules_.push_back(std::move(module));
+    // Stable, so modules of the same order run in the order they joined.
+    auto at = std::upper_bound(running_.begin(), running_.end(), added,
+                               [](const Module* a, const Module* b) { return a->order() < b->order(); });
+    running_.insert(at, added);
+    ++modulesVersion_;
+    added->engine_ = this;
+    added->Attached();
 }
 
 // ---------------------------------------------------------------- frames
 
 void Engine::Step() {
     time_.BeginFrame(clock_->NextFrame());
-    input_->BeginFrame(time_.frameCount());
-    if (input_->quitRequested()) quitRequested_ = true;
-    pointer_.Route(*this);
+    RunModules([](Module& m) { m.OnFrameBegin(); });
 
     RunStarts();
     RunFixedSteps();
@@ -63,7 +88,7 @@ void Engine::Step() {
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->Update();
 
     routines_.Tick();
-    tweens_->Advance();
+    RunModules([](Module& m) { m.OnAdvance(); });
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateUpdate();
@@ -74,8 +99,8 @@ void Engine::Step() {
         pendingScene_.reset();
         PerformSceneLoad(name);
     }
-    audio_->Update();
-    if (renderer_) renderer_->Render(*this);
+    RunModules([](Module& m) { m.OnFrameEnd(); });
+    RunModules([](Module& m) { m.OnRender(); });
 }
 
 void Engine::StepFrames(int frames) {
@@ -112,7 +137,8 @@ void Engine::RunFixedSteps() {
         time_.inFixedStep_ = true;
         for (std::size_t i = 0; i < behaviours_.size(); ++i)
             if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->FixedUpdate();
-        physics_->FixedStep(time_.fixedDeltaTime());
+        const float dt = time_.fixedDeltaTime();
+        RunModules([dt](Module& m) { m.OnFixedStep(dt); });
         time_.inFixedStep_ = false;
     }
 }
@@ -272,7 +298,7 @@ void Engine::Destroy(GameObject& object, float delay) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
         for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
     }
-    destroyQueue_.push_back(&object);
+    destroyQueue_.emplace_back(object);
 }
 
 void Engine::Destroy(Component& component) {
@@ -309,12 +335,12 @@ void Engine::DestroyDue() {
             }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
 
-    // OnDestroy may destroy more objects; keep going until the queue is empty.
+    // OnDestroy may destroy more objects; keep going until the queue is empty. The queue
+    // holds Refs: an object may already be gone (a scene load took it) by now.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> queue;
+        std::vector<Ref<GameObject>> queue;
         queue.swap(destroyQueue_);
-        std::vector<Ref<GameObject>> refs(queue.begin(), queue.end());
-        for (Ref<GameObject>& r : refs)
+        for (Ref<GameObject>& r : queue)
             if (GameObject* o = r.Get()) DestroyNow(*o);
     }
     CompactBehaviours();
@@ -325,7 +351,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.activeInHierarchy_) {
         for (auto& c : object.components_) ReportEnabled(*c, false);
     }
-    tweens_->Stop(object);
+    RunModules([&object](Module& m) { m.OnObjectDestroyed(object); });
     while (!object.transform().children().empty())
         DestroyNow(object.transform().children().back()->gameObject());
     for (auto& c : object.components_) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,26 +14,20 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Module.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
-#include "platform/input/PointerRouter.h"
-#include "platform/settings/Settings.h"
 
 namespace lf {
 
-class Audio;
 class Behaviour;
-class Input;
-class PhysicsWorld;
-class Renderer;
-class Tweener;
 
-// What an engine runs on. Anything left empty gets the quiet default: a fixed 1/60 s
-// clock, in-memory settings, the stderr log, no input, silent sound and no drawing.
+// What an engine runs on. A clock and a log left empty get a fixed 1/60 s clock and the
+// stderr log; a module not provided is made on first use where it has a quiet default.
 struct Services {
     Services();
     ~Services();
@@ -40,20 +35,32 @@ struct Services {
     Services& operator=(Services&&) noexcept;
 
     std::unique_ptr<Clock> clock;
-    std::unique_ptr<Settings> settings;
     std::unique_ptr<Log> log;
-    std::unique_ptr<Input> input;
-    std::unique_ptr<Audio> audio;
-    std::unique_ptr<Renderer> renderer;
     std::uint64_t seed = 1;
+
+    // Runs the engine on `module`, looked up as `Key` (a SqliteSettings as Settings, a
+    // script as Input). A later module for the same key replaces an earlier one.
+    template <class Key, class Impl>
+    void Provide(std::unique_ptr<Impl> module) {
+        static_assert(std::is_base_of_v<Key, Impl> && std::is_base_of_v<Module, Key>);
+        modules.push_back({detail::ModuleSlot<Key>(), std::move(module)});
+    }
+
+    struct Provided {
+        int slot;
+        std::unique_ptr<Module> module;
+    };
+    std::vector<Provided> modules;
 };
 
-// The scene graph, the frame loop and the services of one running game.
+// The scene core: objects, batches, destroys, time, timed routines and the frame phases of
+// one running game, with the modules (services) plugged into it.
 //
-// One frame (Step): 1 read input (and press/drag/release objects under the pointer); 2 Start for behaviours not started yet; 3 zero or
-// more fixed steps of 0.02 s game time (FixedUpdate, physics, trigger and collision
-// reports); 4 Update; 5 timed routines resume, tweens advance; 6 LateUpdate; 7 due
-// destroys, then a requested scene load; 8 render.
+// One frame (Step): 1 modules begin the frame (input is read, the pointer routed); 2 Start
+// for behaviours not started yet; 3 zero or more fixed steps of 0.02 s game time
+// (FixedUpdate, then the modules' fixed step: physics and its reports); 4 Update; 5 timed
+// routines resume, then the modules advance (tweens); 6 LateUpdate; 7 due destroys, then a
+// requested scene load, then the modules end the frame (sound); 8 the modules render.
 class Engine {
 public:
     explicit Engine(Services services = {});
@@ -123,18 +130,35 @@ public:
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
 
-    // --- services
-    Settings& settings() { return *settings_; }
-    const Settings& settings() const { return *settings_; }
+    // --- the core's own services
     Log& log() { return *log_; }
     Random& random() { return random_; }
-    Input& input() { return *input_; }
-    Audio& audio() { return *audio_; }
-    PhysicsWorld& physics() { return *physics_; }
-    Renderer* renderer() { return renderer_.get(); }
-    Tweener& tweens() { return *tweens_; }
     RoutineScheduler& routines() { return routines_; }
     Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // --- modules
+    // The module looked up as T, made on first use when T has a quiet default.
+    template <class T>
+    T& Get() {
+        if (T* found = Find<T>()) return *found;
+        static_assert(DefaultModule<T>, "this module has no default: provide it, or use Find");
+        return Add<T>(T::CreateDefault());
+    }
+    // The module looked up as T, or null when there is none.
+    template <class T>
+    T* Find() const {
+        const std::size_t slot = static_cast<std::size_t>(detail::ModuleSlot<T>());
+        return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
+    }
+    // Plugs a module in as T, replacing one already there.
+    template <class T, class Impl>
+    T& Add(std::unique_ptr<Impl> module) {
+        static_assert(std::is_base_of_v<T, Impl> && std::is_base_of_v<Module, T>);
+        T& added = *module;
+        AddModule(detail::ModuleSlot<T>(), std::move(module));
+        return added;
+    }
 
     // --- used by the object model
     void OnBehaviourAdded(Behaviour& behaviour);
@@ -151,22 +175,25 @@ private:
     void DetachFromOwner(GameObject& object);
     void PerformSceneLoad(const std::string& name);
     void CompactBehaviours();
+    void AddModule(int slot, std::unique_ptr<Module> module);
+    template <class Hook>
+    void RunModules(Hook hook);
 
     Time time_;
     // The log outlives every other service: they may write to it as they go.
     std::unique_ptr<Log> log_;
     std::unique_ptr<Clock> clock_;
-    std::unique_ptr<Settings> settings_;
-    std::unique_ptr<Input> input_;
-    std::unique_ptr<Audio> audio_;
-    std::unique_ptr<Renderer> renderer_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<Tweener> tweens_;
     Random random_;
     RoutineScheduler routines_;
     SceneRegistry scenes_;
     Screen screen_;
-    PointerRouter pointer_;
+
+    // Owned in the order they joined (and let go of in reverse); looked up by slot; run
+    // by order().
+    std::vector<std::unique_ptr<Module>> modules_;
+    std::vector<Module*> slots_;
+    std::vector<Module*> running_;
+    std::uint64_t modulesVersion_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
@@ -176,7 +203,7 @@ private:
         Ticks at;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> batchCreated_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;

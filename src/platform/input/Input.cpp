@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/KeyNames.h"
+#include "platform/input/PointerRouter.h"
 
 namespace lf {
 
@@ -40,8 +41,15 @@ const std::array<Input::Axis, 2> Input::kAxes{{
 Input::Input() = default;
 Input::~Input() = default;
 
-void Input::Attach(Engine& engine) {
-    engine_ = &engine;
+void Input::Attached() {
+    engine_ = &engine();
+    // Presses on objects follow the pointer wherever there is input.
+    engine_->Get<PointerRouter>();
+}
+
+void Input::OnFrameBegin() {
+    BeginFrame(engine_->time().frameCount());
+    if (quitRequested()) engine_->Quit();
 }
 
 const Screen& Input::screen() const {

@@ -10,9 +10,11 @@
 #include <SDL_keycode.h>
 #include <glm/vec2.hpp>
 
-#include "platform/input/KeyStates.h"
+#include "platform/input/detail/KeyStates.h"
 #include "platform/input/Touch.h"
-#include "platform/input/TouchTracker.h"
+#include "platform/input/detail/TouchTracker.h"
+
+#include "platform/core/Module.h"
 
 namespace lf {
 
@@ -35,8 +37,15 @@ class Time;
 // towards the keys' direction at 3 units a second and jump to 0 when the direction
 // reverses; GetAxisRaw gives -1, 0 or 1. "Mouse X"/"Mouse Y" are the pointer's movement
 // in pixels this frame, "Mouse ScrollWheel" the wheel's.
-class Input {
+//
+// A module: it reads the frame's input first thing (order kOrder). Its quiet default is an
+// input with nothing pressed; a source (SDL events, a script) derives from it.
+class Input : public Module {
 public:
+    static constexpr int kOrder = 100;
+    static std::unique_ptr<Input> CreateDefault() { return std::make_unique<Input>(); }
+    int order() const override { return kOrder; }
+
     Input();
     virtual ~Input();
     Input(const Input&) = delete;
@@ -47,9 +56,7 @@ public:
     virtual void BeginFrame(std::int64_t frame);
     bool quitRequested() const { return quitRequested_; }
 
-    // Lets input read the engine's screen size, frame times and log. Without it input
-    // assumes 1/60 s frames, a 1280x720 screen and writes to stderr.
-    void Attach(Engine& engine);
+    void OnFrameBegin() override;
 
     // --- touches
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
@@ -126,6 +133,10 @@ private:
     bool ButtonHeld(const Button& button, bool before) const;
     float RawAxis(const Axis& axis) const;
     void WarnUnknown(std::string_view kind, std::string_view name) const;
+
+    // Reads the engine's screen size, frame times and log from then on. Without an engine,
+    // input assumes 1/60 s frames, a 1280x720 screen and writes to stderr.
+    void Attached() override;
 
     Engine* engine_ = nullptr;
     KeyStates keys_;

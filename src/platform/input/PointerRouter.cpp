@@ -40,13 +40,13 @@ GameObject* UnderPointer(Engine& engine, glm::vec2 position) {
     if (!camera) return nullptr;
     Ray ray = camera->ScreenPointToRay(position);
     static const LayerMask kPickable = ~LayerMask::Of(LayerMask::NameToLayer("Ignore Raycast"));
-    auto hit = engine.physics().Raycast(ray.origin, ray.direction, camera->farClipPlane, kPickable);
+    auto hit = engine.Get<PhysicsWorld>().Raycast(ray.origin, ray.direction, camera->farClipPlane, kPickable);
     return hit && hit->collider ? &hit->collider->gameObject() : nullptr;
 }
 }  // namespace
 
 void PointerRouter::Route(Engine& engine) {
-    PointerState p = Read(engine.input());
+    PointerState p = Read(engine.Get<Input>());
     if (p.down) {
         pressed_ = UnderPointer(engine, p.position);
         if (GameObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDown);

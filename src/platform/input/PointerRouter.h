@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Module.h"
 #include "platform/core/Ref.h"
 
 namespace lf {
@@ -11,8 +14,15 @@ class Engine;
 // collider is under it, as seen by the main camera. The object pressed keeps the drag
 // and the release, wherever the pointer goes. A finger counts as the pointer when the
 // mouse is idle, so a touch screen presses objects too.
-class PointerRouter {
+//
+// A module that runs right after input is read (order kOrder).
+class PointerRouter : public Module {
 public:
+    static constexpr int kOrder = 110;
+    static std::unique_ptr<PointerRouter> CreateDefault() { return std::make_unique<PointerRouter>(); }
+    int order() const override { return kOrder; }
+    void OnFrameBegin() override { Route(engine()); }
+
     void Route(Engine& engine);
 
 private:

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/input/Input.h"
-#include "platform/input/InputScript.h"
+#include "platform/input/detail/InputScript.h"
 
 namespace lf {
 

@@ -16,7 +16,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-    engine().physics().Register(*this);
+    engine().Get<PhysicsWorld>().Register(*this);
 }
 
 // A collider switched off tells the triggers it was in that it left; one being destroyed

@@ -5,15 +5,15 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/GameObject.h"
-#include "platform/physics/BodyProxy.h"
-#include "platform/physics/BulletMath.h"
-#include "platform/physics/BulletScene.h"
+#include "platform/physics/detail/BodyProxy.h"
+#include "platform/physics/detail/BulletMath.h"
+#include "platform/physics/detail/BulletScene.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/ColliderProxy.h"
-#include "platform/physics/ContactTracker.h"
-#include "platform/physics/ProxyInfo.h"
-#include "platform/physics/RayCandidates.h"
-#include "platform/physics/ReportDispatcher.h"
+#include "platform/physics/detail/ColliderProxy.h"
+#include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/ProxyInfo.h"
+#include "platform/physics/detail/RayCandidates.h"
+#include "platform/physics/detail/ReportDispatcher.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
@@ -24,7 +24,7 @@ namespace {
 constexpr float kRayReach = 1e6f;
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+PhysicsWorld::PhysicsWorld()
     : scene_(std::make_unique<BulletScene>(layers_)),
       contacts_(std::make_unique<ContactTracker>()),
       reports_(std::make_unique<ReportDispatcher>()),

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/Module.h"
 #include "platform/physics/ContactEvent.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/LayerMask.h"
@@ -36,11 +37,17 @@ class WheelCollider;
 // every step, and exit; two solids report collision enter when they start touching, if one
 // of them has a dynamic Rigidbody. A collider switched off (or its object deactivated) makes
 // its trigger partners hear an exit at the next step; a destroyed one leaves without a word.
-class PhysicsWorld {
+//
+// A module: it steps in each fixed step, after every FixedUpdate (order kOrder).
+class PhysicsWorld : public Module {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr int kOrder = 300;
+    static std::unique_ptr<PhysicsWorld> CreateDefault() { return std::make_unique<PhysicsWorld>(); }
+    int order() const override { return kOrder; }
+    void OnFixedStep(float dt) override { FixedStep(dt); }
 
-    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

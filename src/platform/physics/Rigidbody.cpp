@@ -5,8 +5,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Engine.h"
-#include "platform/physics/BodyProxy.h"
-#include "platform/physics/BulletMath.h"
+#include "platform/physics/detail/BodyProxy.h"
+#include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace lf {
@@ -32,7 +32,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::OnEnable() {
-    engine().physics().Register(*this);
+    engine().Get<PhysicsWorld>().Register(*this);
 }
 void Rigidbody::OnDisable() {
     Leave();

@@ -7,7 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/BodyProxy.h"
+#include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -35,7 +35,7 @@ WheelCollider::~WheelCollider() {
 }
 
 void WheelCollider::OnEnable() {
-    engine().physics().Register(*this);
+    engine().Get<PhysicsWorld>().Register(*this);
 }
 
 void WheelCollider::OnDisable() {

@@ -74,8 +74,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
 
 Camera* Camera::main(Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
+    for (Camera* c : engine.Get<Renderer>().renderList().cameras()) {
+        if (!c->enabled() || c->gameObject().destroyPending()) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
@@ -83,11 +83,11 @@ Camera* Camera::main(Engine& engine) {
 }
 
 void Camera::OnEnable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Add(*this);
+    engine().Get<Renderer>().renderList().Add(*this);
 }
 
 void Camera::OnDisable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Remove(*this);
+    engine().Get<Renderer>().renderList().Remove(*this);
 }
 
 }  // namespace lf

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/FrameTarget.h"
-#include "platform/render/MeshCache.h"
-#include "platform/render/MeshPass.h"
+#include "platform/render/detail/FrameTarget.h"
+#include "platform/render/detail/MeshCache.h"
+#include "platform/render/detail/MeshPass.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SkyPass.h"
-#include "platform/render/TextureCache.h"
-#include "platform/render/UiPass.h"
+#include "platform/render/detail/SkyPass.h"
+#include "platform/render/detail/TextureCache.h"
+#include "platform/render/detail/UiPass.h"
 #include "platform/render/Window.h"
 
 namespace lf {

@@ -10,11 +10,11 @@ glm::vec3 Light::direction() const {
 }
 
 void Light::OnEnable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Add(*this);
+    engine().Get<Renderer>().renderList().Add(*this);
 }
 
 void Light::OnDisable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Remove(*this);
+    engine().Get<Renderer>().renderList().Remove(*this);
 }
 
 }  // namespace lf

@@ -25,11 +25,11 @@ Bounds MeshRenderer::bounds() const {
 }
 
 void MeshRenderer::OnEnable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Add(*this);
+    engine().Get<Renderer>().renderList().Add(*this);
 }
 
 void MeshRenderer::OnDisable() {
-    if (Renderer* r = engine().renderer()) r->renderList().Remove(*this);
+    engine().Get<Renderer>().renderList().Remove(*this);
 }
 
 Bounds TransformBounds(const Bounds& local, const glm::mat4& m) {

@@ -21,7 +21,9 @@ public:
     void Add(Camera& c) { cameras_.push_back(&c); }
     void Add(Light& l) { lights_.push_back(&l); }
     void Add(MeshRenderer& r) { renderers_.push_back(&r); }
-    void Remove(Camera& c) { Erase(cameras_, &c); }
+    // Cameras keep the order they joined in: the first one enabled is the main camera
+    // when none is tagged.
+    void Remove(Camera& c) { std::erase(cameras_, &c); }
     void Remove(Light& l) { Erase(lights_, &l); }
     void Remove(MeshRenderer& r) { Erase(renderers_, &r); }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "platform/core/Module.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderSettings.h"
@@ -14,14 +16,20 @@ namespace lf {
 class Engine;
 
 // Draws a frame: every enabled camera in depth order, then the screen UI over them.
-// This base draws nothing; GlRenderer draws with OpenGL. The scene-wide look and the
-// UI source live here so game code can set them without knowing how drawing is done.
-class Renderer {
+// This base draws nothing; GlRenderer draws with OpenGL. The scene-wide look, the UI source
+// and the list of what can be drawn (cameras, lights, mesh renderers) live here, so game
+// code and headless runs have them whether or not anything is drawn.
+//
+// A module: it draws last in the frame (order kOrder). Its quiet default draws nothing.
+class Renderer : public Module {
 public:
     using UiSource = std::function<void(Engine&, UiDrawList&)>;
+    static constexpr int kOrder = 900;
+    static std::unique_ptr<Renderer> CreateDefault() { return std::make_unique<Renderer>(); }
+    int order() const override { return kOrder; }
+    void OnRender() override { Render(engine()); }
 
-    virtual ~Renderer() = default;
-    // The engine calls this once a frame, last.
+    // Once a frame, last.
     virtual void Render(Engine& /*engine*/) {}
 
     RenderSettings& settings() { return settings_; }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/render/Gl.h"
+#include "platform/render/detail/Gl.h"
 
 namespace lf {
 

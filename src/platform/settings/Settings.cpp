@@ -1,6 +1,10 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/settings/MemorySettings.h"
+
 namespace lf {
+
+std::unique_ptr<Settings> Settings::CreateDefault() { return std::make_unique<MemorySettings>(); }
 
 int Settings::GetInt(std::string_view key, int fallback) const {
     auto value = Find(key);

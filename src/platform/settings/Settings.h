@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "platform/core/Module.h"
+
 namespace lf {
 
 // The saved settings: typed values under text keys. A read of an absent key, or of a
 // key stored with another type, returns the caller's default (0, 0.0 or "" if none).
-class Settings {
+//
+// A module with no frame work; its quiet default is an in-memory store.
+class Settings : public Module {
 public:
+    static constexpr int kOrder = 0;
+    static std::unique_ptr<Settings> CreateDefault();
+    int order() const override { return kOrder; }
+
     using Value = std::variant<int, float, std::string>;
     struct Entry {
         std::string key;

@@ -3,8 +3,8 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/settings/CorruptFile.h"
-#include "platform/settings/SettingsDatabase.h"
+#include "platform/settings/detail/CorruptFile.h"
+#include "platform/settings/detail/SettingsDatabase.h"
 
 namespace lf {
 

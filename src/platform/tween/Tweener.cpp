@@ -97,7 +97,7 @@ void Tweener::Apply(Tween& t, float p) {
                 tr.SetLocalRotation(t.startRotation);
                 break;
             }
-            Random& r = engine_.random();
+            Random& r = engine().random();
             glm::vec3 jitter(r.Range(-1.f, 1.f), r.Range(-1.f, 1.f), r.Range(-1.f, 1.f));
             tr.SetLocalRotation(t.startRotation * EulerToQuat(jitter * t.to * (1 - p)));
             break;
@@ -107,7 +107,7 @@ void Tweener::Apply(Tween& t, float p) {
                 tr.SetLocalPosition(t.from);
                 break;
             }
-            Random& r = engine_.random();
+            Random& r = engine().random();
             glm::vec3 jitter(r.Range(-1.f, 1.f), r.Range(-1.f, 1.f), r.Range(-1.f, 1.f));
             tr.SetLocalPosition(t.from + jitter * t.to * (1 - p));
             break;
@@ -116,7 +116,7 @@ void Tweener::Apply(Tween& t, float p) {
 }
 
 void Tweener::Advance() {
-    const Time& time = engine_.time();
+    const Time& time = engine().time();
     std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Tween& t = tweens_[i];

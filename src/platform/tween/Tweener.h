@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/Module.h"
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
 
@@ -25,9 +27,16 @@ struct TweenOptions {
 // Moves, scales, rotates and shakes objects over time. Tweens advance in the routine
 // phase of the frame; a tween lands exactly on its end value, then calls onComplete.
 // A tween whose object is destroyed ends silently.
-class Tweener {
+//
+// A module: tweens advance after the timed routines resume (order kOrder).
+class Tweener : public Module {
 public:
-    explicit Tweener(Engine& engine) : engine_(engine) {}
+    static constexpr int kOrder = 500;
+    static std::unique_ptr<Tweener> CreateDefault() { return std::make_unique<Tweener>(); }
+    int order() const override { return kOrder; }
+    void OnAdvance() override { Advance(); }
+    void OnObjectDestroyed(GameObject& object) override { Stop(object); }
+
 
     void MoveTo(GameObject& target, glm::vec3 position, TweenOptions options, bool local = false);
     void MoveBy(GameObject& target, glm::vec3 amount, TweenOptions options);  // in local axes
@@ -66,7 +75,6 @@ private:
     void Begin(Tween& t);
     void Apply(Tween& t, float progress);
 
-    Engine& engine_;
     std::vector<Tween> tweens_;
     std::vector<std::function<void()>> completed_;
 };

@@ -28,11 +28,11 @@ protected:
         Services services;
         if (GetParam()) {
             auto log = std::make_unique<CapturedLog>();
-            services.audio = std::make_unique<Audio>(AudioOptions{}, log.get());
+            services.Provide<Audio>(std::make_unique<Audio>(AudioOptions{}, log.get()));
             services.log = std::move(log);
         }
         engine = std::make_unique<Engine>(std::move(services));
-        if (GetParam() && !engine->audio().deviceOpen()) GTEST_SKIP() << "no sound device";
+        if (GetParam() && !engine->Get<Audio>().deviceOpen()) GTEST_SKIP() << "no sound device";
         engine->Step();
     }
 
@@ -42,7 +42,7 @@ protected:
     }
     // With a device, the sounds the mixer is rendering right now.
     void ExpectVoices(int n) const {
-        if (const MixerDevice* d = engine->audio().device()) {
+        if (const MixerDevice* d = engine->Get<Audio>().device()) {
             EXPECT_EQ(d->activeVoices(), n);
         }
     }
@@ -166,10 +166,10 @@ TEST_P(AudioSourceTest, DeactivatingOrDisablingStopsItAndActivatingRestartsPlayO
 
 TEST_P(AudioSourceTest, DestroyingStopsItAndForgetsIt) {
     AudioSource& s = MakeSource({.clip = clip, .loop = true, .playOnAwake = true});
-    EXPECT_EQ(engine->audio().sourceCount(), 1u);
+    EXPECT_EQ(engine->Get<Audio>().sourceCount(), 1u);
     engine->Destroy(s.gameObject());
     engine->Step();
-    EXPECT_EQ(engine->audio().sourceCount(), 0u);
+    EXPECT_EQ(engine->Get<Audio>().sourceCount(), 0u);
     ExpectVoices(0);
 }
 
@@ -213,7 +213,7 @@ TEST_P(AudioSourceTest, PausingTheListenerHoldsEverySource) {
     a.Play();
     b.Play();
     engine->StepFrames(12);
-    engine->audio().SetPaused(true);
+    engine->Get<Audio>().SetPaused(true);
     engine->StepFrames(120);
     EXPECT_NEAR(a.time(), 0.2f, 1e-4f);
     EXPECT_NEAR(b.time(), 0.2f, 1e-4f);
@@ -222,7 +222,7 @@ TEST_P(AudioSourceTest, PausingTheListenerHoldsEverySource) {
     c.Play();
     engine->StepFrames(60);
     EXPECT_EQ(c.time(), 0.0f);
-    engine->audio().SetPaused(false);
+    engine->Get<Audio>().SetPaused(false);
     engine->StepFrames(17);
     EXPECT_TRUE(a.isPlaying());
     EXPECT_NEAR(c.time(), 17 / 60.0f, 1e-4f);
@@ -256,7 +256,7 @@ TEST(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
     auto log = std::make_unique<CapturedLog>();
     CapturedLog* lines = log.get();
     Services services;
-    services.audio = std::make_unique<Audio>(AudioOptions{}, lines);
+    services.Provide<Audio>(std::make_unique<Audio>(AudioOptions{}, lines));
     services.log = std::move(log);
     Engine engine(std::move(services));
     if (before)
@@ -264,7 +264,7 @@ TEST(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
     else
         unsetenv("SDL_AUDIODRIVER");
 
-    EXPECT_FALSE(engine.audio().deviceOpen());
+    EXPECT_FALSE(engine.Get<Audio>().deviceOpen());
     ASSERT_EQ(lines->lines.size(), 1u);
     EXPECT_NE(lines->lines[0].find("Sound is off"), std::string::npos) << lines->lines[0];
 

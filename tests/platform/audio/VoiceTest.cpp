@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/audio/Voice.h"
+#include "platform/audio/detail/Voice.h"
 
 using namespace lf;
 

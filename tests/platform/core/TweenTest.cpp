@@ -27,9 +27,9 @@ TEST(TweenTest, MoveLandsExactlyAndThenCallsBack) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     int calls = 0;
-    engine.tweens().MoveTo(o, {10, 0, 0},
+    engine.Get<Tweener>().MoveTo(o, {10, 0, 0},
                            {.time = 0.5f, .ease = Ease::easeOutExpo, .onComplete = [&] { ++calls; }});
-    EXPECT_EQ(engine.tweens().Count(o), 1);
+    EXPECT_EQ(engine.Get<Tweener>().Count(o), 1);
     engine.StepFrames(15);
     EXPECT_GT(o.transform().position().x, 5);
     EXPECT_LT(o.transform().position().x, 10);
@@ -37,16 +37,16 @@ TEST(TweenTest, MoveLandsExactlyAndThenCallsBack) {
     engine.StepFrames(15);
     EXPECT_EQ(o.transform().position(), glm::vec3(10, 0, 0));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(engine.tweens().Count(o), 0);
+    EXPECT_EQ(engine.Get<Tweener>().Count(o), 0);
 }
 
 TEST(TweenTest, StopLeavesTheObjectWhereItIs) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     bool called = false;
-    engine.tweens().ScaleTo(o, {3, 3, 3}, {.time = 1, .ease = Ease::linear, .onComplete = [&] { called = true; }});
+    engine.Get<Tweener>().ScaleTo(o, {3, 3, 3}, {.time = 1, .ease = Ease::linear, .onComplete = [&] { called = true; }});
     engine.StepFrames(30);
-    engine.tweens().Stop(o);
+    engine.Get<Tweener>().Stop(o);
     glm::vec3 mid = o.transform().localScale();
     engine.StepFrames(60);
     EXPECT_EQ(o.transform().localScale(), mid);
@@ -57,13 +57,13 @@ TEST(TweenTest, StopLeavesTheObjectWhereItIs) {
 TEST(TweenTest, RotationsAndShakes) {
     Engine engine;
     GameObject& spin = engine.CreateObject("spin");
-    engine.tweens().RotateBy(spin, {0, 0.25f, 0}, {.time = 0.5f, .ease = Ease::linear});
+    engine.Get<Tweener>().RotateBy(spin, {0, 0.25f, 0}, {.time = 0.5f, .ease = Ease::linear});
     GameObject& turn = engine.CreateObject("turn");
     turn.transform().SetEulerAngles({0, 350, 0});
-    engine.tweens().RotateTo(turn, {0, 10, 0}, {.time = 0.5f, .ease = Ease::linear});
+    engine.Get<Tweener>().RotateTo(turn, {0, 10, 0}, {.time = 0.5f, .ease = Ease::linear});
     GameObject& shake = engine.CreateObject("shake");
     shake.transform().SetLocalPosition({1, 2, 3});
-    engine.tweens().ShakePosition(shake, {1, 1, 1}, {.time = 0.5f, .ease = Ease::linear});
+    engine.Get<Tweener>().ShakePosition(shake, {1, 1, 1}, {.time = 0.5f, .ease = Ease::linear});
     engine.StepFrames(15);
     // Halfway, the short way round from 350 to 10 passes through 0.
     EXPECT_NEAR(turn.transform().eulerAngles().y, 0, 0.5f);
@@ -79,8 +79,8 @@ TEST(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     engine.time().SetTimeScale(0.001f);
     GameObject& scaled = engine.CreateObject("scaled");
     GameObject& real = engine.CreateObject("real");
-    engine.tweens().MoveTo(scaled, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear});
-    engine.tweens().MoveTo(real, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear, .ignoreTimeScale = true});
+    engine.Get<Tweener>().MoveTo(scaled, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear});
+    engine.Get<Tweener>().MoveTo(real, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear, .ignoreTimeScale = true});
     engine.StepFrames(30);
     EXPECT_EQ(real.transform().position().x, 1);
     EXPECT_LT(scaled.transform().position().x, 0.01f);
@@ -90,11 +90,11 @@ TEST(TweenTest, ATweenOnADestroyedObjectEndsQuietly) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     bool called = false;
-    engine.tweens().MoveTo(o, {1, 0, 0}, {.time = 0.2f, .onComplete = [&] { called = true; }});
+    engine.Get<Tweener>().MoveTo(o, {1, 0, 0}, {.time = 0.2f, .onComplete = [&] { called = true; }});
     engine.Destroy(o);
     engine.StepFrames(30);
     EXPECT_FALSE(called);
-    EXPECT_EQ(engine.tweens().Count(), 0);
+    EXPECT_EQ(engine.Get<Tweener>().Count(), 0);
 }
 
 }  // namespace

@@ -156,13 +156,12 @@ TEST_F(InputTest, HorizontalAxisEasesAtThreeUnitsASecondAndSnapsOnReversal) {
 TEST(InputEngineTest, AttachedInputEasesAxesWithTheEnginesFrameTime) {
     Services services;
     services.clock = std::make_unique<FixedStepClock>(30);
-    services.input = std::make_unique<Input>();
+    services.Provide<Input>(std::make_unique<Input>());
     Engine engine(std::move(services));
-    engine.input().Attach(engine);
-    engine.input().InjectKey(SDLK_w, true);
+    engine.Get<Input>().InjectKey(SDLK_w, true);
     engine.StepFrames(2);
-    EXPECT_EQ(engine.input().GetAxisRaw("Vertical"), 1.0f);
-    EXPECT_NEAR(engine.input().GetAxis("Vertical"), 0.2f, 1e-5f);
+    EXPECT_EQ(engine.Get<Input>().GetAxisRaw("Vertical"), 1.0f);
+    EXPECT_NEAR(engine.Get<Input>().GetAxis("Vertical"), 0.2f, 1e-5f);
 }
 
 TEST_F(InputTest, PointerDeltaAndScrollLastOneFrame) {

@@ -31,7 +31,7 @@ struct PointerRouterTest : ::testing::Test {
         box.AddComponent<BoxCollider>().size = {2, 2, 2};
         target = &box.AddComponent<Pressable>();
     }
-    Input& input() { return engine.input(); }
+    Input& input() { return engine.Get<Input>(); }
     Engine engine;
     Pressable* target = nullptr;
     glm::vec2 centre{640, 360};

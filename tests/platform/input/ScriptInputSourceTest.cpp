@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/ScriptInputSource.h"
 
 using namespace lf;
@@ -26,14 +27,14 @@ std::unique_ptr<Engine> EngineWithScript(std::string_view text) {
     auto source = ScriptInputSource::FromText(text, error);
     EXPECT_TRUE(source) << error;
     Services services;
-    services.input = std::move(source);
+    services.Provide<Input>(std::move(source));
     return std::make_unique<Engine>(std::move(services));
 }
 
 void ExpectTouches(Engine& engine, const std::vector<Expected>& frames) {
     for (const Expected& e : frames) {
         while (engine.time().frameCount() < e.frame) engine.Step();
-        const Input& input = engine.input();
+        const Input& input = engine.Get<Input>();
         SCOPED_TRACE("frame " + std::to_string(e.frame));
         if (e.fingerId < 0) {
             EXPECT_EQ(input.touchCount(), 0);
@@ -66,7 +67,7 @@ TEST(ScriptInputSourceTest, TouchGoesThroughItsPhasesAndIsRemovedAfterEnding) {
                                {8, -1, {}, {}, {}},
                                {12, -1, {}, {}, {}},
                            });
-    EXPECT_EQ(engine->input().GetTouch(0).fingerId, -1);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(0).fingerId, -1);
 }
 
 TEST(ScriptInputSourceTest, TwoFingersLiveAndEndIndependently) {
@@ -77,8 +78,8 @@ TEST(ScriptInputSourceTest, TwoFingersLiveAndEndIndependently) {
         {"frame":4,"touches":[{"id":1,"x":520,"y":300,"phase":"canceled"}]}
     ]})");
     engine->StepFrames(2);
-    ASSERT_EQ(engine->input().touchCount(), 2);
-    EXPECT_EQ(engine->input().GetTouch(1).phase, TouchPhase::Began);
+    ASSERT_EQ(engine->Get<Input>().touchCount(), 2);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(1).phase, TouchPhase::Began);
     ExpectTouches(*engine, {
                                {2, 0, TouchPhase::Stationary, {10, 10}, {0, 0}},
                                {3, 0, TouchPhase::Ended, {10, 10}, {0, 0}},
@@ -113,7 +114,7 @@ TEST(ScriptInputSourceTest, PointerButtonsKeysScrollAndQuitReplay) {
         {"frame":4,"keys":["space"]},
         {"frame":6,"quit":true}
     ]})");
-    Input& input = engine->input();
+    Input& input = engine->Get<Input>();
     engine->StepFrames(2);
     EXPECT_TRUE(input.GetButtonDown("Fire1"));
     EXPECT_TRUE(input.GetKeyDown("space"));

@@ -17,14 +17,13 @@ class SdlInputSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Services services;
-        services.input = std::make_unique<SdlInputSource>();
+        services.Provide<Input>(std::make_unique<SdlInputSource>());
         engine = std::make_unique<Engine>(std::move(services));
         engine->screen().width = 800;
         engine->screen().height = 600;
-        source().Attach(*engine);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    SdlInputSource& source() { return static_cast<SdlInputSource&>(engine->input()); }
+    SdlInputSource& source() { return static_cast<SdlInputSource&>(engine->Get<Input>()); }
 
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     static void MouseButton(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
@@ -69,7 +68,7 @@ protected:
 TEST_F(SdlInputSourceTest, LeftMouseActsAsFingerZero) {
     MouseButton(true, 100, 50);
     engine->Step();
-    Input& in = engine->input();
+    Input& in = engine->Get<Input>();
     ASSERT_EQ(in.touchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).fingerId, 0);
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
@@ -107,19 +106,19 @@ TEST_F(SdlInputSourceTest, MouseAsTouchCanBeTurnedOff) {
     source().SetMouseAsTouch(false);
     MouseButton(true, 100, 50);
     engine->Step();
-    EXPECT_EQ(engine->input().touchCount(), 0);
-    EXPECT_TRUE(engine->input().GetMouseButton(0));
+    EXPECT_EQ(engine->Get<Input>().touchCount(), 0);
+    EXPECT_TRUE(engine->Get<Input>().GetMouseButton(0));
 
     // Turning it off while the button is down cancels the finger.
     MouseButton(false, 100, 50);
     source().SetMouseAsTouch(true);
     MouseButton(true, 100, 50);
     engine->Step();
-    ASSERT_EQ(engine->input().touchCount(), 1);
+    ASSERT_EQ(engine->Get<Input>().touchCount(), 1);
     source().SetMouseAsTouch(false);
     engine->Step();
-    ASSERT_EQ(engine->input().touchCount(), 1);
-    EXPECT_EQ(engine->input().GetTouch(0).phase, TouchPhase::Canceled);
+    ASSERT_EQ(engine->Get<Input>().touchCount(), 1);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(0).phase, TouchPhase::Canceled);
 }
 
 TEST_F(SdlInputSourceTest, RealFingersGetSmallStableIdsAndSyntheticEventsAreIgnored) {
@@ -127,7 +126,7 @@ TEST_F(SdlInputSourceTest, RealFingersGetSmallStableIdsAndSyntheticEventsAreIgno
     // What SDL makes up from that finger must not count again.
     MouseButton(true, 200, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
     engine->Step();
-    Input& in = engine->input();
+    Input& in = engine->Get<Input>();
     ASSERT_EQ(in.touchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).fingerId, 0);
     EXPECT_EQ(in.GetTouch(0).position, glm::vec2(200, 300));
@@ -161,21 +160,21 @@ TEST_F(SdlInputSourceTest, RealFingersGetSmallStableIdsAndSyntheticEventsAreIgno
 TEST_F(SdlInputSourceTest, KeysIgnoreRepeatsAndQuitStopsTheEngine) {
     Key(SDLK_ESCAPE, true);
     engine->Step();
-    EXPECT_TRUE(engine->input().GetKeyDown("escape"));
-    EXPECT_TRUE(engine->input().GetButtonDown("Cancel"));
+    EXPECT_TRUE(engine->Get<Input>().GetKeyDown("escape"));
+    EXPECT_TRUE(engine->Get<Input>().GetButtonDown("Cancel"));
     Key(SDLK_ESCAPE, true, true);
     engine->Step();
-    EXPECT_FALSE(engine->input().GetKeyDown("escape"));
-    EXPECT_TRUE(engine->input().GetKey("escape"));
+    EXPECT_FALSE(engine->Get<Input>().GetKeyDown("escape"));
+    EXPECT_TRUE(engine->Get<Input>().GetKey("escape"));
     Key(SDLK_ESCAPE, false);
     engine->Step();
-    EXPECT_TRUE(engine->input().GetKeyUp("escape"));
+    EXPECT_TRUE(engine->Get<Input>().GetKeyUp("escape"));
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
     engine->StepFrames(5);
-    EXPECT_TRUE(engine->input().quitRequested());
+    EXPECT_TRUE(engine->Get<Input>().quitRequested());
     EXPECT_TRUE(engine->quitRequested());
     EXPECT_EQ(engine->time().frameCount(), 4);
 }
@@ -187,7 +186,7 @@ TEST_F(SdlInputSourceTest, ListenersSeeEveryRawEventUntilRemoved) {
     MouseMove(1, 1, SDL_TOUCH_MOUSEID);
     engine->Step();
     EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN, SDL_MOUSEMOTION}));
-    EXPECT_TRUE(engine->input().GetKeyDown("f11"));
+    EXPECT_TRUE(engine->Get<Input>().GetKeyDown("f11"));
     source().RemoveEventListener(id);
     Key(SDLK_F11, false);
     engine->Step();
@@ -203,16 +202,16 @@ TEST_F(SdlInputSourceTest, LosingFocusLetsGoOfEverything) {
     focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Push(focus);
     engine->Step();
-    EXPECT_TRUE(engine->input().GetKeyUp("right"));
-    EXPECT_FALSE(engine->input().GetMouseButton(0));
-    ASSERT_EQ(engine->input().touchCount(), 1);
-    EXPECT_EQ(engine->input().GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(engine->Get<Input>().GetKeyUp("right"));
+    EXPECT_FALSE(engine->Get<Input>().GetMouseButton(0));
+    ASSERT_EQ(engine->Get<Input>().touchCount(), 1);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(0).phase, TouchPhase::Canceled);
     // A new press afterwards is finger 0 again.
     MouseButton(true, 5, 5);
     engine->Step();
-    ASSERT_EQ(engine->input().touchCount(), 1);
-    EXPECT_EQ(engine->input().GetTouch(0).fingerId, 0);
-    EXPECT_EQ(engine->input().GetTouch(0).phase, TouchPhase::Began);
+    ASSERT_EQ(engine->Get<Input>().touchCount(), 1);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(0).fingerId, 0);
+    EXPECT_EQ(engine->Get<Input>().GetTouch(0).phase, TouchPhase::Began);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
 
 using namespace lf;
@@ -30,7 +31,7 @@ protected:
     }
     std::optional<RaycastHit> Forward(float maxDistance = PhysicsWorld::kInfinity,
                                       LayerMask mask = LayerMask::All(), bool triggers = true) {
-        return engine.physics().Raycast({0, 0, 0}, {0, 0, 1}, maxDistance, mask, triggers);
+        return engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, 1}, maxDistance, mask, triggers);
     }
     static std::string NameOf(const std::optional<RaycastHit>& hit) {
         return hit ? hit->collider->gameObject().name : "none";
@@ -52,7 +53,7 @@ TEST_F(RaycastTest, NearestHitBeforeAnyStep) {
 }
 
 TEST_F(RaycastTest, AllHitsSortedByDistance) {
-    std::vector<RaycastHit> hits = engine.physics().RaycastAll({0, 0, 0}, {0, 0, 2});
+    std::vector<RaycastHit> hits = engine.Get<PhysicsWorld>().RaycastAll({0, 0, 0}, {0, 0, 2});
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0].collider->gameObject().name, "near");
     EXPECT_EQ(hits[1].collider->gameObject().name, "mid");
@@ -63,7 +64,7 @@ TEST_F(RaycastTest, AllHitsSortedByDistance) {
 
     // From the far end the order turns round.
     std::vector<RaycastHit> back;
-    EXPECT_EQ(engine.physics().RaycastAll({0, 0, 20}, {0, 0, -1}, back), 3u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().RaycastAll({0, 0, 20}, {0, 0, -1}, back), 3u);
     EXPECT_EQ(back[0].collider->gameObject().name, "far");
     EXPECT_EQ(back[2].collider->gameObject().name, "near");
 }
@@ -71,14 +72,14 @@ TEST_F(RaycastTest, AllHitsSortedByDistance) {
 TEST_F(RaycastTest, MaxDistanceAndMissingRays) {
     EXPECT_EQ(NameOf(Forward(4.4f)), "none");
     EXPECT_EQ(NameOf(Forward(4.6f)), "near");
-    EXPECT_EQ(engine.physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 12).size(), 2u);
-    EXPECT_FALSE(engine.physics().Raycast({0, 3, 0}, {0, 0, 1}));
-    EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, -1}));
-    EXPECT_FALSE(engine.physics().Raycast({0, 0, 0}, {0, 0, 0}));
+    EXPECT_EQ(engine.Get<PhysicsWorld>().RaycastAll({0, 0, 0}, {0, 0, 1}, 12).size(), 2u);
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({0, 3, 0}, {0, 0, 1}));
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, 0}));
 }
 
 TEST_F(RaycastTest, RayStartingInsideMissesThatCollider) {
-    auto hit = engine.physics().Raycast({0, 0, 5}, {0, 0, 1});
+    auto hit = engine.Get<PhysicsWorld>().Raycast({0, 0, 5}, {0, 0, 1});
     EXPECT_EQ(NameOf(hit), "mid");
 }
 
@@ -89,7 +90,7 @@ TEST_F(RaycastTest, LayerMaskSkipsOtherLayers) {
     EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, ~LayerMask::Of(8))), "mid");
     EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::Of(0))), "far");
     EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::None())), "none");
-    EXPECT_EQ(engine.physics()
+    EXPECT_EQ(engine.Get<PhysicsWorld>()
                   .RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsWorld::kInfinity,
                               LayerMask::Of(8) | LayerMask::Of(0))
                   .size(),
@@ -119,7 +120,7 @@ TEST_F(RaycastTest, OnlyCollidersInTheWorldAreHit) {
         c.remove(*near);
         EXPECT_FALSE(near->GetComponent<Collider>()->inWorld());
         EXPECT_EQ(NameOf(Forward()), "mid");
-        EXPECT_EQ(engine.physics().RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 2u);
+        EXPECT_EQ(engine.Get<PhysicsWorld>().RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 2u);
         c.restore(*near);
         EXPECT_EQ(NameOf(Forward()), "near");
     }
@@ -129,7 +130,7 @@ TEST_F(RaycastTest, ObjectsBeingDestroyedAreNotHit) {
     engine.Destroy(*near);
     EXPECT_EQ(NameOf(Forward()), "mid");
     engine.Step();
-    EXPECT_EQ(engine.physics().colliderCount(), 2u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().colliderCount(), 2u);
     EXPECT_EQ(NameOf(Forward()), "mid");
 }
 
@@ -156,7 +157,7 @@ TEST_F(RaycastTest, MovedObjectsAreHitWhereTheyAreNow) {
 TEST_F(RaycastTest, RotatedBoxIsHitOnItsTurnedFace) {
     GameObject& diamond = MakeBox(engine, "diamond", {0, 0, 0});
     diamond.transform().SetEulerAngles({0, 45, 0});
-    auto hit = engine.physics().Raycast({0.2f, 0, -5}, {0, 0, 1});
+    auto hit = engine.Get<PhysicsWorld>().Raycast({0.2f, 0, -5}, {0, 0, 1});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->gameObject().name, "diamond");
     float s = glm::root_two<float>() / 2;
@@ -164,8 +165,8 @@ TEST_F(RaycastTest, RotatedBoxIsHitOnItsTurnedFace) {
     EXPECT_NEAR(hit->point.z, 0.2f - s, kTol);
     EXPECT_NEAR(hit->distance, 5 + 0.2f - s, kTol);
     // The corners of its world box are empty.
-    EXPECT_FALSE(engine.physics().Raycast({0.6f, 5, 0.6f}, {0, -1, 0}));
-    EXPECT_TRUE(engine.physics().Raycast({0.3f, 5, 0.3f}, {0, -1, 0}));
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({0.6f, 5, 0.6f}, {0, -1, 0}));
+    EXPECT_TRUE(engine.Get<PhysicsWorld>().Raycast({0.3f, 5, 0.3f}, {0, -1, 0}));
 }
 
 TEST_F(RaycastTest, ScaledAndOffsetBoxIsHitWhereItsShapeIs) {
@@ -177,12 +178,12 @@ TEST_F(RaycastTest, ScaledAndOffsetBoxIsHitWhereItsShapeIs) {
     auto& box = AddBox(slab);
     box.center = {0, 0, 1};  // local units: 4 along z in the world
     // World box: x -1..1, z 2..6, y 4.5..5.5.
-    auto hit = engine.physics().Raycast({0, 5, -10}, {0, 0, 1});
+    auto hit = engine.Get<PhysicsWorld>().Raycast({0, 5, -10}, {0, 0, 1});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 12, kTol);
-    EXPECT_TRUE(engine.physics().Raycast({0.9f, 5, -10}, {0, 0, 1}));
-    EXPECT_FALSE(engine.physics().Raycast({1.1f, 5, -10}, {0, 0, 1}));
-    auto down = engine.physics().Raycast({0, 10, 5.9f}, {0, -1, 0});
+    EXPECT_TRUE(engine.Get<PhysicsWorld>().Raycast({0.9f, 5, -10}, {0, 0, 1}));
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({1.1f, 5, -10}, {0, 0, 1}));
+    auto down = engine.Get<PhysicsWorld>().Raycast({0, 10, 5.9f}, {0, -1, 0});
     ASSERT_TRUE(down);
     EXPECT_NEAR(down->distance, 4.5f, kTol);
     ExpectVec(down->normal, {0, 1, 0});
@@ -196,13 +197,13 @@ TEST_F(RaycastTest, BodyCollidersAreHitOneByOne) {
     auto& right = AddBox(cart);
     right.center = {2, 0, 0};
     cart.AddComponent<Rigidbody>().isKinematic = true;
-    auto hitLeft = engine.physics().Raycast({-2, 10, -5}, {0, 0, 1});
-    auto hitRight = engine.physics().Raycast({2, 10, -5}, {0, 0, 1});
+    auto hitLeft = engine.Get<PhysicsWorld>().Raycast({-2, 10, -5}, {0, 0, 1});
+    auto hitRight = engine.Get<PhysicsWorld>().Raycast({2, 10, -5}, {0, 0, 1});
     ASSERT_TRUE(hitLeft && hitRight);
     EXPECT_EQ(hitLeft->collider, &left);
     EXPECT_EQ(hitRight->collider, &right);
-    EXPECT_FALSE(engine.physics().Raycast({0, 10, -5}, {0, 0, 1}));
-    EXPECT_EQ(engine.physics().RaycastAll({-5, 10, 0}, {1, 0, 0}).size(), 2u);
+    EXPECT_FALSE(engine.Get<PhysicsWorld>().Raycast({0, 10, -5}, {0, 0, 1}));
+    EXPECT_EQ(engine.Get<PhysicsWorld>().RaycastAll({-5, 10, 0}, {1, 0, 0}).size(), 2u);
 }
 
 struct BoundsCase {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
 
 using namespace lf;
@@ -49,7 +50,7 @@ TEST_F(RigidbodyTest, GravityPullsFreeBodiesDown) {
 
 TEST_F(RigidbodyTest, WorldGravityCanChange) {
     Rigidbody& body = MakeBody("ball", {0, 0, 0}, false);
-    engine.physics().SetGravity({0, 0, 5});
+    engine.Get<PhysicsWorld>().SetGravity({0, 0, 5});
     Run(10);
     EXPECT_NEAR(body.velocity().z, 5 * kDt * 10, 1e-4f);
     EXPECT_NEAR(body.velocity().y, 0, 1e-6f);
@@ -278,7 +279,7 @@ TEST_F(RigidbodyTest, BodyLeavingTheWorldKeepsItsMotion) {
     body.SetVelocity({3, 0, 0});
     Run(5);
     body.gameObject().SetActive(false);
-    EXPECT_EQ(engine.physics().rigidbodyCount(), 0u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().rigidbodyCount(), 0u);
     EXPECT_NEAR(body.velocity().x, 3, 1e-5f);
     glm::vec3 parked = body.transform().position();
     Run(5);
@@ -299,8 +300,8 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {
     Run(30);
     EXPECT_EQ(body.gameObject().transform().position().y, y);
     EXPECT_TRUE(journal.empty());
-    EXPECT_TRUE(engine.physics().Raycast({0, 10, 0}, {0, -1, 0}));
-    EXPECT_EQ(engine.physics().Raycast({0, 10, 0}, {0, -1, 0})->collider->gameObject().name,
+    EXPECT_TRUE(engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0}));
+    EXPECT_EQ(engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0})->collider->gameObject().name,
               "crate");
 }
 

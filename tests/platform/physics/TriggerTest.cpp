@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
 
 using namespace lf;
@@ -113,17 +114,17 @@ TEST_F(TriggerTest, ScaledShapeReachesTheTrigger) {
 TEST_F(TriggerTest, IgnoredLayersNeitherTriggerNorStay) {
     trigger->layer = 8;
     mover->layer = 9;
-    engine.physics().IgnoreLayerCollision(8, 9);
-    EXPECT_TRUE(engine.physics().GetIgnoreLayerCollision(9, 8));
+    engine.Get<PhysicsWorld>().IgnoreLayerCollision(8, 9);
+    EXPECT_TRUE(engine.Get<PhysicsWorld>().GetIgnoreLayerCollision(9, 8));
     mover->transform().SetPosition({0.5f, 0, 0});
     Run(2);
     EXPECT_TRUE(journal.empty());
-    engine.physics().IgnoreLayerCollision(8, 9, false);
+    engine.Get<PhysicsWorld>().IgnoreLayerCollision(8, 9, false);
     Run(1);
     EXPECT_EQ(Of("trigger"), (Journal{"3 trigger:enter mover"}));
     // Moving to an ignored layer ends the overlap.
     mover->layer = 10;
-    engine.physics().IgnoreLayerCollision(8, 10);
+    engine.Get<PhysicsWorld>().IgnoreLayerCollision(8, 10);
     Run(1);
     EXPECT_EQ(Of("trigger"), (Journal{"3 trigger:enter mover", "4 trigger:exit mover"}));
 }
@@ -221,7 +222,7 @@ TEST_F(TriggerTest, DestroyingTheOtherObjectInsideEnterIsSafe) {
     EXPECT_EQ(aboutMover, (Journal{"1 trigger:enter mover", "1 mover:enter trigger",
                                    "1 mover:enter second", "1 second:enter mover"}));
     EXPECT_EQ(engine.Find("mover"), nullptr);
-    EXPECT_EQ(engine.physics().colliderCount(), 2u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().colliderCount(), 2u);
 }
 
 TEST_F(TriggerTest, DestroyingTheColliderInsideEnterSkipsItsLaterReports) {
@@ -253,7 +254,7 @@ TEST_F(TriggerTest, DestroyingItselfInsideEnterIsSafe) {
     mover->transform().SetPosition({0.2f, 0, 0});
     Run(3);
     EXPECT_EQ(journal, (Journal{"1 trigger:enter mover", "1 mover:enter trigger"}));
-    EXPECT_EQ(engine.physics().colliderCount(), 1u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().colliderCount(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "platform/physics/PhysicsWorld.h"
 #include "WheelCarKit.h"
 
 using namespace lf;
@@ -283,7 +284,7 @@ TEST_P(WheelGroundTest, WhatCountsAsGround) {
     const BelowCase& c = GetParam();
     WheelCar car = MakeWheelCar(engine, {0, 10, 0});
     car.body->useGravity = false;
-    engine.physics().IgnoreLayerCollision(0, 9);
+    engine.Get<PhysicsWorld>().IgnoreLayerCollision(0, 9);
     const glm::vec3 under = car.frontLeft().worldCenter() - glm::vec3(0, 0.5f, 0);
     GameObject& block = engine.CreateObject("block");
     if (c.partOfCar) block.transform().SetParent(&car.body->transform());
@@ -318,9 +319,9 @@ TEST_F(WheelColliderTest, GroundGoneMeansNoGroundHit) {
 
 TEST_F(WheelColliderTest, WheelsComeAndGoWithTheirObjects) {
     WheelCar car = SettledCar();
-    EXPECT_EQ(engine.physics().wheelCount(), 4u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().wheelCount(), 4u);
     car.frontLeft().SetEnabled(false);
-    EXPECT_EQ(engine.physics().wheelCount(), 3u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().wheelCount(), 3u);
     EXPECT_FALSE(car.frontLeft().isGrounded());
     Run(100);
     // Three wheels share the weight now; the corner without one sags.
@@ -331,7 +332,7 @@ TEST_F(WheelColliderTest, WheelsComeAndGoWithTheirObjects) {
     EXPECT_NEAR(car.body->transform().position().y, car.restHeight(), 5e-3f);
     engine.Destroy(car.wheels[3]->gameObject());
     engine.Step();
-    EXPECT_EQ(engine.physics().wheelCount(), 3u);
+    EXPECT_EQ(engine.Get<PhysicsWorld>().wheelCount(), 3u);
 }
 
 TEST_F(WheelColliderTest, WheelWithoutBodyStillFeelsTheGround) {

@@ -32,7 +32,7 @@ protected:
         renderer_ = renderer.get();
         renderer_->settings().fog = false;
         lf::Services services;
-        services.renderer = std::move(renderer);
+        services.Provide<lf::Renderer>(std::move(renderer));
         services.log = std::make_unique<lf::CapturedLog>();
         engine_ = std::make_unique<lf::Engine>(std::move(services));
         // The renderer sets this on every frame; camera maths before the first one needs it too.

@@ -94,7 +94,7 @@ TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
         renderer_ = r.get();
         EXPECT_EQ(r->msaaSamples(), samples);
         Services services;
-        services.renderer = std::move(r);
+        services.Provide<Renderer>(std::move(r));
         engine_ = std::make_unique<Engine>(std::move(services));
         MakeCamera();
         MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+namespace lf {
+
+class Behaviour;
+class Engine;
+class GameObject;
+
+// A service plugged into the engine: input, physics, tweens, sound, drawing and whatever
+// comes later. The scene core knows none of them; each module takes part in the frame
+// through the hooks it overrides, run in the fixed places of Engine::Step:
+//
+//   1  OnFrameBegin    right after the frame's time is known (read input, route the pointer)
+//   3  OnFixedStep    in each fixed step, after every FixedUpdate (physics and its reports)
+//   5  OnAdvance      after the timed routines resume (tweens, animation)
+//   7  OnFrameEnd     after due destroys and a scene load (sound)
+//   8  OnRender       last
+//
+// Within a hook, modules run by `order()` (lower first), so the frame order never depends
+// on which module happened to be created first. Each module's header says its order.
+class Module {
+public:
+    virtual ~Module() = default;
+
+    // Where this module runs among the others within each hook.
+    virtual int order() const = 0;
+
+    virtual void OnFrameBegin() {}
+    virtual void OnFixedStep(float /*dt*/) {}
+    virtual void OnAdvance() {}
+    virtual void OnFrameEnd() {}
+    virtual void OnRender() {}
+
+    // An object is leaving the scene (its components' OnDestroy has not run yet).
+    virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+
+    Engine& engine() const { return *engine_; }
+
+protected:
+    // Called once, when the module joins an engine.
+    virtual void Attached() {}
+
+private:
+    friend class Engine;
+    Engine* engine_ = nullptr;
+};
+
+// A module the engine can make on first use, when nobody provided one: the quiet default
+// (in-memory settings, silent sound, no input, a renderer that draws nothing).
+template <class T>
+concept DefaultModule = requires {
+    { T::CreateDefault() } -> std::convertible_to<std::unique_ptr<T>>;
+};
+
+namespace detail {
+int NextModuleSlot();
+// One small number per module type, so a lookup is an index, not a search.
+template <class T>
+int ModuleSlot() {
+    static const int slot = NextModuleSlot();
+    return slot;
+}
+}  // namespace detail
+
+}  // namespace lf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/gui/detail/TextImage.h"
+#include "platform/gui/TextStyle.h"
+#include "platform/gui/UiGraphic.h"
+
+namespace lf {
+
+// A label on a canvas. The block of text is aligned inside the object's rect; lines break
+// at "\n", tabs jump to tab stops, and with horizontal wrap long lines wrap at the rect's
+// width. Best fit shrinks the font (down to bestFitMinSize) until the block fits the rect.
+// Sizes are in the canvas's design units; the glyphs are rendered at the screen's pixels.
+class UiText : public UiGraphic {
+public:
+    std::string text;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool horizontalWrap = true;
+    bool bestFit = false;
+    int bestFitMinSize = 10;
+    std::string fontFile;  // empty: the game's default font
+
+    void Populate(const RectFrame& frame, UiDrawList& out) override;
+
+    // The rendered block of the last draw, for layout code and checks.
+    const TextImage& block() const { return block_; }
+
+private:
+    TextImage block_;
+};
+
+}  // namespace lf

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Image.h"
+#include "platform/gui/TextStyle.h"
+
+namespace lf {
+
+class Log;
+
+// What a block of text looks like, in pixels.
+struct TextSettings {
+    std::string text;
+    int pixelSize = 16;
+    FontStyle style = FontStyle::Normal;
+    std::string fontFile;  // empty: the game's default font for the style
+    TextAlignment lineAlignment = TextAlignment::Left;
+    int wrapWidth = 0;  // 0: no wrapping
+    // Best fit: the largest size from pixelSize down to minPixelSize whose block fits
+    // within wrapWidth (when set) by boxHeight.
+    bool bestFit = false;
+    int minPixelSize = 1;
+    int boxHeight = 0;
+
+    bool operator==(const TextSettings&) const = default;
+};
+
+// A block of text rendered white into one image (tinted by the quad colour when drawn),
+// rendered again only when its settings change. The same image object is kept and its
+// version bumped, so the renderer replaces the texture instead of piling up new ones.
+class TextImage {
+public:
+    // Tab stops are this many space widths apart.
+    static constexpr int kTabSpaces = 8;
+
+    // The block for these settings; null when there is nothing to draw (empty text or no
+    // font).
+    std::shared_ptr<const Image> Update(const TextSettings& settings, Log& log);
+
+    glm::ivec2 size() const { return size_; }
+    int lineCount() const { return lineCount_; }
+    int lineHeight() const { return lineHeight_; }
+    // The size actually used, after best fit.
+    int appliedPixelSize() const { return appliedSize_; }
+    // How many times the text has been rendered.
+    int renderCount() const { return renderCount_; }
+
+private:
+    void Render(const TextSettings& settings, Log& log);
+
+    TextSettings rendered_;
+    bool hasRendered_ = false;
+    bool drawable_ = false;
+    std::shared_ptr<Image> image_;
+    glm::ivec2 size_{0};
+    int lineCount_ = 0;
+    int lineHeight_ = 0;
+    int appliedSize_ = 0;
+    int renderCount_ = 0;
+};
+
+}  // namespace lf

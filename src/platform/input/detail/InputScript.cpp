@@ -1,0 +1,200 @@
+#include "platform/input/detail/InputScript.h"
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/input/KeyNames.h"
+
+namespace lf {
+
+namespace {
+
+using nlohmann::json;
+
+// A field that is wrong; the message says which one and why.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw ScriptError(where + ": " + what);
+}
+
+void OnlyFields(const json& object, const std::string& where,
+                std::initializer_list<std::string_view> allowed) {
+    for (const auto& [key, value] : object.items()) {
+        bool known = key == "comment";
+        for (std::string_view a : allowed) known |= key == a;
+        if (!known) Fail(where, "unknown field '" + key + "'");
+    }
+}
+
+const json& Required(const json& object, const std::string& where, const char* field) {
+    auto it = object.find(field);
+    if (it == object.end()) Fail(where, std::string("'") + field + "' is missing");
+    return *it;
+}
+
+float Number(const json& value, const std::string& where) {
+    if (!value.is_number()) Fail(where, "must be a number");
+    return value.get<float>();
+}
+
+std::int64_t Integer(const json& value, const std::string& where, std::int64_t min) {
+    if (!value.is_number_integer()) Fail(where, "must be a whole number");
+    auto n = value.get<std::int64_t>();
+    if (n < min) Fail(where, "must be at least " + std::to_string(min));
+    return n;
+}
+
+const json& Array(const json& value, const std::string& where) {
+    if (!value.is_array()) Fail(where, "must be a list");
+    return value;
+}
+
+TouchPhase Phase(const json& value, const std::string& where) {
+    static const std::pair<std::string_view, TouchPhase> kPhases[] = {
+        {"began", TouchPhase::Began},           {"moved", TouchPhase::Moved},
+        {"stationary", TouchPhase::Stationary}, {"ended", TouchPhase::Ended},
+        {"canceled", TouchPhase::Canceled},
+    };
+    if (value.is_string())
+        for (const auto& [name, phase] : kPhases)
+            if (name == value.get<std::string>()) return phase;
+    Fail(where, "must be one of began, moved, stationary, ended, canceled");
+}
+
+InputScript::Finger ParseFinger(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "must be an object like {\"id\":0,\"x\":10,\"y\":20}");
+    OnlyFields(j, where, {"id", "x", "y", "phase"});
+    InputScript::Finger f;
+    f.id = static_cast<int>(Integer(Required(j, where, "id"), where + ".id", 0));
+    f.position.x = Number(Required(j, where, "x"), where + ".x");
+    f.position.y = Number(Required(j, where, "y"), where + ".y");
+    if (auto it = j.find("phase"); it != j.end()) f.phase = Phase(*it, where + ".phase");
+    return f;
+}
+
+InputScript::Pointer ParsePointer(const json& j, const std::string& where) {
+    if (!j.is_object()) Fail(where, "must be an object like {\"x\":10,\"y\":20}");
+    OnlyFields(j, where, {"x", "y", "buttons"});
+    InputScript::Pointer p;
+    p.position.x = Number(Required(j, where, "x"), where + ".x");
+    p.position.y = Number(Required(j, where, "y"), where + ".y");
+    if (auto it = j.find("buttons"); it != j.end()) {
+        const json& list = Array(*it, where + ".buttons");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::string at = where + ".buttons[" + std::to_string(i) + "]";
+            auto b = Integer(list[i], at, 0);
+            if (b > 4) Fail(at, "must be a mouse button 0 (left), 1 (right), 2 (middle), 3 or 4");
+            p.buttons.push_back(static_cast<int>(b));
+        }
+    }
+    return p;
+}
+
+SDL_Keycode ParseKey(const json& j, const std::string& where) {
+    if (j.is_number_integer()) return j.get<SDL_Keycode>();
+    if (!j.is_string()) Fail(where, "must be a key name like \"space\" or an SDL keycode");
+    auto key = KeyFromName(j.get<std::string>());
+    if (!key) Fail(where, "'" + j.get<std::string>() + "' is not a key name");
+    return *key;
+}
+
+glm::vec2 ParseScroll(const json& j, const std::string& where) {
+    if (j.is_number()) return {0, Number(j, where)};
+    if (!j.is_object()) Fail(where, "must be a number or an object like {\"x\":0,\"y\":1}");
+    OnlyFields(j, where, {"x", "y"});
+    glm::vec2 s{0};
+    if (auto it = j.find("x"); it != j.end()) s.x = Number(*it, where + ".x");
+    if (auto it = j.find("y"); it != j.end()) s.y = Number(*it, where + ".y");
+    return s;
+}
+
+InputScript::Entry ParseEntry(const json& j, std::string where, std::int64_t after) {
+    if (!j.is_object()) Fail(where, "must be an object with a \"frame\"");
+    OnlyFields(j, where, {"frame", "touches", "pointer", "keys", "scroll", "quit"});
+    InputScript::Entry e;
+    e.frame = Integer(Required(j, where, "frame"), where + ".frame", 0);
+    if (e.frame <= after)
+        Fail(where + ".frame", "frame " + std::to_string(e.frame) +
+                                   " must come after the previous entry's frame " +
+                                   std::to_string(after));
+    where += " (frame " + std::to_string(e.frame) + ")";
+    if (auto it = j.find("touches"); it != j.end()) {
+        const json& list = Array(*it, where + ".touches");
+        std::set<int> ids;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::string at = where + ".touches[" + std::to_string(i) + "]";
+            e.touches.push_back(ParseFinger(list[i], at));
+            if (!ids.insert(e.touches.back().id).second)
+                Fail(at + ".id",
+                     "finger " + std::to_string(e.touches.back().id) + " is listed twice");
+        }
+    }
+    if (auto it = j.find("pointer"); it != j.end())
+        e.pointer = ParsePointer(*it, where + ".pointer");
+    if (auto it = j.find("keys"); it != j.end()) {
+        const json& list = Array(*it, where + ".keys");
+        for (std::size_t i = 0; i < list.size(); ++i)
+            e.keys.push_back(ParseKey(list[i], where + ".keys[" + std::to_string(i) + "]"));
+    }
+    if (auto it = j.find("scroll"); it != j.end()) e.scroll = ParseScroll(*it, where + ".scroll");
+    if (auto it = j.find("quit"); it != j.end()) {
+        if (!it->is_boolean()) Fail(where + ".quit", "must be true or false");
+        e.quit = it->get<bool>();
+    }
+    return e;
+}
+
+// nlohmann's message starts with an exception tag the reader doesn't need.
+std::string SyntaxMessage(const json::parse_error& e) {
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    return what;
+}
+
+}  // namespace
+
+InputScriptLoad InputScript::Parse(std::string_view text) {
+    InputScriptLoad result;
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        result.error = "input script: " + SyntaxMessage(e);
+        return result;
+    }
+    try {
+        if (!root.is_object()) Fail("script", "must be an object like {\"frames\":[...]}");
+        OnlyFields(root, "script", {"frames"});
+        const json& frames = Array(Required(root, "script", "frames"), "frames");
+        InputScript script;
+        std::int64_t previous = -1;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            script.entries.push_back(
+                ParseEntry(frames[i], "frames[" + std::to_string(i) + "]", previous));
+            previous = script.entries.back().frame;
+        }
+        result.script = std::move(script);
+    } catch (const ScriptError& e) {
+        result.error = std::string("input script: ") + e.what();
+    }
+    return result;
+}
+
+InputScriptLoad InputScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, "input script: can't open '" + path + "'"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    InputScriptLoad result = Parse(text.str());
+    if (!result.script) result.error = path + ": " + result.error;
+    return result;
+}
+
+}  // namespace lf

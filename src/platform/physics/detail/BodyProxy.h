@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/detail/ProxyInfo.h"
+
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace lf {
+
+class ColliderProxy;
+class Rigidbody;
+
+// The world's side of one enabled Rigidbody: a Bullet body whose compound shape holds the
+// solid colliders of its object. Bullet's body origin sits at the centre of mass.
+class BodyProxy {
+public:
+    BodyProxy(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world);
+    ~BodyProxy();
+    BodyProxy(const BodyProxy&) = delete;
+    BodyProxy& operator=(const BodyProxy&) = delete;
+
+    Rigidbody& rigidbody() const { return rigidbody_; }
+    btRigidBody& body() const { return *body_; }
+    const ProxyInfo& info() const { return info_; }
+    const std::vector<ColliderProxy*>& members() const { return members_; }
+    // As a contact saw it: dynamic bodies from before the step's solve, kinematic ones as moved.
+    glm::vec3 velocity() const;
+
+    // Members change the compound; the body leaves the world until the next sync rebuilds it.
+    void AddMember(ColliderProxy& member);
+    void RemoveMember(ColliderProxy& member);
+    void Refilter() { refilter_ = true; }
+
+    // Follows the transform (kinematic, or teleported by hand) and rebuilds what changed.
+    void Sync();
+    // Before a step: gravity, drag, constraints and waiting forces.
+    void PrepareStep(float dt, glm::vec3 gravity);
+    // After a step: a dynamic body moves its transform.
+    void WriteBack();
+
+    // How much a push along the unit `direction`, `arm` away from the centre of mass, changes
+    // the velocity there: 1 / the mass it meets. Frozen axes give no way.
+    float InverseMassAt(glm::vec3 arm, glm::vec3 direction) const;
+
+    // The centre of mass the body was last built with, in the object's local space.
+    glm::vec3 localCenterOfMass() const { return builtCenter_; }
+
+private:
+    void Rebuild(glm::vec3 lossyScale);
+    void RemoveFromWorld();
+    glm::vec3 LocalCenterOfMass() const;
+
+    Rigidbody& rigidbody_;
+    btDiscreteDynamicsWorld& world_;
+    ProxyInfo info_;
+    std::unique_ptr<btRigidBody> body_;
+    std::unique_ptr<btCollisionShape> compound_;
+    std::vector<ColliderProxy*> members_;
+    bool inWorld_ = false;
+    bool dirty_ = true;
+    bool refilter_ = false;
+    float builtMass_ = 0;
+    glm::vec3 builtScale_{0};
+    glm::vec3 builtCenter_{0};
+    // From the object's origin to the centre of mass, in world units along the object's axes.
+    glm::vec3 centerOffset_{0};
+    // The transform's pose as last written or read, to tell a hand-made move.
+    glm::vec3 syncedPosition_{0};
+    glm::quat syncedRotation_{1, 0, 0, 0};
+    glm::vec3 preStepVelocity_{0};
+};
+
+}  // namespace lf

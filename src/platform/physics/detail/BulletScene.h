@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/physics/detail/PairFilter.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace lf {
+
+class LayerCollisionMatrix;
+
+// The Bullet machinery of one physics world, built and torn down in the right order.
+class BulletScene {
+public:
+    explicit BulletScene(const LayerCollisionMatrix& layers);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+    btBroadphaseInterface& broadphase() { return *broadphase_; }
+
+private:
+    PairFilter filter_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+}  // namespace lf

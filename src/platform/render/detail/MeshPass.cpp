@@ -1,0 +1,252 @@
+#include "platform/render/detail/MeshPass.h"
+
+#include <algorithm>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Transform.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/detail/MeshCache.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderList.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/detail/ShaderSources.h"
+#include "platform/render/detail/TextureCache.h"
+
+namespace lf {
+
+namespace {
+// mat4 model + mat3 normal matrix
+constexpr int kFloatsPerInstance = 16 + 9;
+constexpr GLuint kModelAttribute = 4;
+constexpr GLuint kNormalAttribute = 8;
+
+const Material& DefaultMaterial() {
+    static const Material material;
+    return material;
+}
+}  // namespace
+
+bool MeshPass::Init(std::string& error) {
+    if (!program_.Build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+    const ShaderProgram& p = program_;
+    u_ = {p.Uniform("uViewProj"),      p.Uniform("uUvTransform"), p.Uniform("uColor"),
+          p.Uniform("uEmission"),      p.Uniform("uUnlit"),       p.Uniform("uFlat"),
+          p.Uniform("uFogMode"),       p.Uniform("uCameraPos"),   p.Uniform("uAmbientSky"),
+          p.Uniform("uAmbientGround"), p.Uniform("uLightCount"),  p.Uniform("uLightDir"),
+          p.Uniform("uLightColor"),    p.Uniform("uFogColor"),    p.Uniform("uFogRange"),
+          p.Uniform("uTexture")};
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glGenBuffers(1, &instanceBuffer_);
+    items_.reserve(512);
+    opaque_.reserve(512);
+    blended_.reserve(128);
+    distance_.reserve(512);
+    instances_.reserve(512 * kFloatsPerInstance);
+    return true;
+}
+
+MeshPass::~MeshPass() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& textures) {
+    items_.clear();
+    for (MeshRenderer* r : list.meshRenderers()) {
+        const GpuMesh* gpu = meshes.Get(r->mesh());
+        if (!gpu) continue;
+        const Material& m = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
+        // A fully faded blended surface adds nothing.
+        if (m.transparent() && m.finalColor().a <= 0) continue;
+        glm::mat4 model = r->transform().localToWorldMatrix();
+        glm::mat3 linear(model);
+        items_.push_back(
+            {gpu, &m, textures.Get(m.mainTexture()), model, glm::transpose(glm::inverse(linear)),
+             TransformBounds(r->mesh()->bounds(), model), glm::determinant(linear) < 0});
+    }
+    distance_.resize(items_.size());
+}
+
+bool MeshPass::SameBatch(const Item& a, const Item& b) {
+    return a.material == b.material && a.texture == b.texture && a.mesh == b.mesh &&
+           a.mirrored == b.mirrored;
+}
+
+void MeshPass::Prepare(const CameraView& view) {
+    drawn_ = culled_ = drawCalls_ = 0;
+    opaque_.clear();
+    blended_.clear();
+    for (std::uint32_t i = 0; i < items_.size(); ++i) {
+        const Item& it = items_[i];
+        if (!view.MayContain(it.bounds)) {
+            ++culled_;
+            continue;
+        }
+        distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
+        if (it.material->transparent()) {
+            blended_.push_back(i);
+        } else {
+            opaque_.push_back(i);
+        }
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const Item &x = items_[a], &y = items_[b];
+        if (x.material != y.material) return x.material < y.material;
+        if (x.texture != y.texture) return x.texture < y.texture;
+        if (x.mesh != y.mesh) return x.mesh < y.mesh;
+        if (x.mirrored != y.mirrored) return x.mirrored < y.mirrored;
+        // Near to far within a run, so hidden pixels fail the depth test before shading.
+        return distance_[a] < distance_[b];
+    });
+    // Far to near; ties keep the order of the scene (std::stable_sort would allocate).
+    std::sort(blended_.begin(), blended_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return distance_[a] != distance_[b] ? distance_[a] > distance_[b] : a < b;
+    });
+
+    instances_.clear();
+    auto add = [&](std::uint32_t i) {
+        const Item& it = items_[i];
+        const float* m = glm::value_ptr(it.model);
+        const float* n = glm::value_ptr(it.normalMatrix);
+        instances_.insert(instances_.end(), m, m + 16);
+        instances_.insert(instances_.end(), n, n + 9);
+    };
+    for (std::uint32_t i : opaque_) add(i);
+    for (std::uint32_t i : blended_) add(i);
+    if (instances_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    std::size_t bytes = instances_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
+                           const RenderList& list) {
+    program_.Use();
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(u_.cameraPos, 1, glm::value_ptr(view.position));
+    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(s.ambientSky));
+    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(s.ambientGround));
+    glUniform3fv(u_.fogColor, 1, glm::value_ptr(s.fogColor));
+    glUniform2f(u_.fogRange, s.fogStart, s.fogEnd);
+    glm::vec3 dirs[shaders::kMaxLights], colors[shaders::kMaxLights];
+    int lights = 0;
+    for (const Light* l : list.lights()) {
+        if (lights == shaders::kMaxLights) break;
+        dirs[lights] = l->direction();
+        colors[lights] = l->color * l->intensity;
+        ++lights;
+    }
+    glUniform1i(u_.lightCount, lights);
+    if (lights > 0) {
+        glUniform3fv(u_.lightDir, lights, glm::value_ptr(dirs[0]));
+        glUniform3fv(u_.lightColor, lights, glm::value_ptr(colors[0]));
+    }
+    glUniform1i(u_.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+}
+
+void MeshPass::SetMaterial(const Material& m, GLuint texture, const RenderSettings& settings) {
+    glm::vec4 c = m.finalColor();
+    glUniform4f(u_.color, c.r, c.g, c.b, c.a);
+    glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
+    glUniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform1i(u_.unlit, m.unlit ? 1 : 0);
+    glUniform1i(u_.flat, m.flatShading ? 1 : 0);
+    int fog = settings.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
+    glUniform1i(u_.fogMode, fog);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (m.doubleSided)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    if (m.blendMode == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
+                        const RenderSettings& s) {
+    const Material* current = nullptr;
+    GLuint currentTexture = 0;
+    std::size_t i = 0;
+    while (i < order.size()) {
+        const Item& first = items_[order[i]];
+        std::size_t end = i + 1;
+        while (end < order.size() && SameBatch(items_[order[end]], first)) ++end;
+
+        if (first.material != current || first.texture != currentTexture) {
+            SetMaterial(*first.material, first.texture, s);
+            current = first.material;
+            currentTexture = first.texture;
+        }
+        // Front faces wind clockwise on screen; a mirroring transform flips that.
+        glFrontFace(first.mirrored ? GL_CCW : GL_CW);
+        glBindVertexArray(first.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        const GLsizei stride = kFloatsPerInstance * sizeof(float);
+        std::size_t base = (instanceBase + i) * kFloatsPerInstance * sizeof(float);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(kModelAttribute + c);
+            glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + c * 4 * sizeof(float)));
+            glVertexAttribDivisor(kModelAttribute + c, 1);
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(kNormalAttribute + c);
+            glVertexAttribPointer(
+                kNormalAttribute + c, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
+            glVertexAttribDivisor(kNormalAttribute + c, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - i));
+        drawn_ += static_cast<int>(end - i);
+        ++drawCalls_;
+        i = end;
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list) {
+    if (opaque_.empty()) return;
+    BeginCamera(view, s, list);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawRuns(opaque_, 0, s);
+    glBindSampler(0, 0);
+    glFrontFace(GL_CCW);
+}
+
+void MeshPass::DrawBlended(const CameraView& view, const RenderSettings& s,
+                           const RenderList& list) {
+    if (blended_.empty()) return;
+    BeginCamera(view, s, list);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawRuns(blended_, opaque_.size(), s);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindSampler(0, 0);
+    glFrontFace(GL_CCW);
+}
+
+}  // namespace lf

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Bounds.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/detail/Gl.h"
+#include "platform/render/detail/ShaderProgram.h"
+
+namespace lf {
+
+class Material;
+class MeshCache;
+class RenderList;
+class TextureCache;
+struct GpuMesh;
+struct RenderSettings;
+
+// Draws the scene's mesh renderers for one camera: opaque ones sorted so that
+// renderers sharing a mesh and a material go out as one instanced draw, then blended
+// ones back to front. Everything is gathered once a frame and reused for every
+// camera; the lists keep their memory between frames.
+class MeshPass {
+public:
+    bool Init(std::string& error);
+    ~MeshPass();
+
+    // Collects what the renderers want drawn this frame.
+    void Gather(const RenderList& list, MeshCache& meshes, TextureCache& textures);
+    // Culls and sorts for a camera and uploads the per-instance data.
+    void Prepare(const CameraView& view);
+    void DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list);
+    void DrawBlended(const CameraView& view, const RenderSettings& s, const RenderList& list);
+
+    int drawn() const { return drawn_; }
+    int culled() const { return culled_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Item {
+        const GpuMesh* mesh;
+        const Material* material;
+        GLuint texture;
+        glm::mat4 model;
+        glm::mat3 normalMatrix;
+        Bounds bounds;
+        bool mirrored;
+    };
+    void BeginCamera(const CameraView& view, const RenderSettings& s, const RenderList& list);
+    void SetMaterial(const Material& m, GLuint texture, const RenderSettings& settings);
+    // Draws `order` in runs of one mesh and material; its instance data starts at
+    // `instanceBase` in the instance buffer.
+    void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
+                  const RenderSettings& s);
+    static bool SameBatch(const Item& a, const Item& b);
+
+    ShaderProgram program_;
+    GLuint sampler_ = 0;
+    GLuint instanceBuffer_ = 0;
+    struct {
+        GLint viewProj, uvTransform, color, emission, unlit, flat, fogMode, cameraPos, ambientSky,
+            ambientGround, lightCount, lightDir, lightColor, fogColor, fogRange, texture;
+    } u_{};
+    std::vector<Item> items_;
+    std::vector<std::uint32_t> opaque_;
+    std::vector<std::uint32_t> blended_;
+    std::vector<float> distance_;
+    std::vector<float> instances_;
+    std::size_t instanceCapacity_ = 0;
+    int drawn_ = 0;
+    int culled_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/detail/Gl.h"
+
+namespace lf {
+
+// A linked vertex + fragment program. Needs a current GL context.
+class ShaderProgram {
+public:
+    ShaderProgram() = default;
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    // False, with the compiler's log in `error`, when the sources don't build.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    void Use() const { glUseProgram(id_); }
+    GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    GLuint id() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+}  // namespace lf

@@ -1,0 +1,158 @@
+#include "platform/render/detail/ShaderSources.h"
+
+namespace lf::shaders {
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+// Per instance: the model matrix and the matrix for normals.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+uniform mat4 uViewProj;
+uniform vec4 uUvTransform;  // scale xy, offset zw
+out vec3 vWorldPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vWorldPos = world.xyz;
+    vNormal = iNormalMatrix * aNormal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uUnlit;
+uniform int uFlat;
+uniform int uFogMode;  // 0 none, 1 towards the fog colour, 2 towards black (additive)
+uniform vec3 uCameraPos;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+void main() {
+    // Pictures are stored top row first; mesh v runs up from the bottom.
+    vec4 base = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    vec3 rgb = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n;
+        if (uFlat == 1) {
+            n = normalize(cross(dFdx(vWorldPos), dFdy(vWorldPos)));
+            if (dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
+        } else {
+            n = normalize(vNormal);
+            if (!gl_FrontFacing) n = -n;
+        }
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        for (int i = 0; i < uLightCount; ++i)
+            light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+        rgb *= light;
+    }
+    rgb += uEmission;
+    if (uFogMode != 0) {
+        float d = length(vWorldPos - uCameraPos);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+        rgb = uFogMode == 1 ? mix(rgb, uFogColor, f) : rgb * (1.0 - f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+uniform mat3 uViewToWorld;
+uniform vec2 uTanHalfFov;  // horizontal, vertical
+out vec3 vDirection;
+void main() {
+    // One triangle over the whole viewport, at the far plane.
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    // View directions are linear across the screen; only their length is not.
+    vDirection = uViewToWorld * vec3(p * uTanHalfFov, -1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+out vec4 fragColor;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform float uInverseExponent;
+uniform vec3 uSunDir;  // towards the sun
+uniform vec3 uSunColor;
+void main() {
+    vec3 dir = normalize(vDirection);
+    vec3 rgb = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, uInverseExponent))
+                            : mix(uHorizon, uGround, sqrt(-dir.y));
+    // A wide glow (power 8) and a small bright disc (power 256), by repeated squaring.
+    float s = max(dot(dir, uSunDir), 0.0);
+    float s8 = s * s;
+    s8 *= s8;
+    s8 *= s8;
+    float s256 = s8 * s8;
+    s256 *= s256;
+    s256 *= s256;
+    s256 *= s256;
+    s256 *= s256;
+    rgb += uSunColor * (s8 * 0.15 + s256 * 0.6);
+    fragColor = vec4(rgb, 1.0);
+}
+)";
+
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vFill;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vFill = aFill;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vFill;  // fraction shown, +1 clockwise / -1 counter-clockwise
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    if (vFill.x < 1.0) {
+        vec2 d = vLocal - 0.5;
+        // 0 at the top, growing clockwise, in turns.
+        float turn = atan(d.x, d.y) / 6.28318530718;
+        float t = vFill.y > 0.0 ? turn : -turn;
+        if (t < 0.0) t += 1.0;
+        if (t >= vFill.x) discard;
+    }
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace lf::shaders

@@ -1,0 +1,138 @@
+#include "platform/render/detail/UiPass.h"
+
+#include <cstdint>
+
+#include "platform/render/detail/ShaderSources.h"
+#include "platform/render/detail/TextureCache.h"
+#include "platform/render/UiDrawList.h"
+
+namespace lf {
+
+namespace {
+// position 2, uv 2, colour 4, place within the quad 2, fill 2
+constexpr int kFloatsPerVertex = 12;
+}  // namespace
+
+bool UiPass::Init(std::string& error) {
+    if (!program_.Build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+    screen_ = program_.Uniform("uScreen");
+    texture_ = program_.Uniform("uTexture");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {2, 2, 4, 2, 2};
+    std::size_t offset = 0;
+    for (GLuint attr = 0; attr < 5; ++attr) {
+        glEnableVertexAttribArray(attr);
+        glVertexAttribPointer(attr, sizes[attr], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[attr]);
+    }
+    glBindVertexArray(0);
+    glGenSamplers(1, &sampler_);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    vertices_.reserve(256 * 4 * kFloatsPerVertex);
+    batchTextures_.reserve(64);
+    batchQuads_.reserve(64);
+    EnsureIndices(256);
+    return true;
+}
+
+UiPass::~UiPass() {
+    if (sampler_) glDeleteSamplers(1, &sampler_);
+    GLuint buffers[] = {vertexBuffer_, indexBuffer_};
+    glDeleteBuffers(2, buffers);
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+}
+
+void UiPass::EnsureIndices(std::size_t quads) {
+    if (quads <= indexQuads_) return;
+    std::size_t n = indexQuads_ ? indexQuads_ : 1;
+    while (n < quads) n *= 2;
+    std::vector<GLuint> indices(n * 6);
+    for (std::size_t q = 0; q < n; ++q) {
+        auto b = static_cast<GLuint>(q * 4);
+        const GLuint quad[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    glBindVertexArray(vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    indexQuads_ = n;
+}
+
+void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& textures) {
+    drawCalls_ = 0;
+    vertices_.clear();
+    batchTextures_.clear();
+    batchQuads_.clear();
+    for (const UiQuad& q : list.quads) {
+        if (q.rect.z <= 0 || q.rect.w <= 0 || q.color.a <= 0 || q.radialFill <= 0) continue;
+        GLuint tex = textures.Get(q.image);
+        if (batchTextures_.empty() || batchTextures_.back() != tex) {
+            batchTextures_.push_back(tex);
+            batchQuads_.push_back(0);
+        }
+        ++batchQuads_.back();
+        float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
+        float fill = q.radialFill >= 1 ? 1.0f : q.radialFill;
+        float turn = q.clockwise ? 1.0f : -1.0f;
+        // The top edge shows v0, the picture's top row.
+        const float corners[4][6] = {{x0, y0, q.uv.x, q.uv.w, 0, 0},
+                                     {x1, y0, q.uv.z, q.uv.w, 1, 0},
+                                     {x1, y1, q.uv.z, q.uv.y, 1, 1},
+                                     {x0, y1, q.uv.x, q.uv.y, 0, 1}};
+        for (const auto& c : corners) {
+            const float v[kFloatsPerVertex] = {c[0],      c[1],      c[2],      c[3],
+                                               q.color.r, q.color.g, q.color.b, q.color.a,
+                                               c[4],      c[5],      fill,      turn};
+            vertices_.insert(vertices_.end(), v, v + kFloatsPerVertex);
+        }
+    }
+    if (batchTextures_.empty()) return;
+    std::size_t quads = vertices_.size() / (4 * kFloatsPerVertex);
+    EnsureIndices(quads);
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    std::size_t bytes = vertices_.size() * sizeof(float);
+    if (bytes > bufferBytes_) {
+        bufferBytes_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr,
+                     GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+
+    program_.Use();
+    glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(texture_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, sampler_);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::size_t first = 0;
+    for (std::size_t b = 0; b < batchTextures_.size(); ++b) {
+        glBindTexture(GL_TEXTURE_2D, batchTextures_[b]);
+        auto count = static_cast<std::size_t>(batchQuads_[b]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
+        first += count;
+        ++drawCalls_;
+    }
+    glDisable(GL_BLEND);
+    glBindSampler(0, 0);
+    glBindVertexArray(0);
+}
+
+}  // namespace lf

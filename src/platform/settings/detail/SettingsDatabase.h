@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/settings/Settings.h"
+#include "platform/settings/detail/SqliteHandle.h"
+
+namespace lf {
+
+// The settings table inside one SQLite file: checks the file on open, reads every entry once,
+// then writes one entry per autocommitted statement (WAL, synchronous=NORMAL).
+class SettingsDatabase {
+public:
+    enum class Failure {
+        None,
+        Unreadable,   // the file is not a settings database: garbage, damaged or foreign
+        Unavailable,  // the file could not be opened or used at all
+    };
+
+    struct Opened {
+        std::unique_ptr<SettingsDatabase> database;  // null unless failure is None
+        Failure failure = Failure::None;
+        std::string reason;
+        std::vector<Settings::Entry> entries;
+    };
+
+    // Notes that do not stop the open (skipped rows, a read-only file) go to `log`.
+    static Opened Open(const std::filesystem::path& file, Log& log);
+
+    // Each returns an empty string on success, else why the write failed.
+    std::string Write(std::string_view key, const Settings::Value& value);
+    std::string Clear();
+
+private:
+    explicit SettingsDatabase(SqliteDb db) : db_(std::move(db)) {}
+
+    SqliteDb db_;
+    // Declared after db_ so they are finalized before it closes.
+    SqliteStatement upsert_;
+    SqliteStatement clear_;
+};
+
+}  // namespace lf
