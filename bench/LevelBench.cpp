@@ -67,16 +67,17 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     lf::WindowOptions window;
     window.vsync = false;
     std::string error;
-    auto renderer = lf::GlRenderer::Create(window, error);
-    if (!renderer) {
+    auto made = lf::GlRenderer::Create(window);
+    if (!made) {
         window.videoDriver = "offscreen";
         window.hidden = true;
-        renderer = lf::GlRenderer::Create(window, error);
+        made = lf::GlRenderer::Create(window);
     }
-    if (!renderer) {
-        state.SkipWithError(("no OpenGL: " + error).c_str());
+    if (!made) {
+        state.SkipWithError(("no OpenGL: " + made.error().message).c_str());
         return;
     }
+    std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
     renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
     lf::GlRenderer* gl = renderer.get();
     auto engine = LevelEngine(std::move(renderer));

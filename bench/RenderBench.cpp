@@ -22,8 +22,12 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
     lf::WindowOptions options;
     options.hidden = true;
     options.msaaSamples = msaa;
-    auto renderer = lf::GlRenderer::Create(options, error);
-    if (!renderer) return nullptr;
+    auto made = lf::GlRenderer::Create(options);
+    if (!made) {
+        error = made.error().message;
+        return nullptr;
+    }
+    std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
     renderer->SetKeepLastFrame(false);
     renderer->SetUiSource([](lf::Engine&, lf::UiDrawList& list) {
         for (int i = 0; i < 20; ++i) {

@@ -25,20 +25,27 @@ int Fail(int status, const std::string& message) {
 
 // A window in play; offscreen for a headless screenshot; nothing otherwise.
 std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::string& error) {
+    auto create = [&error](const lf::WindowOptions& window) -> std::unique_ptr<lf::GlRenderer> {
+        auto made = lf::GlRenderer::Create(window);
+        if (made) return std::move(*made);
+        error = made.error().message;
+        return nullptr;
+    };
     if (options.headless && !options.screenshot) return nullptr;
     lf::WindowOptions window;
+    window.title = "Lanefire";
     window.fullscreen = options.fullscreen;
     if (options.headless) {
         window.hidden = true;
         window.videoDriver = "offscreen";
         window.vsync = false;
     }
-    auto renderer = lf::GlRenderer::Create(window, error);
+    auto renderer = create(window);
     if (!renderer && options.screenshot && !options.headless) {
         // No display to open a window on: the screenshot is drawn offscreen instead.
         window.hidden = true;
         window.videoDriver = "offscreen";
-        renderer = lf::GlRenderer::Create(window, error);
+        renderer = create(window);
     }
     if (renderer) {
         renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });

@@ -12,10 +12,12 @@ Audio::Audio() = default;
 
 Audio::Audio(const AudioOptions& options, Log* log) {
     if (options.silent) return;
-    std::string error;
-    device_ = MixerDevice::Open(options.frequency, options.bufferFrames, options.voices, error);
-    if (device_) return;
-    std::string line = "Sound is off: can't open the audio device (" + error + ")";
+    auto device = MixerDevice::Open(options.frequency, options.bufferFrames, options.voices);
+    if (device) {
+        device_ = std::move(*device);
+        return;
+    }
+    std::string line = "Sound is off: can't open the audio device (" + device.error().message + ")";
     if (log) {
         log->Write(line);
     } else {

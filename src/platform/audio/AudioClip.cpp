@@ -25,9 +25,9 @@ AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int ch
         throw std::invalid_argument("audio clip '" + name_ + "': samples don't fill whole frames");
 }
 
-ClipLoad AudioClip::LoadWav(const std::string& path) {
+Result<ClipRef> AudioClip::LoadWav(const std::string& path) {
     auto fail = [&](const std::string& why) {
-        return ClipLoad{nullptr, "Can't load sound '" + path + "': " + why};
+        return Error{"Can't load sound '" + path + "': " + why};
     };
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
@@ -58,8 +58,7 @@ ClipLoad AudioClip::LoadWav(const std::string& path) {
     std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     std::string name = std::filesystem::path(path).stem().string();
-    return ClipLoad{std::make_shared<AudioClip>(name, std::move(samples), channels, format.freq),
-                    ""};
+    return ClipRef(std::make_shared<AudioClip>(name, std::move(samples), channels, format.freq));
 }
 
 }  // namespace lf

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace lf {
 
 class AudioClip;
 // Clips are shared: a sound still playing keeps its clip alive.
 using ClipRef = std::shared_ptr<const AudioClip>;
-
-struct ClipLoad {
-    ClipRef clip;
-    std::string error;
-};
 
 // A sound in memory: 16-bit PCM, one or two channels (interleaved), any sample rate.
 class AudioClip {
@@ -33,7 +30,7 @@ public:
 
     // Reads a WAV file (any format SDL reads), converted to 16 bits and at most two
     // channels. A missing, broken or empty file gives an error, never a crash.
-    static ClipLoad LoadWav(const std::string& path);
+    static Result<ClipRef> LoadWav(const std::string& path);
 
 private:
     std::string name_;

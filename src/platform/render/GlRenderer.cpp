@@ -24,13 +24,13 @@ bool SoftwareGl() {
 }
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(const WindowOptions& options, std::string& error) {
-    std::unique_ptr<Window> window = Window::Create(options, error);
-    if (!window) return nullptr;
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(window)));
+Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const WindowOptions& options) {
+    Result<std::unique_ptr<Window>> window = Window::Create(options);
+    if (!window) return window.error();
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(*window)));
     // Multisampling costs a software rasteriser more than it is worth.
     int samples = options.msaaSamples >= 0 ? options.msaaSamples : (SoftwareGl() ? 0 : 4);
-    if (!renderer->Init(samples, error)) return nullptr;
+    if (Status ready = renderer->Init(samples); !ready) return ready.error();
     renderer->keepLastFrame_ = options.hidden;
     return renderer;
 }
@@ -41,15 +41,16 @@ GlRenderer::~GlRenderer() {
     window_->MakeCurrent();
 }
 
-bool GlRenderer::Init(int msaaSamples, std::string& error) {
-    if (!meshPass_.Init(error) || !skyPass_.Init(error) || !uiPass_.Init(error)) return false;
+Status GlRenderer::Init(int msaaSamples) {
+    for (Status pass : {meshPass_.Init(), skyPass_.Init(), uiPass_.Init()})
+        if (!pass) return pass;
     msaaSamples_ = msaaSamples;
     if (msaaSamples_ > 0 && !target_.Resize(std::max(window_->drawableWidth(), 1),
                                             std::max(window_->drawableHeight(), 1), msaaSamples_))
         msaaSamples_ = 0;
     cameras_.reserve(8);
     ui_.quads.reserve(256);
-    return true;
+    return {};
 }
 
 void GlRenderer::Render(Engine& engine) {

@@ -31,7 +31,7 @@ struct RenderStats {
 class GlRenderer : public Renderer {
 public:
     // Null, with `error` saying why, when no window or GL context can be made.
-    static std::unique_ptr<GlRenderer> Create(const WindowOptions& options, std::string& error);
+    static Result<std::unique_ptr<GlRenderer>> Create(const WindowOptions& options);
     ~GlRenderer() override;
 
     // Also sets engine.screen() to the drawable size before any camera maths runs.
@@ -61,7 +61,7 @@ public:
 
 private:
     explicit GlRenderer(std::unique_ptr<Window> window);
-    bool Init(int msaaSamples, std::string& error);
+    Status Init(int msaaSamples);
     void DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec3 sunColor);
 
     // Declared first: the GL objects below go while its context still exists.

@@ -16,7 +16,7 @@ bool HasDisplay() {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     if (!options.videoDriver.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(),
                                 SDL_HINT_OVERRIDE);
@@ -27,8 +27,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     // A driver asked for by name applies to this window only.
     if (!options.videoDriver.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (started != 0) {
-        error = std::string("Couldn't start SDL video: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("Couldn't start SDL video: ") + SDL_GetError()};
     }
     std::unique_ptr<Window> w(new Window());
     w->hidden_ = options.hidden;
@@ -53,22 +52,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!w->window_) {
-        error = std::string("Couldn't open a window: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("Couldn't open a window: ") + SDL_GetError()};
     }
     w->fullscreen_ = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("Couldn't create an OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
+        return Error{std::string("Couldn't create an OpenGL 3.3 core context: ") + SDL_GetError()};
     }
     int major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     if (major * 10 + minor < 33) {
-        error = "OpenGL 3.3 is needed, this system has " + std::to_string(major) + "." +
-                std::to_string(minor);
-        return nullptr;
+        return Error{"OpenGL 3.3 is needed, this system has " + std::to_string(major) + "." +
+                std::to_string(minor)};
     }
     // Late swaps tear rather than stall when adaptive sync is there.
     if (options.vsync && !options.hidden && SDL_GL_SetSwapInterval(-1) != 0)

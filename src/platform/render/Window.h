@@ -5,10 +5,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/core/Result.h"
+
 namespace lf {
 
 struct WindowOptions {
-    std::string title = "Lanefire";
+    std::string title;  // the game names its window
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
@@ -28,7 +30,7 @@ struct WindowOptions {
 class Window {
 public:
     // Null, with `error` saying why, when there is no display or no OpenGL 3.3.
-    static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
+    static Result<std::unique_ptr<Window>> Create(const WindowOptions& options);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

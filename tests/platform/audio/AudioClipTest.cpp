@@ -47,25 +47,25 @@ TEST(AudioClipTest, LoadsA16BitMonoWav) {
     std::vector<std::int16_t> samples;
     for (int i = 0; i < 11025; ++i) samples.push_back(static_cast<std::int16_t>(i * 7 - 30000));
     std::string path = WriteWav("tone.wav", 1, 22050, 16, Bytes(samples));
-    ClipLoad load = AudioClip::LoadWav(path);
-    ASSERT_TRUE(load.clip) << load.error;
-    EXPECT_EQ(load.clip->name(), "tone");
-    EXPECT_EQ(load.clip->channels(), 1);
-    EXPECT_EQ(load.clip->frequency(), 22050);
-    EXPECT_EQ(load.clip->frames(), 11025u);
-    EXPECT_FLOAT_EQ(load.clip->length(), 0.5f);
-    EXPECT_EQ(load.clip->samples(), samples);
+    Result<ClipRef> load = AudioClip::LoadWav(path);
+    ASSERT_TRUE(load) << load.error().message;
+    EXPECT_EQ((*load)->name(), "tone");
+    EXPECT_EQ((*load)->channels(), 1);
+    EXPECT_EQ((*load)->frequency(), 22050);
+    EXPECT_EQ((*load)->frames(), 11025u);
+    EXPECT_FLOAT_EQ((*load)->length(), 0.5f);
+    EXPECT_EQ((*load)->samples(), samples);
     std::remove(path.c_str());
 }
 
 TEST(AudioClipTest, Converts8BitStereoTo16Bits) {
     // Unsigned 8-bit: 128 is silence, 255 near full scale, 0 full negative.
     std::string path = WriteWav("blip.wav", 2, 8000, 8, {128, 255, 0, 128, 192, 64});
-    ClipLoad load = AudioClip::LoadWav(path);
-    ASSERT_TRUE(load.clip) << load.error;
-    EXPECT_EQ(load.clip->channels(), 2);
-    EXPECT_EQ(load.clip->frames(), 3u);
-    const auto& s = load.clip->samples();
+    Result<ClipRef> load = AudioClip::LoadWav(path);
+    ASSERT_TRUE(load) << load.error().message;
+    EXPECT_EQ((*load)->channels(), 2);
+    EXPECT_EQ((*load)->frames(), 3u);
+    const auto& s = (*load)->samples();
     ASSERT_EQ(s.size(), 6u);
     EXPECT_EQ(s[0], 0);
     EXPECT_GT(s[1], 32000);
@@ -94,10 +94,11 @@ TEST(AudioClipTest, BadFilesGiveErrorsNotCrashes) {
     std::string empty = WriteWav("empty.wav", 1, 44100, 16, {});
     for (const std::string& path :
          {garbage, truncated, empty, ::testing::TempDir() + "no-such-file.wav"}) {
-        ClipLoad load = AudioClip::LoadWav(path);
-        EXPECT_EQ(load.clip, nullptr) << path;
-        EXPECT_NE(load.error.find(path), std::string::npos) << load.error;
-        EXPECT_GT(load.error.size(), path.size() + 20) << load.error;
+        Result<ClipRef> load = AudioClip::LoadWav(path);
+        ASSERT_FALSE(load) << path;
+        const std::string& why = load.error().message;
+        EXPECT_NE(why.find(path), std::string::npos) << why;
+        EXPECT_GT(why.size(), path.size() + 20) << why;
     }
     for (const std::string& path : {garbage, truncated, empty}) std::remove(path.c_str());
 }

@@ -26,9 +26,9 @@ protected:
         options.width = kWidth;
         options.height = kHeight;
         options.hidden = true;
-        std::string error;
-        auto renderer = lf::GlRenderer::Create(options, error);
-        if (!renderer) GTEST_SKIP() << "No OpenGL 3.3 context on this machine: " << error;
+        auto made = lf::GlRenderer::Create(options);
+        if (!made) GTEST_SKIP() << "No OpenGL 3.3 context on this machine: " << made.error().message;
+        std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
         renderer_ = renderer.get();
         renderer_->settings().fog = false;
         lf::Services services;

@@ -13,9 +13,9 @@ TEST(WindowTest, AMissingVideoDriverGivesAnErrorNotACrash) {
     WindowOptions options;
     options.hidden = true;
     options.videoDriver = "no-such-driver";
-    std::string error;
-    EXPECT_EQ(GlRenderer::Create(options, error), nullptr);
-    EXPECT_NE(error.find("SDL"), std::string::npos) << error;
+    auto made = GlRenderer::Create(options);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().message.find("SDL"), std::string::npos) << made.error().message;
 }
 
 using RendererWindow = RenderScene;
@@ -87,10 +87,10 @@ TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
         options.height = kHeight;
         options.hidden = true;
         options.msaaSamples = samples;
-        std::string error;
-        auto r = GlRenderer::Create(options, error);
-        EXPECT_NE(r, nullptr) << error;
-        if (!r) return Image{};
+        auto made = GlRenderer::Create(options);
+        EXPECT_TRUE(made) << (made ? "" : made.error().message);
+        if (!made) return Image{};
+        std::unique_ptr<GlRenderer> r = std::move(*made);
         renderer_ = r.get();
         EXPECT_EQ(r->msaaSamples(), samples);
         Services services;

@@ -11,22 +11,19 @@ bool gDeviceOpen = false;
 
 }  // namespace
 
-std::unique_ptr<MixerDevice> MixerDevice::Open(int frequency, int bufferFrames, int voices,
-                                               std::string& error) {
+Result<std::unique_ptr<MixerDevice>> MixerDevice::Open(int frequency, int bufferFrames, int voices) {
     if (gDeviceOpen) {
-        error = "the audio device is already in use by this game";
-        return nullptr;
+        return Error{"the audio device is already in use by this game"};
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
+        return Error{SDL_GetError()};
     }
     // No format changes allowed: SDL converts for the hardware, voices always see
     // 16-bit stereo at the asked rate.
     if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
-        error = Mix_GetError();
+        std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Error{std::move(reason)};
     }
     std::unique_ptr<MixerDevice> device(new MixerDevice(frequency));
     gDeviceOpen = true;

@@ -10,6 +10,8 @@
 
 struct Mix_Chunk;
 
+#include "platform/core/Result.h"
+
 namespace lf {
 
 // The open SDL_mixer device: 16-bit stereo, a fixed number of channels. Each voice owns
@@ -22,8 +24,7 @@ public:
     static constexpr VoiceId kNoVoice = -1;
 
     // Null, with the reason in `error`, when there is no device to open.
-    static std::unique_ptr<MixerDevice> Open(int frequency, int bufferFrames, int voices,
-                                             std::string& error);
+    static Result<std::unique_ptr<MixerDevice>> Open(int frequency, int bufferFrames, int voices);
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;

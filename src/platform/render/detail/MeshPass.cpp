@@ -28,8 +28,8 @@ const Material& DefaultMaterial() {
 }
 }  // namespace
 
-bool MeshPass::Init(std::string& error) {
-    if (!program_.Build(shaders::kLitVertex, shaders::kLitFragment, error)) return false;
+Status MeshPass::Init() {
+    if (Status built = program_.Build(shaders::kLitVertex, shaders::kLitFragment); !built) return built;
     const ShaderProgram& p = program_;
     u_ = {p.Uniform("uViewProj"),      p.Uniform("uUvTransform"), p.Uniform("uColor"),
           p.Uniform("uEmission"),      p.Uniform("uUnlit"),       p.Uniform("uFlat"),
@@ -48,7 +48,7 @@ bool MeshPass::Init(std::string& error) {
     blended_.reserve(128);
     distance_.reserve(512);
     instances_.reserve(512 * kFloatsPerInstance);
-    return true;
+    return {};
 }
 
 MeshPass::~MeshPass() {

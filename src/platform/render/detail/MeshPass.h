@@ -26,7 +26,7 @@ struct RenderSettings;
 // camera; the lists keep their memory between frames.
 class MeshPass {
 public:
-    bool Init(std::string& error);
+    Status Init();
     ~MeshPass();
 
     // Collects what the renderers want drawn this frame.

@@ -6,7 +6,7 @@ namespace lf {
 
 namespace {
 
-GLuint Compile(GLenum stage, const char* source, std::string& error) {
+Result<GLuint> Compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -17,10 +17,9 @@ GLuint Compile(GLenum stage, const char* source, std::string& error) {
     glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
     glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-    error = std::string(stage == GL_VERTEX_SHADER ? "Vertex" : "Fragment") +
-            " shader didn't compile: " + log.data();
     glDeleteShader(shader);
-    return 0;
+    return Error{std::string(stage == GL_VERTEX_SHADER ? "Vertex" : "Fragment") +
+                 " shader didn't compile: " + log.data()};
 }
 
 }  // namespace
@@ -29,15 +28,15 @@ ShaderProgram::~ShaderProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
-                          std::string& error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
-    if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
+Status ShaderProgram::Build(const char* vertexSource, const char* fragmentSource) {
+    Result<GLuint> vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    if (!vertex) return vertex.error();
+    Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragment) {
+        glDeleteShader(*vertex);
+        return fragment.error();
     }
+    GLuint vs = *vertex, fs = *fragment;
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
@@ -51,13 +50,12 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
         glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> log(static_cast<std::size_t>(length > 0 ? length : 1));
         glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        error = std::string("Shader program didn't link: ") + log.data();
         glDeleteProgram(program);
-        return false;
+        return Error{std::string("Shader program didn't link: ") + log.data()};
     }
     if (id_) glDeleteProgram(id_);
     id_ = program;
-    return true;
+    return {};
 }
 
 }  // namespace lf

@@ -4,6 +4,8 @@
 
 #include "platform/render/detail/Gl.h"
 
+#include "platform/core/Result.h"
+
 namespace lf {
 
 // A linked vertex + fragment program. Needs a current GL context.
@@ -15,7 +17,7 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // False, with the compiler's log in `error`, when the sources don't build.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
+    Status Build(const char* vertexSource, const char* fragmentSource);
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
     GLuint id() const { return id_; }

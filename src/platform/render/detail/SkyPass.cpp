@@ -10,8 +10,8 @@
 
 namespace lf {
 
-bool SkyPass::Init(std::string& error) {
-    if (!program_.Build(shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+Status SkyPass::Init() {
+    if (Status built = program_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !built) return built;
     viewToWorld_ = program_.Uniform("uViewToWorld");
     tanHalfFov_ = program_.Uniform("uTanHalfFov");
     top_ = program_.Uniform("uTop");
@@ -22,7 +22,7 @@ bool SkyPass::Init(std::string& error) {
     sunColor_ = program_.Uniform("uSunColor");
     // Core profile draws need a vertex array even when the shader makes the vertices.
     glGenVertexArrays(1, &vao_);
-    return true;
+    return {};
 }
 
 SkyPass::~SkyPass() {

@@ -16,7 +16,7 @@ struct RenderSettings;
 // soft glow towards the sun.
 class SkyPass {
 public:
-    bool Init(std::string& error);
+    Status Init();
     ~SkyPass();
     // `towardsSun` is zero when the scene has no light.
     void Draw(const CameraView& view, float fieldOfView, float aspect,

@@ -13,8 +13,8 @@ namespace {
 constexpr int kFloatsPerVertex = 12;
 }  // namespace
 
-bool UiPass::Init(std::string& error) {
-    if (!program_.Build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+Status UiPass::Init() {
+    if (Status built = program_.Build(shaders::kUiVertex, shaders::kUiFragment); !built) return built;
     screen_ = program_.Uniform("uScreen");
     texture_ = program_.Uniform("uTexture");
     glGenVertexArrays(1, &vao_);
@@ -42,7 +42,7 @@ bool UiPass::Init(std::string& error) {
     batchTextures_.reserve(64);
     batchQuads_.reserve(64);
     EnsureIndices(256);
-    return true;
+    return {};
 }
 
 UiPass::~UiPass() {

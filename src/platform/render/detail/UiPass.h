@@ -15,7 +15,7 @@ struct UiDrawList;
 // alpha blended. Neighbouring quads with the same picture go out in one draw call.
 class UiPass {
 public:
-    bool Init(std::string& error);
+    Status Init();
     ~UiPass();
     void Draw(const UiDrawList& list, int width, int height, TextureCache& textures);
     int drawCalls() const { return drawCalls_; }
