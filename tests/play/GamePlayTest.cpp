@@ -76,12 +76,16 @@ TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {
     for (Case c : {Case{PS::actived, true}, Case{PS::gunLoading, true}, Case{PS::win, false},
                    Case{PS::deActived, false}, Case{PS::zeroAmmo, false}, Case{PS::tempHalt, false}}) {
         Monitor::playerStatus = c.status;
-        float before = Level().road_111->position().z + Level().road_222->position().z;
-        engine().StepFrames(60);
-        float after = Level().road_111->position().z + Level().road_222->position().z;
-        // Both segments move 30 back, unless one of them was recycled in between.
-        bool moved = before != after;
-        EXPECT_EQ(moved, c.moves) << static_cast<int>(c.status);
+        // A second of frames; a segment recycled to the far end jumps forward, which is
+        // not travel, so only the backward steps count.
+        float travelled = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            float before = Level().road_111->position().z;
+            engine().Step();
+            float step = before - Level().road_111->position().z;
+            if (step > 0) travelled += step;
+        }
+        EXPECT_NEAR(travelled, c.moves ? 30.0f : 0.0f, 1e-3f) << static_cast<int>(c.status);
     }
 }
 

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+
+using namespace lf;
+
+namespace {
+
+std::vector<std::string>* gJournal = nullptr;
+
+void Note(const std::string& line) { gJournal->push_back(line); }
+
+// Two services that only write down when the engine calls them.
+template <int Order>
+class Probe : public Module {
+public:
+    static std::unique_ptr<Probe> CreateDefault() { return std::make_unique<Probe>(); }
+    int order() const override { return Order; }
+    void OnFrameBegin() override { Note(Name() + " begin"); }
+    void OnFixedStep(float) override { Note(Name() + " fixed"); }
+    void OnAdvance() override { Note(Name() + " advance"); }
+    void OnFrameEnd() override { Note(Name() + " end"); }
+    void OnRender() override { Note(Name() + " render"); }
+    void OnObjectDestroyed(GameObject& o) override { Note(Name() + " destroyed " + o.name); }
+
+private:
+    static std::string Name() { return "m" + std::to_string(Order); }
+};
+using Early = Probe<10>;
+using Late = Probe<20>;
+
+// A service with no quiet default: it is there only when provided.
+class Backend : public Module {
+public:
+    explicit Backend(int id) : id(id) {}
+    int order() const override { return 0; }
+    int id;
+};
+
+class Watcher : public Behaviour {
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+};
+
+class ModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override { gJournal = &journal; }
+    void TearDown() override { gJournal = nullptr; }
+    std::vector<std::string> journal;
+};
+
+TEST_F(ModuleTest, ModulesRunInTheirPhasesByOrderWhateverOrderTheyJoinedIn) {
+    Engine engine;
+    engine.Get<Late>();
+    engine.Get<Early>();
+    engine.CreateObject("w").AddComponent<Watcher>();
+    engine.Step();
+    journal.clear();
+    engine.Step();  // the second frame holds the first fixed step
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "m10 begin", "m20 begin", "FixedUpdate", "m10 fixed", "m20 fixed",
+                           "Update", "m10 advance", "m20 advance", "LateUpdate", "m10 end",
+                           "m20 end", "m10 render", "m20 render"}));
+}
+
+TEST_F(ModuleTest, ADestroyedObjectIsAnnouncedToEveryModuleOnce) {
+    Engine engine;
+    engine.Get<Early>();
+    GameObject& doomed = engine.CreateObject("doomed");
+    engine.Destroy(doomed);
+    engine.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "m10 destroyed doomed"), 1);
+}
+
+TEST_F(ModuleTest, FindSeesOnlyWhatIsThereGetMakesTheDefaultAndProvideReplaces) {
+    Services services;
+    services.Provide<Backend>(std::make_unique<Backend>(1));
+    services.Provide<Backend>(std::make_unique<Backend>(2));
+    Engine engine(std::move(services));
+    ASSERT_NE(engine.Find<Backend>(), nullptr);
+    EXPECT_EQ(engine.Find<Backend>()->id, 2);
+    EXPECT_EQ(engine.Find<Early>(), nullptr);
+    Early& made = engine.Get<Early>();
+    EXPECT_EQ(engine.Find<Early>(), &made);
+    EXPECT_EQ(&made.engine(), &engine);
+    engine.Add<Backend>(std::make_unique<Backend>(3));
+    EXPECT_EQ(engine.Find<Backend>()->id, 3);
+}
+
+}  // namespace
