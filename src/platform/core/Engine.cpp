@@ -56,6 +56,7 @@ void Engine::RunModules(Hook hook) {
 }
 
 void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
+    if (!module) return;
     const auto index = static_cast<std::size_t>(slot);
     if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
     if (Module* old = slots_[index]) {

@@ -39,10 +39,12 @@ struct Services {
     std::uint64_t seed = 1;
 
     // Runs the engine on `module`, looked up as `Key` (a SqliteSettings as Settings, a
-    // script as Input). A later module for the same key replaces an earlier one.
+    // script as Input). A later module for the same key replaces an earlier one; an empty
+    // one is no module at all.
     template <class Key, class Impl>
     void Provide(std::unique_ptr<Impl> module) {
         static_assert(std::is_base_of_v<Key, Impl> && std::is_base_of_v<Module, Key>);
+        if (!module) return;
         modules.push_back({detail::ModuleSlot<Key>(), std::move(module)});
     }
 
@@ -155,7 +157,7 @@ public:
     template <class T, class Impl>
     T& Add(std::unique_ptr<Impl> module) {
         static_assert(std::is_base_of_v<T, Impl> && std::is_base_of_v<Module, T>);
-        T& added = *module;
+        T& added = *module;  // never empty: use Services::Provide for a maybe
         AddModule(detail::ModuleSlot<T>(), std::move(module));
         return added;
     }
