@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "state/StoredKeys.h"
 
 void Opponent::setFullHealth() {
     actualHealth = fullHealth;
@@ -12,5 +13,5 @@ void Opponent::Awake() { setFullHealth(); }
 
 void Opponent::Start() {
     // The stored gun scales what an enemy is worth; no stored gun means no reward.
-    score *= engine().settings().GetInt("selectedGun", 0);
+    score *= engine().settings().GetInt(StoredKeys::selectedGun, 0);
 }

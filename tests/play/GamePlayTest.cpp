@@ -27,10 +27,12 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
     EXPECT_EQ(Monitor::score, 777);
     EXPECT_EQ(GamePlay::isPaused, 0);
     ASSERT_EQ(level.opponents.size(), 5u);
+    int parked = 0;
     for (const Vehicle& slot : level.opponents) {
         ASSERT_TRUE(slot.body);
+        if (slot.tag != 0) continue;  // on the road by now
+        ++parked;
         EXPECT_EQ(slot.body->position(), glm::vec3(0, -4.44f, 250));
-        EXPECT_EQ(slot.tag, 0);
         // Parked enemies keep their lamps dark.
         auto* links = slot.body->gameObject().GetComponent<Links>();
         ASSERT_NE(links, nullptr);
@@ -38,6 +40,8 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
             for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
                 EXPECT_FALSE(r->enabled());
     }
+    // Two may be on the road at once on level 3; the rest of the pool waits parked.
+    EXPECT_EQ(parked, 3);
     ASSERT_TRUE(level.player.body);
     EXPECT_EQ(level.player.body->position().z, 210);
     EXPECT_EQ(Monitor::transformOfPlayer.Get(), level.player.body.Get());
