@@ -16,15 +16,21 @@ namespace {
 constexpr float kFallBackSpeed = 7.5f;
 }
 
-lf::Tweener& MoveOpponent::Tweens() const { return engine().tweens(); }
+lf::Tweener& MoveOpponent::Tweens() const {
+    return engine().tweens();
+}
 
 float MoveOpponent::Between(float a, float b) const {
     return engine().random().Range(std::min(a, b), std::max(a, b));
 }
 
-float MoveOpponent::ClampZ(float z) const { return std::max(minZ, std::min(z, maxZ)); }
+float MoveOpponent::ClampZ(float z) const {
+    return std::max(minZ, std::min(z, maxZ));
+}
 
-bool MoveOpponent::IsPlayer() const { return gameObject().CompareTag("player"); }
+bool MoveOpponent::IsPlayer() const {
+    return gameObject().CompareTag("player");
+}
 
 void MoveOpponent::Start() {
     firstTime = 0;
@@ -95,7 +101,9 @@ void MoveOpponent::removeMe() {
     engine().Destroy(*this);
 }
 
-void MoveOpponent::OnDestroy() { Tweens().Stop(gameObject()); }
+void MoveOpponent::OnDestroy() {
+    Tweens().Stop(gameObject());
+}
 
 void MoveOpponent::Update() {
     using PS = Monitor::PlayerStatus;

@@ -9,7 +9,9 @@ void Opponent::setFullHealth() {
     currHealth = fullHealth;
 }
 
-void Opponent::Awake() { setFullHealth(); }
+void Opponent::Awake() {
+    setFullHealth();
+}
 
 void Opponent::Start() {
     // The stored gun scales what an enemy is worth; no stored gun means no reward.

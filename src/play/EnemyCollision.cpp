@@ -7,7 +7,9 @@ void EnemyCollision::Start() {
     if (auto* own = GetComponent<lf::Collider>()) boundSize = own->bounds().size;
 }
 
-void EnemyCollision::Update() { HandleRaycastCollision(); }
+void EnemyCollision::Update() {
+    HandleRaycastCollision();
+}
 
 void EnemyCollision::HandleRaycastCollision() {
     lf::PhysicsWorld& physics = engine().physics();

@@ -35,7 +35,8 @@ void SetLamps(lf::Transform& body, bool lit) {
         if (!lamp) continue;
         // Indicators stay dark on the road: nobody here is turning politely.
         bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
-        for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true)) r->SetEnabled(on);
+        for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+            r->SetEnabled(on);
     }
 }
 
@@ -44,7 +45,9 @@ void GamePlay::Awake() {
     Monitor::gameStatus = 1;
 }
 
-void GamePlay::Start() { SetUpLevel(); }
+void GamePlay::Start() {
+    SetUpLevel();
+}
 
 void GamePlay::SetUpLevel() {
     lf::Engine& e = engine();
@@ -178,7 +181,8 @@ void GamePlay::moveRoads() {
 const Vehicle* GamePlay::LaneLeader(int lane) const {
     const Vehicle* leader = nullptr;
     for (const Vehicle& v : opponents)
-        if (v.track == lane && v.body && (!leader || v.body->position().z > leader->body->position().z))
+        if (v.track == lane && v.body &&
+            (!leader || v.body->position().z > leader->body->position().z))
             leader = &v;
     return leader;
 }
@@ -323,11 +327,13 @@ nlohmann::ordered_json GamePlay::DumpLevel() {
         if (v.body) {
             glm::vec3 p = v.body->position();
             slot["model"] = v.body->gameObject().name;
-            slot["position"] = {StatDump::Decimal(p.x), StatDump::Decimal(p.y), StatDump::Decimal(p.z)};
+            slot["position"] = {StatDump::Decimal(p.x), StatDump::Decimal(p.y),
+                                StatDump::Decimal(p.z)};
             slot["length"] = StatDump::Decimal(BodyLength(v));
             if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) {
                 glm::vec3 t = move->moveTarget();
-                slot["moveTarget"] = {StatDump::Decimal(t.x), StatDump::Decimal(t.y), StatDump::Decimal(t.z)};
+                slot["moveTarget"] = {StatDump::Decimal(t.x), StatDump::Decimal(t.y),
+                                      StatDump::Decimal(t.z)};
             }
             if (auto* look = v.body->gameObject().GetComponent<EnemyCollision>())
                 slot["enmActiveFlag"] = look->enmActiveFlag;

@@ -2,7 +2,9 @@
 
 #include "state/StatDump.h"
 
-void PlayerHealth::Awake() { delegateObj = this; }
+void PlayerHealth::Awake() {
+    delegateObj = this;
+}
 
 void PlayerHealth::Start() {
     currentHealth = fullHealth;
@@ -16,7 +18,9 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
     co_return;
 }
 
-void PlayerHealth::ResetStatics() { delegateObj = nullptr; }
+void PlayerHealth::ResetStatics() {
+    delegateObj = nullptr;
+}
 
 nlohmann::ordered_json PlayerHealth::DumpStatics() {
     StatDump d;

@@ -17,7 +17,8 @@ void SparkBurst::Start() {
         float angle = random.Range(0.0f, 6.2831853f);
         glm::vec3 dir(std::cos(angle), random.Range(0.35f, 1.0f), std::sin(angle) * 0.6f);
         float speed = random.Range(sparkSpeed.x, sparkSpeed.y);
-        flights_.push_back({glm::normalize(dir) * speed, spark ? spark->localScale() : glm::vec3(1)});
+        flights_.push_back(
+            {glm::normalize(dir) * speed, spark ? spark->localScale() : glm::vec3(1)});
     }
     Destroy(gameObject(), life);
 }

@@ -47,10 +47,14 @@ void collision::movement() {
         if (direction == bottomRight) direction = bottomLeft;
         if (direction == topRight) direction = topLeft;
     }
-    if (direction == topRight) p += glm::vec3(-kStep, 0, -kStep);
-    else if (direction == topLeft) p += glm::vec3(kStep, 0, -kStep);
-    else if (direction == bottomRight) p += glm::vec3(-kStep, 0, kStep);
-    else if (direction == bottomLeft) p += glm::vec3(kStep, 0, kStep);
+    if (direction == topRight)
+        p += glm::vec3(-kStep, 0, -kStep);
+    else if (direction == topLeft)
+        p += glm::vec3(kStep, 0, -kStep);
+    else if (direction == bottomRight)
+        p += glm::vec3(-kStep, 0, kStep);
+    else if (direction == bottomLeft)
+        p += glm::vec3(kStep, 0, kStep);
     transform().SetPosition(p);
 }
 
@@ -79,6 +83,6 @@ void collision::OnTriggerEnter(lf::Collider& /*other*/) {
 
 void collision::OnCollisionEnter(lf::Collision& hit) {
     glm::vec3 point = hit.contactCount > 0 ? hit.contacts[0].point : glm::vec3(0);
-    Log("(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " + std::to_string(point.z) +
-        ") " + std::to_string(RenderBounds(gameObject()).size.x));
+    Log("(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " +
+        std::to_string(point.z) + ") " + std::to_string(RenderBounds(gameObject()).size.x));
 }

@@ -26,9 +26,9 @@ void Build(lf::GameObject& root) {
     auto& burst = root.AddComponent<SparkBurst>();
     burst.flash = Part(root, "Flash", UnitBox(), flash, {0, 0.35f, 0}, glm::vec3(0.5f)).transform();
     for (int i = 0; i < kSparks; ++i)
-        burst.sparks.push_back(
-            Part(root, "Spark", UnitBox(), i % 3 ? spark : ember, {0, 0.35f, 0}, {0.09f, 0.09f, 0.3f})
-                .transform());
+        burst.sparks.push_back(Part(root, "Spark", UnitBox(), i % 3 ? spark : ember, {0, 0.35f, 0},
+                                    {0.09f, 0.09f, 0.3f})
+                                   .transform());
     burst.life = kLife;
     burst.flashSize = 1.6f;
     burst.sparkSpeed = {3.5f, 7.5f};

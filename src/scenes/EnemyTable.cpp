@@ -59,7 +59,8 @@ lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
             return Fault(where, ".paints must be a non-empty list of [r, g, b] colours");
         for (const auto& p : *paints) {
             glm::vec3 rgb;
-            if (!Paint(p, rgb)) return Fault(where, ".paints holds a colour that is not [r, g, b] in 0..1");
+            if (!Paint(p, rgb))
+                return Fault(where, ".paints holds a colour that is not [r, g, b] in 0..1");
             k.paints.push_back(rgb);
         }
         double health = 0, damage = 0, score = 0;

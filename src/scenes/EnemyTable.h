@@ -24,7 +24,8 @@ class EnemyTable {
 public:
     // The table, or an error naming the file, the kind and the field at fault.
     // `knownModel` tells which model names the game can build.
-    static lf::Result<EnemyTable> Parse(std::string_view json, bool (*knownModel)(std::string_view));
+    static lf::Result<EnemyTable> Parse(std::string_view json,
+                                        bool (*knownModel)(std::string_view));
     static lf::Result<EnemyTable> Load(const std::filesystem::path& file,
                                        bool (*knownModel)(std::string_view));
 

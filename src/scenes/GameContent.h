@@ -14,5 +14,6 @@ struct GameContent {
 
     // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
     static std::filesystem::path DataDir();
-    static std::variant<GameContent, std::string> Load(const std::filesystem::path& dataDir = DataDir());
+    static std::variant<GameContent, std::string> Load(
+        const std::filesystem::path& dataDir = DataDir());
 };

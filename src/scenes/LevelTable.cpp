@@ -8,8 +8,8 @@
 namespace {
 using Result = std::variant<LevelTable, std::string>;
 
-bool ReadInt(const nlohmann::json& row, const char* field, int lo, int hi, int& out, std::string& error,
-             int index) {
+bool ReadInt(const nlohmann::json& row, const char* field, int lo, int hi, int& out,
+             std::string& error, int index) {
     auto it = row.find(field);
     if (it == row.end() || !it->is_number_integer()) {
         error = "levels[" + std::to_string(index) + "]." + field + " must be a whole number";
@@ -32,7 +32,8 @@ bool ReadMix(const nlohmann::json& row, LevelRow& out, std::string& error, int i
         return false;
     }
     for (auto& [kind, weight] : it->items()) {
-        if (!weight.is_number_integer() || weight.get<long long>() < 1 || weight.get<long long>() > 100) {
+        if (!weight.is_number_integer() || weight.get<long long>() < 1 ||
+            weight.get<long long>() > 100) {
             error = where + "." + kind + " must be a whole weight 1..100";
             return false;
         }

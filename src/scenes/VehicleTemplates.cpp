@@ -21,19 +21,23 @@ using namespace ModelKit;
 // The shape of one car: the size of its lower body and cabin and where the wheels go.
 struct Shape {
     const char* name;
-    glm::vec3 body;      // lower body size
-    float bodyLift;      // height of the body's underside
-    glm::vec3 cabin;     // cabin size
-    float cabinZ;        // cabin centre along z
+    glm::vec3 body;   // lower body size
+    float bodyLift;   // height of the body's underside
+    glm::vec3 cabin;  // cabin size
+    float cabinZ;     // cabin centre along z
     float wheelRadius;
-    float axle;          // half the wheelbase
-    bool noseWedge;      // a sloped bonnet for the sporty ones
+    float axle;      // half the wheelbase
+    bool noseWedge;  // a sloped bonnet for the sporty ones
 };
 
-constexpr Shape kSedan{"Sedan", {1.8f, 0.62f, 4.3f}, 0.32f, {1.6f, 0.56f, 2.1f}, -0.2f, 0.34f, 1.35f, false};
-constexpr Shape kHatch{"Hatchback", {1.75f, 0.66f, 3.8f}, 0.32f, {1.6f, 0.62f, 2.2f}, -0.45f, 0.34f, 1.2f, false};
-constexpr Shape kVan{"Van", {1.95f, 0.9f, 4.8f}, 0.36f, {1.9f, 0.95f, 3.5f}, -0.55f, 0.38f, 1.6f, false};
-constexpr Shape kSports{"Sports", {1.9f, 0.5f, 4.4f}, 0.26f, {1.5f, 0.46f, 1.7f}, -0.45f, 0.34f, 1.4f, true};
+constexpr Shape kSedan{
+    "Sedan", {1.8f, 0.62f, 4.3f}, 0.32f, {1.6f, 0.56f, 2.1f}, -0.2f, 0.34f, 1.35f, false};
+constexpr Shape kHatch{
+    "Hatchback", {1.75f, 0.66f, 3.8f}, 0.32f, {1.6f, 0.62f, 2.2f}, -0.45f, 0.34f, 1.2f, false};
+constexpr Shape kVan{"Van", {1.95f, 0.9f, 4.8f}, 0.36f, {1.9f, 0.95f, 3.5f}, -0.55f, 0.38f, 1.6f,
+                     false};
+constexpr Shape kSports{
+    "Sports", {1.9f, 0.5f, 4.4f}, 0.26f, {1.5f, 0.46f, 1.7f}, -0.45f, 0.34f, 1.4f, true};
 
 // A flat fan on the road, bright at the lamp and fading to nothing 6 units on; drawn
 // additively, so black is no light at all.
@@ -67,8 +71,8 @@ MeshPtr BodyMesh(const Shape& s) {
     float top = s.bodyLift + s.body.y;
     AppendBox(m, {0, s.bodyLift + s.body.y / 2, 0}, s.body, white);
     if (s.noseWedge)
-        AppendWedge(m, {0, top + 0.09f, s.body.z / 2 - 0.75f}, {s.body.x * 0.98f, 0.18f, 1.5f}, white,
-                    {0, 180, 0});
+        AppendWedge(m, {0, top + 0.09f, s.body.z / 2 - 0.75f}, {s.body.x * 0.98f, 0.18f, 1.5f},
+                    white, {0, 180, 0});
     AppendBox(m, {0, top + s.cabin.y / 2, s.cabinZ}, s.cabin, white);
     return Finish(std::move(m));
 }
@@ -78,12 +82,15 @@ MeshPtr TrimMesh(const Shape& s) {
     float top = s.bodyLift + s.body.y;
     float half = s.body.z / 2;
     // Windows: a dark band round the cabin, a touch proud of it.
-    AppendBox(m, {0, top + s.cabin.y * 0.52f, s.cabinZ}, {s.cabin.x + 0.04f, s.cabin.y * 0.62f, s.cabin.z + 0.04f},
-              Palette::glass);
+    AppendBox(m, {0, top + s.cabin.y * 0.52f, s.cabinZ},
+              {s.cabin.x + 0.04f, s.cabin.y * 0.62f, s.cabin.z + 0.04f}, Palette::glass);
     // Bumpers and sills.
-    AppendBox(m, {0, s.bodyLift + 0.1f, half + 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
-    AppendBox(m, {0, s.bodyLift + 0.1f, -half - 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
-    AppendBox(m, {0, s.bodyLift + 0.33f, half + 0.03f}, {s.body.x * 0.45f, 0.14f, 0.06f}, Palette::chrome);
+    AppendBox(m, {0, s.bodyLift + 0.1f, half + 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f},
+              Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.1f, -half - 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f},
+              Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.33f, half + 0.03f}, {s.body.x * 0.45f, 0.14f, 0.06f},
+              Palette::chrome);
     return Finish(std::move(m));
 }
 
@@ -102,11 +109,14 @@ void Lamps(lf::GameObject& root, const Shape& s, Links& links) {
     }
     links.headLights = heads.transform();
     lf::GameObject& tails = Group(root, "TaleLights");
-    for (float x : {-side, side}) Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
+    for (float x : {-side, side})
+        Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
     lf::GameObject& right = Group(root, "RightIndicator");
-    Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f},
+         {0.12f, 0.1f, 0.12f});
     lf::GameObject& left = Group(root, "LeftIndicator");
-    Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f},
+         {0.12f, 0.1f, 0.12f});
     links.taleLights = tails.transform();
     links.rightIndicator = right.transform();
     links.leftIndicator = left.transform();
@@ -170,7 +180,8 @@ void BuildPlayer(lf::GameObject& root) {
     static const std::vector<MaterialPtr> paint{Paint(Palette::playerPaint)};
     static const MaterialPtr bed = Paint(Palette::trim);
     // A pickup: short cabin at the front, an open bed behind carrying the gun mount.
-    constexpr Shape pickup{"Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
+    constexpr Shape pickup{
+        "Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
     root.tag = "player";
     BuildCar(root, pickup, paint, false);
     root.AddComponent<PlayerHealth>().fullHealth = kPlayerFullHealth;
@@ -189,7 +200,9 @@ const lf::Prefab& PlayerPickup() {
     return prefab;
 }
 
-bool HasEnemyModel(std::string_view model) { return ShapeNamed(model) != nullptr; }
+bool HasEnemyModel(std::string_view model) {
+    return ShapeNamed(model) != nullptr;
+}
 
 const lf::Prefab& Enemy(const EnemyKind& kind) {
     // One prefab and one set of paint materials per kind, so cars of a kind draw together.
@@ -201,9 +214,9 @@ const lf::Prefab& Enemy(const EnemyKind& kind) {
     auto paints = std::make_shared<std::vector<MaterialPtr>>();
     for (glm::vec3 c : kind.paints) paints->push_back(Paint(c));
     if (paints->empty()) paints->push_back(Paint(Palette::enemyPaints[0]));
-    auto prefab = std::make_unique<lf::Prefab>(kind.name, [shape, kind, paints](lf::GameObject& root) {
-        BuildEnemy(root, *shape, kind, *paints);
-    });
+    auto prefab = std::make_unique<lf::Prefab>(
+        kind.name,
+        [shape, kind, paints](lf::GameObject& root) { BuildEnemy(root, *shape, kind, *paints); });
     return *made.emplace(kind.name, std::move(prefab)).first->second;
 }
 

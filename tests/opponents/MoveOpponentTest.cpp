@@ -54,7 +54,8 @@ protected:
     }
     int Bursts() const {
         int n = 0;
-        for (lf::GameObject* o : engine.RootObjects()) n += o->name == "Burst" && !o->destroyPending();
+        for (lf::GameObject* o : engine.RootObjects())
+            n += o->name == "Burst" && !o->destroyPending();
         return n;
     }
 
@@ -74,8 +75,10 @@ TEST_F(MoveOpponentTest, EveryMoveLandsWhereItsRulesSay) {
         float xLo, xHi, zLo, zHi;
     };
     for (Case c : {
-             Case{"first wander from the hand-over point", {0, 0, 160}, 0, 0, -6.6f, 6.6f, 195, 195},
-             Case{"first wander from deep in the band", {0, 0, 200}, 0, 0, -6.6f, 6.6f, 207.5f, 208},
+             Case{
+                 "first wander from the hand-over point", {0, 0, 160}, 0, 0, -6.6f, 6.6f, 195, 195},
+             Case{
+                 "first wander from deep in the band", {0, 0, 200}, 0, 0, -6.6f, 6.6f, 207.5f, 208},
              Case{"later wander", {0, 0, 200}, 0, 0, -6.6f, 6.6f, 195, 208},
              Case{"swerve left and up", {2, 0, 200}, -1, 1, -6.6f, 2, 200, 208},
              Case{"swerve right and down", {2, 0, 200}, 1, -1, 2, 6.6f, 195, 200},

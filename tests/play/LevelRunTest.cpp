@@ -11,8 +11,9 @@ namespace {
 nlohmann::json RunLevel(int n, const std::string& name) {
     auto dir = FreshDir(name);
     std::string level = std::to_string(n);
-    auto run = RunLanefire("--headless --scene Level_" + level + " --frames 600 --seed 7 --data-dir " +
-                           dir.string() + " --set selectedLevel=" + level + " --dump " + (dir / "d.json").string());
+    auto run = RunLanefire(
+        "--headless --scene Level_" + level + " --frames 600 --seed 7 --data-dir " + dir.string() +
+        " --set selectedLevel=" + level + " --dump " + (dir / "d.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     nlohmann::json dump = run.status == 0 ? ReadJson(dir / "d.json") : nlohmann::json();
     std::filesystem::remove_all(dir);

@@ -123,7 +123,9 @@ TEST_F(WaveTest, ANewcomerNeverLandsOnAQueuedCar) {
 TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     for (Vehicle& v : level->opponents) v.tag = 0, v.track = 0;
     level->trackCount = {0, 0, 3, 0, 0};
-    auto flag = [&](int i) -> int& { return Slot(i).body->gameObject().GetComponent<EnemyCollision>()->enmActiveFlag; };
+    auto flag = [&](int i) -> int& {
+        return Slot(i).body->gameObject().GetComponent<EnemyCollision>()->enmActiveFlag;
+    };
     auto move = [&](int i) { return Slot(i).body->gameObject().GetComponent<MoveOpponent>(); };
     Place(Slot(0), 1, 2, 100, 0.75f);
     flag(0) = 1;
@@ -131,7 +133,8 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     flag(1) = 0;  // someone ahead
     Place(Slot(2), 1, 2, 160);
     level->moveOpponents();
-    EXPECT_FLOAT_EQ(Slot(0).body->position().z, 100.75f) << "a travel per frame, whatever the frame time";
+    EXPECT_FLOAT_EQ(Slot(0).body->position().z, 100.75f)
+        << "a travel per frame, whatever the frame time";
     EXPECT_FLOAT_EQ(Slot(1).body->position().z, 90) << "blocked: waits";
     EXPECT_EQ(Slot(2).tag, 2) << "handed over at 160";
     ASSERT_NE(move(2), nullptr);
@@ -182,7 +185,8 @@ TEST_F(WaveRunTest, ABusyLevelKeepsItsLanesAndItsBand) {
                 ASSERT_EQ(p.y, 0) << frame;
                 for (const Vehicle& b : level.opponents) {
                     if (&a == &b || b.tag != 1 || b.track != a.track) continue;
-                    ASSERT_GE(std::abs(b.body->position().z - p.z), (BodyLength(a) + BodyLength(b)) / 2)
+                    ASSERT_GE(std::abs(b.body->position().z - p.z),
+                              (BodyLength(a) + BodyLength(b)) / 2)
                         << "frame " << frame;
                 }
             } else {
