@@ -2,6 +2,10 @@
 //  - headless (no drawing): the cost of one frame as a fraction of the 1/60 s it stands
 //    for (ratio_to_real_time; below 1 runs faster than real time), and heap allocations
 //    per steady frame (target 0);
+//  - a full level in play (the largest level, every slot on the road, enemies approaching,
+//    engaged and ramming): frame cost against real time, CPU per frame, allocations per
+//    frame and per frame without a hand-over or a kill;
+//  - one look-ahead of an enemy (up to three short rays through the physics world);
 //  - drawn: frames per second of the same scene at 1280×720 (run under xvfb-run for a
 //    window on Xvfb; without a display it draws offscreen), and its heap allocations
 //    per frame, drawing and screen UI included.
@@ -13,9 +17,14 @@
 
 #include "AllocationCounter.h"
 #include "platform/settings/Settings.h"
+#include "opponents/MoveOpponent.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/gui/UiSystem.h"
+#include "play/EnemyCollision.h"
+#include "play/GamePlay.h"
+#include "play/PlayerHealth.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "state/GameStatics.h"
@@ -63,6 +72,118 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameHeadless)->Iterations(3000);
 
+// Stands in for the enemy death sequence, which comes with the guns: every 20 frames the
+// longest-engaged enemy is "killed" and parked at z 250, so the wave keeps flowing.
+void KillOneEngaged(GamePlay& level) {
+    for (Vehicle& v : level.opponents) {
+        if (v.tag != 2 || !v.body) continue;
+        if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) move->removeMe();
+        v.body->SetPosition({v.body->position().x, 0, 250});
+        GamePlay::avialableEnemies -= 1;
+        GamePlay::deadEnemies += 1;
+        return;
+    }
+}
+
+// The largest level of the table with every slot on the road: enemies queueing and
+// approaching, engaged ones wandering, swerving and ramming the player.
+void BM_FullLevelInPlay(benchmark::State& state) {
+    GameStatics::ResetAll();
+    lf::Services services;
+    services.log = std::make_unique<lf::CapturedLog>();
+    auto engine = std::make_unique<lf::Engine>(std::move(services));
+    static const GameContent content = std::get<GameContent>(GameContent::Load());
+    RegisterGameScenes(engine->scenes(), content);
+    engine->Get<lf::Settings>().SetInt("selectedGun", 5);
+    engine->Get<lf::Settings>().SetInt("selectedLevel", 20);
+    engine->LoadSceneNow("FirstScene");
+    engine->Step();
+    engine->LoadSceneNow("Level_20");
+    engine->Step();
+    GamePlay& level = *GamePlay::delegateObj;
+    level.maxEnemiesOnGround = static_cast<int>(level.opponents.size());
+    level.totalEnemies = 1 << 30;
+    for (int f = 0; f < 1200; ++f) {
+        engine->Step();
+        if (f % 20 == 0) KillOneEngaged(level);
+    }
+    std::size_t allocations = 0, quietFrames = 0, quietAllocations = 0;
+    Clock::duration spent{};
+    std::int64_t frames = 0;
+    int approaching = 0, engaged = 0;
+    PlayerHealth* health = PlayerHealth::delegateObj.Get();
+    float healthBefore = health ? health->currentHealth : 0;
+    for (auto _ : state) {
+        bool kill = frames % 20 == 0;
+        if (kill) KillOneEngaged(level);
+        int handOvers = 0;
+        for (const Vehicle& v : level.opponents)
+            handOvers += v.tag == 1 && v.body->position().z >= 160;
+        std::size_t before = AllocationCounter::Count();
+        auto t0 = Clock::now();
+        engine->Step();
+        spent += Clock::now() - t0;
+        std::size_t made = AllocationCounter::Count() - before;
+        allocations += made;
+        if (!kill && handOvers == 0) ++quietFrames, quietAllocations += made;
+        for (const Vehicle& v : level.opponents) approaching += v.tag == 1, engaged += v.tag == 2;
+        ++frames;
+    }
+    double perFrame = std::chrono::duration<double>(spent).count() / static_cast<double>(frames);
+    state.counters["slots"] = static_cast<double>(level.opponents.size());
+    state.counters["approaching_avg"] = approaching / static_cast<double>(frames);
+    state.counters["engaged_avg"] = engaged / static_cast<double>(frames);
+    state.counters["ratio_to_real_time"] = perFrame * 60.0;
+    state.counters["cpu_us_per_frame"] = perFrame * 1e6;
+    state.counters["allocations_per_frame"] = allocations / static_cast<double>(frames);
+    state.counters["allocations_per_quiet_frame"] =
+        quietFrames ? quietAllocations / static_cast<double>(quietFrames) : 0.0;
+    // Rams taking health: contacts are happening.
+    state.counters["player_health_lost"] = health ? healthBefore - health->currentHealth : 0;
+    engine.reset();
+    GameStatics::ResetAll();
+}
+BENCHMARK(BM_FullLevelInPlay)->Iterations(3000);
+
+// One ray of an enemy's look-ahead, through the physics world of a level in play.
+void BM_LookAheadRay(benchmark::State& state) {
+    auto engine = LevelEngine(nullptr);
+    GamePlay& level = *GamePlay::delegateObj;
+    const Vehicle* car = nullptr;
+    for (const Vehicle& v : level.opponents)
+        if (v.tag != 0) car = &v;
+    if (!car) {
+        state.SkipWithError("no enemy on the road");
+        return;
+    }
+    glm::vec3 from = car->body->position() - glm::vec3(0, 0, 1);
+    lf::PhysicsWorld& physics = engine->Get<lf::PhysicsWorld>();
+    for (auto _ : state) benchmark::DoNotOptimize(physics.Raycast(from, {0, 0, 1}, 5.4f));
+    engine.reset();
+    GameStatics::ResetAll();
+}
+BENCHMARK(BM_LookAheadRay);
+
+// A whole look-ahead: three rays when nothing is ahead.
+void BM_LookAhead(benchmark::State& state) {
+    auto engine = LevelEngine(nullptr);
+    GamePlay& level = *GamePlay::delegateObj;
+    EnemyCollision* look = nullptr;
+    for (const Vehicle& v : level.opponents)
+        if (v.tag != 0) look = v.body->gameObject().GetComponent<EnemyCollision>();
+    if (!look) {
+        state.SkipWithError("no enemy on the road");
+        return;
+    }
+    for (auto _ : state) {
+        look->HandleRaycastCollision();
+        benchmark::DoNotOptimize(look->enmActiveFlag);
+    }
+    engine.reset();
+    GameStatics::ResetAll();
+}
+BENCHMARK(BM_LookAhead);
+
 void BM_LevelFrameDrawn(benchmark::State& state) {
     lf::WindowOptions window;
     window.vsync = false;
@@ -95,7 +216,8 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     }
     state.counters["frames_per_second"] =
         static_cast<double>(frames) / std::chrono::duration<double>(spent).count();
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
     engine.reset();
     GameStatics::ResetAll();
 }

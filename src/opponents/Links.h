@@ -15,6 +15,8 @@ public:
     lf::Ref<lf::Transform> rightIndicator;
     lf::Ref<lf::Transform> leftIndicator;
     lf::Ref<lf::Transform> taleLights;
+    // The head lamps and their beams on the road: lit while the car is on the road.
+    lf::Ref<lf::Transform> headLights;
     lf::Ref<lf::Transform> wheels;
     std::vector<std::shared_ptr<lf::Material>> materials;
     std::vector<std::shared_ptr<lf::Material>> wheelsmaterials;

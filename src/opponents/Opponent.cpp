@@ -3,15 +3,18 @@
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "platform/core/GameObject.h"
+#include "state/StoredKeys.h"
 
 void Opponent::setFullHealth() {
     actualHealth = fullHealth;
     currHealth = fullHealth;
 }
 
-void Opponent::Awake() { setFullHealth(); }
+void Opponent::Awake() {
+    setFullHealth();
+}
 
 void Opponent::Start() {
     // The stored gun scales what an enemy is worth; no stored gun means no reward.
-    score *= engine().Get<lf::Settings>().GetInt("selectedGun", 0);
+    score *= engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
 }

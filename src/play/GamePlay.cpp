@@ -1,12 +1,16 @@
 #include "play/GamePlay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "opponents/Links.h"
+#include "opponents/MoveOpponent.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "play/EnemyCollision.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
 #include "state/StoredKeys.h"
@@ -16,12 +20,35 @@ float RoadLength(const lf::Transform& road) {
     return collider ? collider->bounds().size.z : 0.0f;
 }
 
+float BodyLength(const Vehicle& slot) {
+    if (!slot.body) return 0;
+    auto* links = slot.body->gameObject().GetComponent<Links>();
+    if (!links || !links->actualBody) return 0;
+    auto* r = links->actualBody->gameObject().GetComponent<lf::MeshRenderer>();
+    return r ? r->bounds().size.z : 0.0f;
+}
+
+void SetLamps(lf::Transform& body, bool lit) {
+    auto* links = body.gameObject().GetComponent<Links>();
+    if (!links) return;
+    for (lf::Transform* lamp : {links->headLights.Get(), links->taleLights.Get(),
+                                links->rightIndicator.Get(), links->leftIndicator.Get()}) {
+        if (!lamp) continue;
+        // Indicators stay dark on the road: nobody here is turning politely.
+        bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
+        for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+            r->SetEnabled(on);
+    }
+}
+
 void GamePlay::Awake() {
     delegateObj = this;
     Monitor::gameStatus = 1;
 }
 
-void GamePlay::Start() { SetUpLevel(); }
+void GamePlay::Start() {
+    SetUpLevel();
+}
 
 void GamePlay::SetUpLevel() {
     lf::Engine& e = engine();
@@ -100,13 +127,11 @@ void GamePlay::ParkEnemyPool() {
         slot.blinkCount = 0;
         slot.tag = 0;
         // Parked enemies keep their lamps dark.
-        if (auto* links = body.GetComponent<Links>(); links && links->rightIndicator) {
-            for (lf::Transform* lamp : {links->rightIndicator.Get(), links->leftIndicator.Get(),
-                                        links->taleLights.Get()})
-                if (lamp)
-                    for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
-                        r->SetEnabled(false);
-        }
+        SetLamps(body.transform(), false);
+        // All parked in one spot: their volumes stay out of the physics world until they
+        // drive, so the pool does not report touching itself.
+        if (auto* volume = body.GetComponent<lf::Collider>()) volume->SetEnabled(false);
+        if (auto* look = body.GetComponent<EnemyCollision>()) look->enmActiveFlag = 0;
     }
 }
 
@@ -131,6 +156,9 @@ bool GamePlay::Frozen() const {
 void GamePlay::Update() {
     if (Frozen()) return;
     moveRoads();
+    moveOpponents();
+    if (isPaused == 0 && spawnEnemies < totalEnemies && avialableEnemies < maxEnemiesOnGround)
+        spawnOpponent();
     actualCurrSpeed = speed;
     currSpeed = speed * engine().time().deltaTime() * 60;
 }
@@ -148,6 +176,119 @@ void GamePlay::moveRoads() {
     if (road_222->position().z < -l2) {
         glm::vec3 other = road_111->position();
         road_222->SetPosition({other.x, other.y, other.z + RoadLength(*road_111)});
+    }
+}
+
+const Vehicle* GamePlay::LaneLeader(int lane) const {
+    const Vehicle* leader = nullptr;
+    for (const Vehicle& v : opponents)
+        if (v.track == lane && v.body &&
+            (!leader || v.body->position().z > leader->body->position().z))
+            leader = &v;
+    return leader;
+}
+
+const Vehicle* GamePlay::RearmostApproaching(int lane) const {
+    const Vehicle* rear = nullptr;
+    for (const Vehicle& v : opponents)
+        if (v.tag == 1 && v.track == lane && v.body &&
+            (!rear || v.body->position().z < rear->body->position().z))
+            rear = &v;
+    return rear;
+}
+
+float GamePlay::SpawnZBehind(const Vehicle& leader, const Vehicle& slot) {
+    float ll = BodyLength(leader), ln = BodyLength(slot);
+    float gap = engine().random().Range(15 - distance + 25, 15 - distance + 55);
+    // At high road speed the gap stretches with it.
+    float k = std::max(1.5f * currSpeed, 1.0f);
+    float z = leader.body->position().z - (ll / 2 + ln / 2) * 2 - gap * k;
+    z = std::min(z, static_cast<float>(maxZ));
+    return std::max(z, -50.0f);
+}
+
+bool GamePlay::LaneTaken(int lane, float z, const Vehicle& slot) const {
+    float ln = BodyLength(slot);
+    for (const Vehicle& v : opponents)
+        if (&v != &slot && v.tag == 1 && v.track == lane && v.body &&
+            std::abs(v.body->position().z - z) < (BodyLength(v) + ln) / 2 + 1)
+            return true;
+    return false;
+}
+
+void GamePlay::spawnOpponent() {
+    Vehicle* slot = nullptr;
+    for (Vehicle& v : opponents)
+        if (v.tag == 0 && v.body) {
+            slot = &v;
+            break;
+        }
+    if (!slot) return;
+    lf::Random& random = engine().random();
+    int lane = 0;
+    do lane = random.Range(1, 5);
+    while (trackCount[lane] > 5);
+
+    float laneSpeed = 0, z = 0;
+    if (trackCount[lane] == 0) {
+        laneSpeed = random.Range(0.5f, 1.0f);
+        z = static_cast<float>(maxZ);
+    } else {
+        const Vehicle* leader = LaneLeader(lane);
+        if (!leader) leader = slot;
+        laneSpeed = leader->speed;
+        z = SpawnZBehind(*leader, *slot);
+        // The leader is the car furthest up the lane, so the spot behind it may already
+        // hold a queued car, and at the -50 floor cars would stack. Then the newcomer
+        // joins the back of the queue, or waits for a later frame if even that is full.
+        if (LaneTaken(lane, z, *slot)) {
+            if (const Vehicle* rear = RearmostApproaching(lane)) z = SpawnZBehind(*rear, *slot);
+            if (LaneTaken(lane, z, *slot)) return;
+        }
+    }
+
+    slot->tag = 1;
+    lf::Transform& body = *slot->body;
+    if (auto* look = body.gameObject().GetComponent<EnemyCollision>()) look->enmActiveFlag = 1;
+    body.SetRotation(glm::quat(1, 0, 0, 0));
+    body.gameObject().SetActive(true);
+    if (auto* volume = body.gameObject().GetComponent<lf::Collider>()) volume->SetEnabled(true);
+    SetLamps(body, true);
+    slot->blinkCount = 0;
+    slot->collisionCount = 0;
+    slot->overtakeFlag = 0;
+    slot->speed = laneSpeed;
+    body.SetPosition({trackX[lane], 0, z});
+    slot->track = lane;
+    trackCount[lane] += 1;
+    avialableEnemies += 1;
+    spawnEnemies += 1;
+}
+
+void GamePlay::moveOpponents() {
+    for (Vehicle& slot : opponents) {
+        if (!slot.body) continue;
+        lf::Transform& body = *slot.body;
+        if (slot.tag == 1) {
+            glm::vec3 p = body.position();
+            if (p.z >= 160) {
+                if (!body.gameObject().GetComponent<MoveOpponent>()) {
+                    body.gameObject().AddComponent<MoveOpponent>();
+                    slot.tag = 2;
+                }
+            } else if (auto* look = body.gameObject().GetComponent<EnemyCollision>();
+                       look && look->enmActiveFlag == 1) {
+                // Per frame, not per second: an approach speed is a travel per frame.
+                body.SetPosition({p.x, 0, p.z + slot.speed});
+            }
+        }
+        if (slot.tag == 2 && body.position().z > 240) {
+            if (slot.track >= 1 && slot.track < static_cast<int>(trackCount.size()))
+                trackCount[slot.track] -= 1;
+            if (auto* move = body.gameObject().GetComponent<MoveOpponent>()) move->removeMe();
+            slot.tag = 0;
+            SetLamps(body, false);
+        }
     }
 }
 
@@ -172,5 +313,40 @@ nlohmann::ordered_json GamePlay::DumpStatics() {
     d.Add("delegateObj", delegateObj);
     d.Add("deadEnemies", deadEnemies);
     d.Add("resetGunPosFlag", resetGunPosFlag);
+    return d.Take();
+}
+
+nlohmann::ordered_json GamePlay::DumpLevel() {
+    GamePlay* level = delegateObj.Get();
+    if (!level) return nullptr;
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    for (const Vehicle& v : level->opponents) {
+        nlohmann::ordered_json slot;
+        slot["tag"] = v.tag;
+        slot["track"] = v.track;
+        slot["speed"] = StatDump::Decimal(v.speed);
+        if (v.body) {
+            glm::vec3 p = v.body->position();
+            slot["model"] = v.body->gameObject().name;
+            slot["position"] = {StatDump::Decimal(p.x), StatDump::Decimal(p.y),
+                                StatDump::Decimal(p.z)};
+            slot["length"] = StatDump::Decimal(BodyLength(v));
+            if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) {
+                glm::vec3 t = move->moveTarget();
+                slot["moveTarget"] = {StatDump::Decimal(t.x), StatDump::Decimal(t.y),
+                                      StatDump::Decimal(t.z)};
+            }
+            if (auto* look = v.body->gameObject().GetComponent<EnemyCollision>())
+                slot["enmActiveFlag"] = look->enmActiveFlag;
+        }
+        slots.push_back(slot);
+    }
+    StatDump d;
+    d.Add("spawnEnemies", level->spawnEnemies);
+    d.Add("totalEnemies", level->totalEnemies);
+    d.Add("maxEnemiesOnGround", level->maxEnemiesOnGround);
+    d.Add("trackX", level->trackX);
+    d.Add("trackCount", level->trackCount);
+    d.Add("opponents", slots);
     return d.Take();
 }

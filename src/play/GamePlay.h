@@ -12,7 +12,9 @@
 #include "play/Vehicle.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
-// pool when the scene starts, then keeps the road scrolling every frame.
+// pool when the scene starts; every frame it scrolls the road, drives the approaching
+// enemies up their lanes, hands them over near the player, frees the slots of wrecks and
+// puts the next enemy of the wave on the road.
 class GamePlay : public lf::Behaviour {
 public:
     // --- scene values and level state, in declared order
@@ -54,9 +56,15 @@ public:
     // One step of the road loop: both segments move back; a segment that has passed
     // completely goes to the far end of the other one.
     void moveRoads();
+    // Puts the first parked slot on a lane far down the road, behind the lane's leader.
+    void spawnOpponent();
+    // Drives approaching slots, hands them over at z 160, frees slots past z 240.
+    void moveOpponents();
 
     static void ResetStatics();
     static nlohmann::ordered_json DumpStatics();
+    // The live level's wave: counters, lanes and every slot.
+    static nlohmann::ordered_json DumpLevel();
 
 protected:
     void Awake() override;
@@ -69,7 +77,19 @@ private:
     void ParkEnemyPool();
     void StartLevelMusic();
     bool Frozen() const;
+    // The slot whose body is furthest up `lane`: any state, freed ones included.
+    const Vehicle* LaneLeader(int lane) const;
+    // Where a car of `slot` goes behind `leader`.
+    float SpawnZBehind(const Vehicle& leader, const Vehicle& slot);
+    // Whether a car of `slot` at z would overlap an approaching car of `lane`.
+    bool LaneTaken(int lane, float z, const Vehicle& slot) const;
+    const Vehicle* RearmostApproaching(int lane) const;
 };
+
+// The z length of a vehicle slot's body: the size of its visible body's render bounds.
+float BodyLength(const Vehicle& slot);
+// Lights or darkens a car's lamps: head lamps, tail lights and indicators.
+void SetLamps(lf::Transform& body, bool lit);
 
 // The z length of a road segment: the size of its collider's bounds.
 float RoadLength(const lf::Transform& road);

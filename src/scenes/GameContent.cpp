@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "scenes/VehicleTemplates.h"
+
 std::filesystem::path GameContent::DataDir() {
     if (const char* dir = std::getenv("LANEFIRE_DATA_DIR"); dir && *dir) return dir;
     return LANEFIRE_DATA_DIR;
@@ -10,5 +12,14 @@ std::filesystem::path GameContent::DataDir() {
 std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::path& dataDir) {
     auto levels = LevelTable::Load(dataDir / "levels.json");
     if (auto* error = std::get_if<std::string>(&levels)) return *error;
-    return GameContent{std::get<LevelTable>(std::move(levels))};
+    auto enemies = EnemyTable::Load(dataDir / "enemies.json", VehicleTemplates::HasEnemyModel);
+    if (!enemies) return enemies.error().message;
+    GameContent content{std::get<LevelTable>(std::move(levels)), std::move(enemies).value()};
+    // Every level's mix must name kinds the enemy table knows.
+    for (int n = 1; n <= LevelTable::kLevelCount; ++n)
+        for (const auto& [kind, weight] : content.levels.Row(n).mix)
+            if (!content.enemies.Find(kind))
+                return (dataDir / "levels.json").string() + ": level " + std::to_string(n) +
+                       ": the mix names \"" + kind + "\", which is not in enemies.json";
+    return content;
 }

@@ -18,6 +18,8 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
     scenes.Register("FirstScene", BuildFirstScene);
     for (int n = 1; n <= LevelTable::kLevelCount; ++n) {
         LevelRow row = content.levels.Row(n);
-        scenes.Register("Level_" + std::to_string(n), [row](lf::Engine& e) { BuildLevelScene(e, row); });
+        EnemyTable kinds = content.enemies;
+        scenes.Register("Level_" + std::to_string(n),
+                        [row, kinds](lf::Engine& e) { BuildLevelScene(e, row, kinds); });
     }
 }

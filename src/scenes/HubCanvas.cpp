@@ -1,6 +1,8 @@
 #include "scenes/HubCanvas.h"
 
 #include "platform/core/GameObject.h"
+#include "scenes/DashEffect.h"
+#include "scenes/SoundBank.h"
 #include "state/Monitor.h"
 
 namespace HubCanvas {
@@ -13,6 +15,8 @@ void Build(lf::GameObject& root) {
     hub.cashPackPrices = {0, 0.99f, 1.99f, 2.99f, 3.99f, 0.99f, 0, 0, 0, 0};
     // Price of a restart after losing, per group of four levels (level / 4 + 1).
     hub.restartPrices = {0, 1000, 3000, 7000, 10000, 15000, 20000, 0};
+    hub.dashEffect = DashEffect::Prefab();
+    hub.dashSound = SoundBank::Crunch();
 }
 }  // namespace
 

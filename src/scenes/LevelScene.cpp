@@ -43,7 +43,7 @@ void Ground(lf::Engine& engine) {
 
 }  // namespace
 
-void BuildLevelScene(lf::Engine& engine, const LevelRow& row) {
+void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& kinds) {
     engine.Instantiate(HubCanvas::Prefab());
     Lighting(engine);
     CameraBehindTheGun(engine);
@@ -55,7 +55,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row) {
     play.bgMusic = SoundBank::GameMusic();
     play.roadPrefab = RoadTemplate::Prefab();
     play.roadPrefab222 = RoadTemplate::Prefab();
-    play.oppVehiclePrefab = VehicleTemplates::Enemies();
+    play.oppVehiclePrefab = VehicleTemplates::EnemyMix(kinds, row);
     play.plrVehiclePrefab = {VehicleTemplates::PlayerPickup()};
     play.opponents.assign(row.enemySlots, Vehicle{});
     play.totalEnemies = row.totalEnemies;

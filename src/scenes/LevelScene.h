@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "scenes/EnemyTable.h"
 #include "scenes/LevelTable.h"
 
-// "Level_" + n: the road, the player's pickup, the enemy pool, the light and the camera
-// behind the gun looking back down the road.
-void BuildLevelScene(lf::Engine& engine, const LevelRow& row);
+// "Level_" + n: the road, the player's pickup, the enemy pool of the level's mix of
+// `kinds`, the light and the camera behind the gun looking back down the road.
+void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& kinds);

@@ -8,8 +8,8 @@
 namespace {
 using Result = std::variant<LevelTable, std::string>;
 
-bool ReadInt(const nlohmann::json& row, const char* field, int lo, int hi, int& out, std::string& error,
-             int index) {
+bool ReadInt(const nlohmann::json& row, const char* field, int lo, int hi, int& out,
+             std::string& error, int index) {
     auto it = row.find(field);
     if (it == row.end() || !it->is_number_integer()) {
         error = "levels[" + std::to_string(index) + "]." + field + " must be a whole number";
@@ -22,6 +22,23 @@ bool ReadInt(const nlohmann::json& row, const char* field, int lo, int hi, int& 
         return false;
     }
     out = static_cast<int>(v);
+    return true;
+}
+bool ReadMix(const nlohmann::json& row, LevelRow& out, std::string& error, int index) {
+    std::string where = "levels[" + std::to_string(index) + "].mix";
+    auto it = row.find("mix");
+    if (it == row.end() || !it->is_object() || it->empty()) {
+        error = where + " must be an object of enemy kinds and their weights";
+        return false;
+    }
+    for (auto& [kind, weight] : it->items()) {
+        if (!weight.is_number_integer() || weight.get<long long>() < 1 ||
+            weight.get<long long>() > 100) {
+            error = where + "." + kind + " must be a whole weight 1..100";
+            return false;
+        }
+        out.mix.emplace_back(kind, weight.get<int>());
+    }
     return true;
 }
 }  // namespace
@@ -44,7 +61,8 @@ Result LevelTable::Parse(std::string_view text) {
         if (!ReadInt(row, "level", i + 1, i + 1, r.level, error, i) ||
             !ReadInt(row, "enemySlots", 1, kMaxSlots, r.enemySlots, error, i) ||
             !ReadInt(row, "totalEnemies", 0, 10000, r.totalEnemies, error, i) ||
-            !ReadInt(row, "maxEnemiesOnGround", 1, kMaxSlots, r.maxEnemiesOnGround, error, i))
+            !ReadInt(row, "maxEnemiesOnGround", 1, kMaxSlots, r.maxEnemiesOnGround, error, i) ||
+            !ReadMix(row, r, error, i))
             return error;
         if (r.maxEnemiesOnGround > r.enemySlots)
             return "levels[" + std::to_string(i) + "]: maxEnemiesOnGround exceeds enemySlots";

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 // The designer's table of levels (data/levels.json): per level the number of enemy
-// slots in the pool, the enemies to kill and how many may be on the road at once.
+// slots in the pool, the enemies to kill, how many may be on the road at once and the
+// mix of enemy kinds: each slot takes a kind at random, in proportion to its weight.
 struct LevelRow {
     int level = 0;
     int enemySlots = 0;
     int totalEnemies = 0;
     int maxEnemiesOnGround = 0;
+    std::vector<std::pair<std::string, int>> mix;  // kind name, weight
 };
 
 class LevelTable {

@@ -26,6 +26,9 @@ inline constexpr glm::vec3 tyre{0.12f, 0.12f, 0.13f};
 inline constexpr glm::vec3 gunMetal{0.25f, 0.27f, 0.3f};
 inline constexpr glm::vec3 gunDark{0.12f, 0.13f, 0.15f};
 inline constexpr glm::vec3 brass{0.8f, 0.62f, 0.25f};
+inline constexpr glm::vec3 sparkFlash{1.0f, 0.92f, 0.75f};
+inline constexpr glm::vec3 spark{1.0f, 0.62f, 0.18f};
+inline constexpr glm::vec3 ember{0.95f, 0.3f, 0.06f};
 inline constexpr glm::vec3 playerPaint{0.95f, 0.55f, 0.1f};
 // Enemy paint variants, one of which each enemy takes when it starts.
 inline constexpr glm::vec3 enemyPaints[] = {

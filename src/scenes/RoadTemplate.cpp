@@ -24,7 +24,7 @@ MeshPtr Markings() {
         for (float z = 1.5f; z < kLength; z += 8)
             AppendBox(m, {x, 0.006f, z}, {0.16f, 0.012f, 3}, Palette::laneWhite);
     for (float side : {-1.0f, 1.0f})
-        AppendBox(m, {side * (half - 0.35f), 0.006f, kLength / 2}, {0.14f, 0.012f, kLength},
+        AppendBox(m, {side * kEdgeLine, 0.006f, kLength / 2}, {0.14f, 0.012f, kLength},
                   Palette::edgeYellow);
     // Kerbs: red and white blocks along both edges.
     int block = 0;
@@ -93,7 +93,9 @@ void Build(lf::GameObject& root) {
     Part(root, "Verges", verges, grass, {0, 0, 0});
     Part(root, "Scenery", scenery, scenic, {0, 0, 0});
     auto& collider = root.AddComponent<lf::BoxCollider>();
-    collider.center = {0, -0.05f, kLength / 2};
+    // Its top lies a little under the surface, so look-ahead rays cast at road level
+    // along the lanes never graze it.
+    collider.center = {0, -0.1f, kLength / 2};
     collider.size = {kWidth, 0.1f, kLength};
 }
 }  // namespace

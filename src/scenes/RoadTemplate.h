@@ -6,6 +6,9 @@
 // trees and lamps. Its origin is at the near end; it runs kLength along +z.
 namespace RoadTemplate {
 inline constexpr float kLength = 240;
-inline constexpr float kWidth = 10.4f;
+// Four lanes of 2.25 (edge lines at ±4.85) and a hard shoulder each side, wide enough
+// for the enemies that swing out past the outer lanes behind the player.
+inline constexpr float kWidth = 17.6f;
+inline constexpr float kEdgeLine = 4.85f;
 const lf::Prefab& Prefab();
 }  // namespace RoadTemplate

@@ -2,6 +2,7 @@
 
 #include "scenes/MusicSynth.h"
 #include "scenes/SoundSynth.h"
+#include "scenes/CrunchSynth.h"
 
 namespace SoundBank {
 
@@ -31,6 +32,10 @@ lf::ClipRef Cash() {
 }
 lf::ClipRef EngineHum() {
     static const lf::ClipRef clip = SoundSynth::EngineHum();
+    return clip;
+}
+lf::ClipRef Crunch() {
+    static const lf::ClipRef clip = CrunchSynth::Make();
     return clip;
 }
 

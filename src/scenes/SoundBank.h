@@ -11,4 +11,6 @@ lf::ClipRef Explosion();
 lf::ClipRef Click();
 lf::ClipRef Cash();
 lf::ClipRef EngineHum();
+// Metal on metal: an enemy car ramming the player.
+lf::ClipRef Crunch();
 }  // namespace SoundBank

@@ -1,7 +1,14 @@
 #include "scenes/VehicleTemplates.h"
 
+#include <map>
+#include <memory>
+
 #include "opponents/Links.h"
+#include "opponents/Opponent.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/EnemyCollision.h"
+#include "play/PlayerHealth.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
@@ -14,19 +21,49 @@ using namespace ModelKit;
 // The shape of one car: the size of its lower body and cabin and where the wheels go.
 struct Shape {
     const char* name;
-    glm::vec3 body;      // lower body size
-    float bodyLift;      // height of the body's underside
-    glm::vec3 cabin;     // cabin size
-    float cabinZ;        // cabin centre along z
+    glm::vec3 body;   // lower body size
+    float bodyLift;   // height of the body's underside
+    glm::vec3 cabin;  // cabin size
+    float cabinZ;     // cabin centre along z
     float wheelRadius;
-    float axle;          // half the wheelbase
-    bool noseWedge;      // a sloped bonnet for the sporty ones
+    float axle;      // half the wheelbase
+    bool noseWedge;  // a sloped bonnet for the sporty ones
 };
 
-constexpr Shape kSedan{"Sedan", {1.8f, 0.62f, 4.3f}, 0.32f, {1.6f, 0.56f, 2.1f}, -0.2f, 0.34f, 1.35f, false};
-constexpr Shape kHatch{"Hatchback", {1.75f, 0.66f, 3.8f}, 0.32f, {1.6f, 0.62f, 2.2f}, -0.45f, 0.34f, 1.2f, false};
-constexpr Shape kVan{"Van", {1.95f, 0.9f, 4.8f}, 0.36f, {1.9f, 0.95f, 3.5f}, -0.55f, 0.38f, 1.6f, false};
-constexpr Shape kSports{"Sports", {1.9f, 0.5f, 4.4f}, 0.26f, {1.5f, 0.46f, 1.7f}, -0.45f, 0.34f, 1.4f, true};
+constexpr Shape kSedan{
+    "Sedan", {1.8f, 0.62f, 4.3f}, 0.32f, {1.6f, 0.56f, 2.1f}, -0.2f, 0.34f, 1.35f, false};
+constexpr Shape kHatch{
+    "Hatchback", {1.75f, 0.66f, 3.8f}, 0.32f, {1.6f, 0.62f, 2.2f}, -0.45f, 0.34f, 1.2f, false};
+constexpr Shape kVan{"Van", {1.95f, 0.9f, 4.8f}, 0.36f, {1.9f, 0.95f, 3.5f}, -0.55f, 0.38f, 1.6f,
+                     false};
+constexpr Shape kSports{
+    "Sports", {1.9f, 0.5f, 4.4f}, 0.26f, {1.5f, 0.46f, 1.7f}, -0.45f, 0.34f, 1.4f, true};
+
+// A flat fan on the road, bright at the lamp and fading to nothing 6 units on; drawn
+// additively, so black is no light at all.
+MeshPtr Beam() {
+    static const MeshPtr mesh = [] {
+        lf::Mesh m;
+        const glm::vec4 near(0.2f, 0.19f, 0.14f, 1), far(0, 0, 0, 1);
+        m.positions = {{-0.25f, 0, 0}, {0.25f, 0, 0}, {0.9f, 0, 6}, {-0.9f, 0, 6}};
+        m.normals.assign(4, {0, 1, 0});
+        m.uvs.assign(4, {0, 0});
+        m.colors = {near, near, far, far};
+        m.indices = {0, 3, 2, 0, 2, 1};
+        return Finish(std::move(m));
+    }();
+    return mesh;
+}
+
+MaterialPtr BeamGlow() {
+    static const MaterialPtr material = [] {
+        MaterialPtr m = Glow({1, 1, 1});
+        m->blendMode = lf::BlendMode::Additive;
+        m->doubleSided = true;
+        return m;
+    }();
+    return material;
+}
 
 MeshPtr BodyMesh(const Shape& s) {
     lf::Mesh m;
@@ -34,8 +71,8 @@ MeshPtr BodyMesh(const Shape& s) {
     float top = s.bodyLift + s.body.y;
     AppendBox(m, {0, s.bodyLift + s.body.y / 2, 0}, s.body, white);
     if (s.noseWedge)
-        AppendWedge(m, {0, top + 0.09f, s.body.z / 2 - 0.75f}, {s.body.x * 0.98f, 0.18f, 1.5f}, white,
-                    {0, 180, 0});
+        AppendWedge(m, {0, top + 0.09f, s.body.z / 2 - 0.75f}, {s.body.x * 0.98f, 0.18f, 1.5f},
+                    white, {0, 180, 0});
     AppendBox(m, {0, top + s.cabin.y / 2, s.cabinZ}, s.cabin, white);
     return Finish(std::move(m));
 }
@@ -45,12 +82,15 @@ MeshPtr TrimMesh(const Shape& s) {
     float top = s.bodyLift + s.body.y;
     float half = s.body.z / 2;
     // Windows: a dark band round the cabin, a touch proud of it.
-    AppendBox(m, {0, top + s.cabin.y * 0.52f, s.cabinZ}, {s.cabin.x + 0.04f, s.cabin.y * 0.62f, s.cabin.z + 0.04f},
-              Palette::glass);
+    AppendBox(m, {0, top + s.cabin.y * 0.52f, s.cabinZ},
+              {s.cabin.x + 0.04f, s.cabin.y * 0.62f, s.cabin.z + 0.04f}, Palette::glass);
     // Bumpers and sills.
-    AppendBox(m, {0, s.bodyLift + 0.1f, half + 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
-    AppendBox(m, {0, s.bodyLift + 0.1f, -half - 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f}, Palette::trim);
-    AppendBox(m, {0, s.bodyLift + 0.33f, half + 0.03f}, {s.body.x * 0.45f, 0.14f, 0.06f}, Palette::chrome);
+    AppendBox(m, {0, s.bodyLift + 0.1f, half + 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f},
+              Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.1f, -half - 0.05f}, {s.body.x + 0.04f, 0.2f, 0.14f},
+              Palette::trim);
+    AppendBox(m, {0, s.bodyLift + 0.33f, half + 0.03f}, {s.body.x * 0.45f, 0.14f, 0.06f},
+              Palette::chrome);
     return Finish(std::move(m));
 }
 
@@ -62,13 +102,21 @@ void Lamps(lf::GameObject& root, const Shape& s, Links& links) {
     float half = s.body.z / 2 + 0.02f;
     float side = s.body.x / 2 - 0.28f;
     lf::GameObject& heads = Group(root, "HeadLights");
-    for (float x : {-side, side}) Part(heads, "Lamp", UnitBox(), head, {x, y, half}, {0.42f, 0.14f, 0.05f});
+    for (float x : {-side, side}) {
+        Part(heads, "Lamp", UnitBox(), head, {x, y, half}, {0.42f, 0.14f, 0.05f});
+        // A soft pool of light thrown on the road ahead of each lamp.
+        Part(heads, "Beam", Beam(), BeamGlow(), {x * 1.15f, 0.03f, half + 0.1f}, {1, 1, 1});
+    }
+    links.headLights = heads.transform();
     lf::GameObject& tails = Group(root, "TaleLights");
-    for (float x : {-side, side}) Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
+    for (float x : {-side, side})
+        Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
     lf::GameObject& right = Group(root, "RightIndicator");
-    Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f},
+         {0.12f, 0.1f, 0.12f});
     lf::GameObject& left = Group(root, "LeftIndicator");
-    Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f}, {0.12f, 0.1f, 0.12f});
+    Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f},
+         {0.12f, 0.1f, 0.12f});
     links.taleLights = tails.transform();
     links.rightIndicator = right.transform();
     links.leftIndicator = left.transform();
@@ -83,8 +131,10 @@ void Wheels(lf::GameObject& root, const Shape& s, Links& links, const MaterialPt
     links.wheels = wheels.transform();
 }
 
-// The car itself; `paints` are the colour variants it may take.
-Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<MaterialPtr>& paints) {
+// The car itself; `paints` are the colour variants it may take. Its box collider is a
+// trigger on enemies, so that cars pass through each other and report every touch once.
+Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<MaterialPtr>& paints,
+                bool trigger) {
     static const MaterialPtr tyre = Paint({1, 1, 1});
     static const MaterialPtr plain = Paint({1, 1, 1});
     auto& links = root.AddComponent<Links>();
@@ -99,33 +149,42 @@ Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<Material
     Lamps(root, s, links);
     Wheels(root, s, links, tyre);
     auto& collider = root.AddComponent<lf::BoxCollider>();
+    // A little below the road's surface, so rays cast at road level start inside.
+    float bottom = -0.02f;
     float height = s.bodyLift + s.body.y + s.cabin.y;
-    collider.center = {0, height / 2, 0};
-    collider.size = {s.body.x, height, s.body.z};
+    collider.center = {0, (height + bottom) / 2, 0};
+    collider.size = {s.body.x, height - bottom, s.body.z};
+    collider.isTrigger = trigger;
     return links;
 }
 
-const std::vector<MaterialPtr>& EnemyPaints() {
-    static const std::vector<MaterialPtr> paints = [] {
-        std::vector<MaterialPtr> list;
-        for (glm::vec3 c : Palette::enemyPaints) list.push_back(Paint(c));
-        return list;
-    }();
-    return paints;
+const Shape* ShapeNamed(std::string_view model) {
+    for (const Shape* s : {&kSedan, &kHatch, &kVan, &kSports})
+        if (model == s->name) return s;
+    return nullptr;
 }
 
-void BuildEnemy(lf::GameObject& root, const Shape& s) {
+void BuildEnemy(lf::GameObject& root, const Shape& s, const EnemyKind& kind,
+                const std::vector<MaterialPtr>& paints) {
     root.tag = "enemy";
-    BuildCar(root, s, EnemyPaints());
+    BuildCar(root, s, paints, true);
+    auto& stats = root.AddComponent<Opponent>();
+    stats.fullHealth = kind.fullHealth;
+    stats.giveDamage = kind.giveDamage;
+    stats.score = kind.score;
+    root.AddComponent<EnemyCollision>();
+    root.AddComponent<lf::AudioSource>();
 }
 
 void BuildPlayer(lf::GameObject& root) {
     static const std::vector<MaterialPtr> paint{Paint(Palette::playerPaint)};
     static const MaterialPtr bed = Paint(Palette::trim);
     // A pickup: short cabin at the front, an open bed behind carrying the gun mount.
-    constexpr Shape pickup{"Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
+    constexpr Shape pickup{
+        "Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
     root.tag = "player";
-    BuildCar(root, pickup, paint);
+    BuildCar(root, pickup, paint, false);
+    root.AddComponent<PlayerHealth>().fullHealth = kPlayerFullHealth;
     float bedTop = pickup.bodyLift + pickup.body.y;
     Part(root, "BedFloor", UnitBox(), bed, {0, bedTop + 0.01f, -1.2f}, {1.7f, 0.04f, 2.2f});
     // The gun stands on a pedestal so it clears the cab roof.
@@ -141,14 +200,32 @@ const lf::Prefab& PlayerPickup() {
     return prefab;
 }
 
-const std::vector<lf::Prefab>& Enemies() {
-    static const std::vector<lf::Prefab> prefabs = [] {
-        std::vector<lf::Prefab> list;
-        for (const Shape* s : {&kSedan, &kHatch, &kVan, &kSports})
-            list.emplace_back(s->name, [s](lf::GameObject& root) { BuildEnemy(root, *s); });
-        return list;
-    }();
-    return prefabs;
+bool HasEnemyModel(std::string_view model) {
+    return ShapeNamed(model) != nullptr;
+}
+
+const lf::Prefab& Enemy(const EnemyKind& kind) {
+    // One prefab and one set of paint materials per kind, so cars of a kind draw together.
+    static std::map<std::string, std::unique_ptr<lf::Prefab>, std::less<>> made;
+    auto it = made.find(kind.name);
+    if (it != made.end()) return *it->second;
+    const Shape* shape = ShapeNamed(kind.model);
+    if (!shape) shape = &kSedan;
+    auto paints = std::make_shared<std::vector<MaterialPtr>>();
+    for (glm::vec3 c : kind.paints) paints->push_back(Paint(c));
+    if (paints->empty()) paints->push_back(Paint(Palette::enemyPaints[0]));
+    auto prefab = std::make_unique<lf::Prefab>(
+        kind.name,
+        [shape, kind, paints](lf::GameObject& root) { BuildEnemy(root, *shape, kind, *paints); });
+    return *made.emplace(kind.name, std::move(prefab)).first->second;
+}
+
+std::vector<lf::Prefab> EnemyMix(const EnemyTable& kinds, const LevelRow& row) {
+    std::vector<lf::Prefab> list;
+    for (const auto& [name, weight] : row.mix)
+        if (const EnemyKind* kind = kinds.Find(name))
+            for (int i = 0; i < weight; ++i) list.push_back(Enemy(*kind));
+    return list;
 }
 
 }  // namespace VehicleTemplates

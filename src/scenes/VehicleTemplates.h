@@ -1,12 +1,26 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Prefab.h"
+#include "scenes/EnemyTable.h"
+#include "scenes/LevelTable.h"
 
 // The vehicle models: the player's pickup with its seven guns and the enemy cars.
 // Every model faces +z and carries Links naming its parts.
 namespace VehicleTemplates {
+
+// Health of the player's pickup; enemy rams take their kind's giveDamage off it.
+inline constexpr float kPlayerFullHealth = 100;
+
 const lf::Prefab& PlayerPickup();
-const std::vector<lf::Prefab>& Enemies();
+// Whether an enemy kind may name `model` ("Sedan", "Hatchback", "Van", "Sports").
+bool HasEnemyModel(std::string_view model);
+// The car of one enemy kind, with its paints and fighting stats.
+const lf::Prefab& Enemy(const EnemyKind& kind);
+// A level's enemy templates: each kind of the mix repeated by its weight, so a uniform
+// pick among them takes kinds in proportion to their weights.
+std::vector<lf::Prefab> EnemyMix(const EnemyTable& kinds, const LevelRow& row);
+
 }  // namespace VehicleTemplates

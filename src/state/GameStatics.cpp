@@ -1,6 +1,7 @@
 #include "state/GameStatics.h"
 
 #include "play/GamePlay.h"
+#include "play/PlayerHealth.h"
 #include "state/Monitor.h"
 
 namespace GameStatics {
@@ -8,12 +9,15 @@ namespace GameStatics {
 void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
+    PlayerHealth::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
     all["Monitor"] = Monitor::DumpStatics();
     all["GamePlay"] = GamePlay::DumpStatics();
+    all["PlayerHealth"] = PlayerHealth::DumpStatics();
+    all["level"] = GamePlay::DumpLevel();
     return all;
 }
 

@@ -5,8 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 
 // The hub: the shared state through which the game's scripts exchange status codes,
@@ -91,6 +93,10 @@ public:
     std::vector<int> cashPackCash;
     std::vector<float> cashPackPrices;
     std::vector<int> restartPrices;
+
+    // --- the hub's effects, copied and played by the enemies
+    lf::Prefab dashEffect;  // the burst where an enemy rams the player
+    lf::ClipRef dashSound;  // the crunch of that ram
 
 protected:
     void Awake() override;

@@ -27,24 +27,30 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
     EXPECT_EQ(Monitor::score, 777);
     EXPECT_EQ(GamePlay::isPaused, 0);
     ASSERT_EQ(level.opponents.size(), 5u);
+    int parked = 0;
     for (const Vehicle& slot : level.opponents) {
         ASSERT_TRUE(slot.body);
+        if (slot.tag != 0) continue;  // on the road by now
+        ++parked;
         EXPECT_EQ(slot.body->position(), glm::vec3(0, -4.44f, 250));
-        EXPECT_EQ(slot.tag, 0);
         // Parked enemies keep their lamps dark.
         auto* links = slot.body->gameObject().GetComponent<Links>();
         ASSERT_NE(links, nullptr);
-        for (lf::Transform* lamp : {links->taleLights.Get(), links->rightIndicator.Get(), links->leftIndicator.Get()})
+        for (lf::Transform* lamp :
+             {links->taleLights.Get(), links->rightIndicator.Get(), links->leftIndicator.Get()})
             for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
                 EXPECT_FALSE(r->enabled());
     }
+    // Two may be on the road at once on level 3; the rest of the pool waits parked.
+    EXPECT_EQ(parked, 3);
     ASSERT_TRUE(level.player.body);
     EXPECT_EQ(level.player.body->position().z, 210);
     EXPECT_EQ(Monitor::transformOfPlayer.Get(), level.player.body.Get());
     ASSERT_TRUE(Monitor::gun);
     EXPECT_EQ(Monitor::gun->gameObject().name, "Gun1");
     int shown = 0;
-    for (lf::Transform* gun : level.player.body->Find("GunsParent")->children()) shown += gun->gameObject().activeSelf();
+    for (lf::Transform* gun : level.player.body->Find("GunsParent")->children())
+        shown += gun->gameObject().activeSelf();
     EXPECT_EQ(shown, 1);
     // The two segments lie end to end, whichever one leads.
     float l = RoadLength(*level.road_111);
@@ -73,8 +79,9 @@ TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {
         bool moves;
     };
     using PS = Monitor::PlayerStatus;
-    for (Case c : {Case{PS::actived, true}, Case{PS::gunLoading, true}, Case{PS::win, false},
-                   Case{PS::deActived, false}, Case{PS::zeroAmmo, false}, Case{PS::tempHalt, false}}) {
+    for (Case c :
+         {Case{PS::actived, true}, Case{PS::gunLoading, true}, Case{PS::win, false},
+          Case{PS::deActived, false}, Case{PS::zeroAmmo, false}, Case{PS::tempHalt, false}}) {
         Monitor::playerStatus = c.status;
         // A second of frames; a segment recycled to the far end jumps forward, which is
         // not travel, so only the backward steps count.
@@ -124,10 +131,10 @@ TEST_F(RoadLoopTest, RecyclesASegmentOnlyOnceItHasPassedCompletely) {
         float z1, z2, speed, z1After, z2After;
     };
     for (Case c : {
-             Case{0, 99.5f, 0.5f, -0.5f, 99},          // plain scroll
-             Case{-99.5f, 0, 0.5f, -100, -0.5f},       // exactly -L: not yet
-             Case{-99.75f, 0, 0.5f, 99.5f, -0.5f},     // passed: behind the other one
-             Case{0, -99.75f, 0.5f, -0.5f, 99.5f},     // the second one likewise
+             Case{0, 99.5f, 0.5f, -0.5f, 99},       // plain scroll
+             Case{-99.5f, 0, 0.5f, -100, -0.5f},    // exactly -L: not yet
+             Case{-99.75f, 0, 0.5f, 99.5f, -0.5f},  // passed: behind the other one
+             Case{0, -99.75f, 0.5f, -0.5f, 99.5f},  // the second one likewise
          }) {
         Place(c.z1, c.z2);
         GamePlay::currSpeed = c.speed;

@@ -1,0 +1,34 @@
+#include "play/EnemyCollision.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+void EnemyCollision::Start() {
+    if (auto* own = GetComponent<lf::Collider>()) boundSize = own->bounds().size;
+}
+
+void EnemyCollision::Update() {
+    HandleRaycastCollision();
+}
+
+void EnemyCollision::HandleRaycastCollision() {
+    lf::PhysicsWorld& physics = engine().Get<lf::PhysicsWorld>();
+    const glm::vec3 forward(0, 0, 1);
+    glm::vec3 p = transform().position();
+    float reach = 1.25f * boundSize.z;
+    // From a quarter length behind the centre: inside the car's own box, which a ray
+    // leaving from within never reports, so the car does not see itself.
+    glm::vec3 centre(p.x, p.y, p.z - 0.25f * boundSize.z);
+    glm::vec3 side(0.5f * boundSize.x, 0, 0);
+    std::optional<lf::RaycastHit> hit = physics.Raycast(centre, forward, reach);
+    if (!hit) hit = physics.Raycast(centre - side, forward, reach);
+    if (!hit) hit = physics.Raycast(centre + side, forward, reach);
+    if (!hit) {
+        forwadhit = {};
+        enmActiveFlag = 1;
+        return;
+    }
+    forwadhit = {hit->point, hit->distance, hit->collider};
+    // The first ray that hits decides: a non-enemy in front of the centre clears the way.
+    enmActiveFlag = hit->collider->gameObject().CompareTag("enemy") ? 0 : 1;
+}
