@@ -64,6 +64,7 @@ void Engine::Step() {
 
     routines_.Tick();
     tweens_->Advance();
+    animation_.Advance(time_.deltaTime());  // animation module: clips advance after tweens
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateUpdate();

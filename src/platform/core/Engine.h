@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/animation/AnimationSystem.h"  // animation module (until modules register)
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -135,6 +136,8 @@ public:
     Tweener& tweens() { return *tweens_; }
     RoutineScheduler& routines() { return routines_; }
     Screen& screen() { return screen_; }
+    // --- animation module (until modules register into phases): advanced in phase 5
+    AnimationSystem& animation() { return animation_; }
 
     // --- used by the object model
     void OnBehaviourAdded(Behaviour& behaviour);
@@ -167,6 +170,8 @@ private:
     SceneRegistry scenes_;
     Screen screen_;
     PointerRouter pointer_;
+    // --- animation module (until modules register into phases)
+    AnimationSystem animation_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
