@@ -10,5 +10,7 @@ std::filesystem::path GameContent::DataDir() {
 std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::path& dataDir) {
     auto levels = LevelTable::Load(dataDir / "levels.json");
     if (auto* error = std::get_if<std::string>(&levels)) return *error;
-    return GameContent{std::get<LevelTable>(std::move(levels))};
+    auto guns = GunTable::Load(dataDir / "guns.json");
+    if (!guns) return guns.error().message;
+    return GameContent{std::get<LevelTable>(std::move(levels)), std::move(guns).value()};
 }

@@ -4,13 +4,16 @@
 #include <string>
 #include <variant>
 
+#include "scenes/GunTable.h"
 #include "scenes/LevelTable.h"
 
 // The designer's tables the scenes are built from.
 struct GameContent {
     LevelTable levels;
+    GunTable guns;
 
     // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
     static std::filesystem::path DataDir();
-    static std::variant<GameContent, std::string> Load(const std::filesystem::path& dataDir = DataDir());
+    static std::variant<GameContent, std::string> Load(
+        const std::filesystem::path& dataDir = DataDir());
 };

@@ -2,12 +2,22 @@
 
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
+#include "weapons/FireBullets.h"
+#include "weapons/LegacyReloadWidgets.h"
+#include "weapons/MuzzleFlashAnimate.h"
+#include "weapons/ObjectRotater.h"
+#include "weapons/PlayerGun.h"
 
 namespace GameStatics {
 
 void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
+    FireBullets::ResetStatics();
+    MuzzleFlashAnimate::ResetStatics();
+    ObjectRotater::ResetStatics();
+    PlayerGun::ResetStatics();
+    REloadButton::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {

@@ -9,6 +9,12 @@
 #include "platform/core/Event.h"
 #include "platform/core/Transform.h"
 
+namespace lf {
+class UiImage;
+class UiRawImage;
+class UiText;
+}  // namespace lf
+
 // The hub: the shared state through which the game's scripts exchange status codes,
 // flags, texts and a few object references. One instance lives on the overlay canvas
 // of every scene; the first one of a run keeps itself across loads, later copies
@@ -91,6 +97,14 @@ public:
     std::vector<int> cashPackCash;
     std::vector<float> cashPackPrices;
     std::vector<int> restartPrices;
+
+    // --- overlay objects the gun and the firing input write (the in-game HUD)
+    lf::Ref<lf::GameObject> gameplayInterface;
+    lf::Ref<lf::UiText> text_bulletInfo;
+    lf::Ref<lf::UiImage> image_loadingEffect;
+    lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
+    // Scene switch: the shop and cash-pack offers are enabled.
+    bool isShopActive = false;
 
 protected:
     void Awake() override;
