@@ -14,7 +14,10 @@ std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::
     if (auto* error = std::get_if<std::string>(&levels)) return *error;
     auto enemies = EnemyTable::Load(dataDir / "enemies.json", VehicleTemplates::HasEnemyModel);
     if (!enemies) return enemies.error().message;
-    GameContent content{std::get<LevelTable>(std::move(levels)), std::move(enemies).value()};
+    auto guns = GunTable::Load(dataDir / "guns.json");
+    if (!guns) return guns.error().message;
+    GameContent content{std::get<LevelTable>(std::move(levels)), std::move(enemies).value(),
+                        std::move(guns).value()};
     // Every level's mix must name kinds the enemy table knows.
     for (int n = 1; n <= LevelTable::kLevelCount; ++n)
         for (const auto& [kind, weight] : content.levels.Row(n).mix)

@@ -3,6 +3,11 @@
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
+#include "weapons/FireBullets.h"
+#include "weapons/LegacyReloadWidgets.h"
+#include "weapons/MuzzleFlashAnimate.h"
+#include "weapons/ObjectRotater.h"
+#include "weapons/PlayerGun.h"
 
 namespace GameStatics {
 
@@ -10,6 +15,11 @@ void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
     PlayerHealth::ResetStatics();
+    FireBullets::ResetStatics();
+    MuzzleFlashAnimate::ResetStatics();
+    ObjectRotater::ResetStatics();
+    PlayerGun::ResetStatics();
+    REloadButton::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {

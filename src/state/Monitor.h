@@ -11,6 +11,12 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 
+namespace lf {
+class UiImage;
+class UiRawImage;
+class UiText;
+}  // namespace lf
+
 // The hub: the shared state through which the game's scripts exchange status codes,
 // flags, texts and a few object references. One instance lives on the overlay canvas
 // of every scene; the first one of a run keeps itself across loads, later copies
@@ -97,6 +103,13 @@ public:
     // --- the hub's effects, copied and played by the enemies
     lf::Prefab dashEffect;  // the burst where an enemy rams the player
     lf::ClipRef dashSound;  // the crunch of that ram
+    // --- overlay objects the gun and the firing input write (the in-game HUD)
+    lf::Ref<lf::GameObject> gameplayInterface;
+    lf::Ref<lf::UiText> text_bulletInfo;
+    lf::Ref<lf::UiImage> image_loadingEffect;
+    lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
+    // Scene switch: the shop and cash-pack offers are enabled.
+    bool isShopActive = false;
 
 protected:
     void Awake() override;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/input/Input.h"
 
 using namespace lf;
 

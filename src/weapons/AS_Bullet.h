@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace lf {
+class Collider;
+}
+
+// A bullet in flight. It flies straight on with a physics body and, every physics step,
+// casts a ray over the stretch it has just flown: what it crosses is hit. An enemy hit
+// loses the current gun's damage once per bullet; every hit gets its effect.
+class AS_Bullet : public lf::Behaviour {
+public:
+    // Every layer but 2, 4, 26, 27 and 29.
+    static constexpr lf::LayerMask kRayMask{0xd3ffffebu};
+
+    lf::Prefab ParticleHit;
+    lf::Prefab SparkParticleHit;
+    int Damage = 10;
+    float MuzzleVelocity = 790;
+    int LifeTime = 3;
+    int HitForce = 3000;
+    int HitCountMax = 10;
+    bool DestroyWhenHit = true;
+    float RunningRaylength = 40;
+    float FirstRaylength = 20;
+    float DetectorLength = 2000;
+    std::vector<std::string> IgnoreTag{"Player"};
+    std::vector<std::string> DestroyerTag{"scene"};
+    bool hited = false, firsthited = false, detected = false, destroyed = false;
+    float runningLength = 0;
+    glm::vec3 pointShoot{0};
+    glm::vec3 initialPosition{0};
+    glm::vec3 initialVelocity{0};
+    glm::vec3 initialDirection{0, 0, 1};
+    std::vector<lf::Ref<lf::Collider>> hittedList;
+    float runningmMagnitude = 0;
+    glm::vec3 latestPosition{0};
+    int hitcount = 0;
+    bool targetdetected = false;
+
+    // One ray and its hits; true when any hit was handled.
+    bool RayShoot(bool first);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    struct HitRecord {
+        std::size_t index;
+        float distance;
+    };
+    bool Kept(const lf::RaycastHit& hit);
+    bool AlreadyHit(const lf::Collider& collider) const;
+    void Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool first);
+    void Detect(float length);
+
+    lf::Ref<lf::Rigidbody> body_;
+    std::vector<lf::RaycastHit> hits_;
+    std::vector<HitRecord> kept_;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Prefab.h"
+#include "platform/render/Camera.h"
+#include "state/Monitor.h"
+
+class AS_Bullet;
+
+// The gun model on the player's vehicle: loads the selected gun's stored stats, fires while
+// the fire flag is held (one bullet per shot, at the gun's rate), counts the clip, the
+// reserve and the stored total, reloads with a 12-step indicator, raises the low-ammunition
+// alert, sells bullets during play, and drives the model's clips, sounds and shells.
+class Gun : public lf::Behaviour {
+public:
+    // --- scene values and state, in declared order
+    bool Active = true;
+    lf::Prefab Bullets;
+    float LifeTimeBullet = 5;
+    lf::Prefab Shell;
+    lf::Ref<lf::Transform> ShellSpawn;
+    lf::Ref<lf::Camera> NormalCamera;
+    float FireRate = 0.08f;
+    glm::vec2 Offset{0};
+    float BoltTime = 0.35f;
+    lf::ClipRef SoundGunFire, SoundBoltEnd, SoundBoltStart, SoundReloadStart, SoundReloadEnd;
+    bool InfinityAmmo = true;
+    int Spread = 0;
+    int Clip = 50;
+    int ClipSize = 50;
+    int AmmoIn = 1;
+    int AmmoPack = 90;
+    std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
+    lf::Ref<lf::GameObject> FPSmain;
+    float fireRate = 2.5f;
+    int clipPrize = 15;
+    int loadedBullets = 0;
+    int remainingBullets = 0;
+    float reloadDuration = 0;
+    float timer = 0;
+    float shootDelay = 0;
+    int actualClipSize = 0;
+    int actualClipPack = 0;
+    int selectedGun = 0;
+    int runTimeBullets = 0;
+    int runtimeBulletsAmount = 0;
+    int countBulletFired = 0;
+    int gunState = 0;
+    bool boltout = false;
+    lf::Ref<lf::AudioSource> audiosource;
+    lf::Ref<lf::Animation> anim;
+    float fovTemp = 0;
+    glm::vec3 positionTemp{0};
+
+    void SetGun(int gunNumber);
+    void Shoot();
+    void ReloadGunWithBullets(Monitor::ReloadType rType);
+    void BuyBulletsRunTime();
+    lf::Routine DisplayLowAmmo();
+    lf::Routine ReloadEffect_Dur_Type(float gunLoadDur, Monitor::ReloadType rType);
+    lf::Routine AfterReload();
+    // Offered to the scene; nothing in play calls them.
+    void Reload();
+    void OffsetAdjust(glm::vec2 adj) { Offset += adj; }
+    void SetActive(bool active);
+
+    // "" + loaded + "/" + reserve, as the HUD shows it.
+    std::string BulletText() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    int StoredTotal() const;
+    void SetStoredTotal(int total);
+    void WriteBulletText() const;
+    void SetIndicatorFill(float fill) const;
+    bool ReloadButtonShown() const;
+    void ShowReloadButton(bool show) const;
+    void PlaySound(const lf::ClipRef& clip) const;
+    void FireBullet();
+    void ThrowShell();
+    void StepAnimationStates();
+    void ShowHud(bool show) const;
+
+    glm::quat rotationTemp_{1, 0, 0, 0};
+    std::string bulletsKey_;
+};

@@ -1,0 +1,50 @@
+#include "weapons/MuzzleFlashAnimate.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "state/Monitor.h"
+#include "weapons/FireBullets.h"
+#include "weapons/Gun.h"
+
+void MuzzleFlashAnimate::Awake() {
+    delegateObj = this;
+    renderer_ = gameObject().GetComponentInChildren<lf::MeshRenderer>(true);
+}
+
+void MuzzleFlashAnimate::Start() {
+    actualScale = transform().localScale();
+    effectsDisplayTime = 0.5f;
+    // The gun this flash sits on, when there is one: every gun model of the vehicle wakes
+    // with the level and copies its rate to the hub, so the hub holds the last one's.
+    Gun* gun = gameObject().GetComponentInParent<Gun>();
+    shootDelay = gun ? gun->FireRate : Monitor::fireRate;
+    Show(false);
+}
+
+bool MuzzleFlashAnimate::shown() const {
+    return renderer_ && renderer_->enabled();
+}
+
+void MuzzleFlashAnimate::Show(bool show) {
+    if (lf::MeshRenderer* r = renderer_.Get()) r->SetEnabled(show);
+}
+
+void MuzzleFlashAnimate::DisableEffects() {
+    timer = 0;
+    Show(false);
+}
+
+void MuzzleFlashAnimate::Update() {
+    lf::Random& random = engine().random();
+    transform().SetLocalScale({actualScale.x, random.Range(actualScale.y, 1.5f * actualScale.y),
+                               random.Range(actualScale.z, 2 * actualScale.z)});
+    glm::vec3 e = transform().localEulerAngles();
+    transform().SetLocalEulerAngles({e.x, e.y, random.Range(0.0f, 30.0f)});
+    if (Monitor::activeFlash == 1 && !shown()) {
+        Show(true);
+        Monitor::activeFlash = 2;
+    }
+    if (FireBullets::isFired == 0 && shown()) Show(false);
+    timer += engine().time().deltaTime();
+    if (timer >= shootDelay * effectsDisplayTime) DisableEffects();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/render/MeshRenderer.h"
+
+// The flickering flash at a gun's muzzle: shown when the gun asks for it, for half the
+// gun's shot interval, and hidden at once when the fire button is let go.
+class MuzzleFlashAnimate : public lf::Behaviour {
+public:
+    float timer = 0;
+    float shootDelay = 0;
+    float effectsDisplayTime = 0;
+    glm::vec3 actualScale{1};
+    static inline lf::Ref<MuzzleFlashAnimate> delegateObj;
+
+    void DisableEffects();
+    void EnableFlash() {}
+    bool shown() const;
+
+    static void ResetStatics() { delegateObj = nullptr; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Show(bool show);
+    lf::Ref<lf::MeshRenderer> renderer_;
+};
