@@ -1,5 +1,7 @@
 #include "weapons/Gun.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -225,8 +227,10 @@ lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
     } else if (rType == RT::reloadWithButton) {
         loadedBullets = actualClipSize;
         if (remainingBullets < actualClipSize) {
-            loadedBullets = StoredTotal();
-            remainingBullets = 0;
+            // A short reserve tops the clip up from the stored total, never past its size.
+            int total = StoredTotal();
+            loadedBullets = std::min(total, actualClipSize);
+            remainingBullets = total - loadedBullets;
         } else {
             remainingBullets = StoredTotal() - loadedBullets;
         }

@@ -51,7 +51,7 @@ TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
     EXPECT_EQ(hub["restartPrice"], nlohmann::json({0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(hub["lapCount"], 1);
     ASSERT_FALSE(dump["objects"].empty());
-    EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Monitor"}));
+    EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor"}));
     std::filesystem::remove_all(dir);
 }
 

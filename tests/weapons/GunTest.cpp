@@ -1,0 +1,372 @@
+#include <string>
+#include <vector>
+
+#include "opponents/Opponent.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "scenes/GunTable.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+#include "support/GameFixture.h"
+#include "weapons/AS_Bullet.h"
+#include "weapons/FireBullets.h"
+#include "weapons/Gun.h"
+
+namespace {
+
+using PS = Monitor::PlayerStatus;
+
+// A level with gun 1 loaded from stored stats: clip `clip`, stored total `total`.
+class GunTest : public GameFixture {
+protected:
+    void Stats(int total, int clip = 30, float rate = 10, float reload = 1.2f) {
+        lf::Settings& s = settings();
+        s.SetInt("selectedLevel", 1);
+        s.SetInt("selectedGun", 1);
+        s.SetFloat(StoredKeys::damage_(1), 25);
+        s.SetFloat(StoredKeys::fireRate(1), rate);
+        s.SetFloat(StoredKeys::reloadDur(1), reload);
+        s.SetInt(StoredKeys::clipSize(1), clip);
+        s.SetInt(StoredKeys::clipPack(1), 40);
+        s.SetInt(StoredKeys::clipPrize(1), 20);
+        s.SetInt(StoredKeys::availableBullets(1), total);
+    }
+    // Into the level with the fire flag in the test's hands (the fire button is switched off).
+    void Enter() {
+        LaunchInto("Level_1");
+        if (FireBullets* button = FireBullets::delegateObj.Get()) button->SetEnabled(false);
+    }
+    Gun& TheGun() {
+        Gun* g = engine().FindObjectOfType<Gun>();
+        EXPECT_NE(g, nullptr);
+        return *g;
+    }
+    std::string HudText() { return Monitor::delegateObject->text_bulletInfo->text; }
+    int Stored() { return settings().GetInt(StoredKeys::availableBullets(1)); }
+    // Holds fire until the status leaves `actived`, at most `frames` frames.
+    int FireUntilStopped(int frames) {
+        int n = 0;
+        for (; n < frames && Monitor::playerStatus == PS::actived; ++n) {
+            Monitor::shootFlag = 1;
+            engine().Step();
+        }
+        Monitor::shootFlag = 0;
+        return n;
+    }
+};
+
+TEST_F(GunTest, StartSplitsTheStoredTotalIntoClipAndReserve) {
+    struct Case {
+        int total, clip;
+        const char* text;
+    };
+    for (Case c :
+         std::vector<Case>{{45, 30, "30/15"}, {10, 30, "10/0"}, {30, 30, "30/0"}, {0, 30, "0/0"}}) {
+        GameStatics::ResetAll();
+        Stats(c.total, c.clip);
+        Enter();
+        EXPECT_EQ(HudText(), c.text) << c.total;
+        EXPECT_FLOAT_EQ(Monitor::damagePerShoot, 25);
+    }
+}
+
+TEST_F(GunTest, AnEmptyClipReloadsInTwelveStepsOverTheReloadTime) {
+    Stats(45, 30, 60, 1.2f);
+    Enter();
+    Gun& gun = TheGun();
+    FireUntilStopped(600);
+    EXPECT_EQ(Monitor::playerStatus, PS::gunLoading);
+    EXPECT_EQ(gun.loadedBullets, 0);
+    EXPECT_EQ(Stored(), 15);
+    EXPECT_EQ(Monitor::bulletUSed, 30);
+    std::vector<float> fills;
+    int frames = 0;
+    while (Monitor::playerStatus == PS::gunLoading && frames < 200) {
+        engine().Step();
+        ++frames;
+        float f = Monitor::delegateObject->image_loadingEffect->fillAmount;
+        if (fills.empty() || fills.back() != f) fills.push_back(f);
+    }
+    EXPECT_NEAR(frames, 72, 2) << "1.2 s at 60 frames a second";
+    ASSERT_EQ(fills.size(), 13u) << "twelve steps, then empty";
+    EXPECT_FLOAT_EQ(fills[0], 1.0f / 12);
+    EXPECT_FLOAT_EQ(fills[11], 1.0f);
+    EXPECT_EQ(fills.back(), 0);
+    EXPECT_EQ(gun.loadedBullets, 15);
+    EXPECT_EQ(gun.remainingBullets, 0);
+    EXPECT_EQ(HudText(), "0/15") << "the text changes with the next shot only";
+}
+
+TEST_F(GunTest, ReloadWithTheButtonRefillsFromTheStoredTotal) {
+    Stats(70, 30, 60, 0.5f);
+    Enter();
+    Gun& gun = TheGun();
+    for (int i = 0; i < 18; ++i) {
+        Monitor::shootFlag = 1;
+        engine().Step();
+    }
+    Monitor::shootFlag = 0;
+    ASSERT_EQ(gun.loadedBullets, 12);
+    ASSERT_EQ(Stored(), 52);
+    Monitor::reloadType = Monitor::ReloadType::reloadWithButton;
+    engine().StepSeconds(0.7);
+    EXPECT_EQ(Monitor::reloadType, Monitor::ReloadType::none);
+    EXPECT_EQ(Monitor::playerStatus, PS::actived);
+    EXPECT_EQ(gun.loadedBullets, 30);
+    EXPECT_EQ(gun.remainingBullets, 22) << "stored 52 - 30";
+    // A short reserve never overfills the clip: 25 in the clip and 20 in reserve.
+    gun.loadedBullets = 25;
+    gun.remainingBullets = 20;
+    settings().SetInt(StoredKeys::availableBullets(1), 45);
+    Monitor::reloadType = Monitor::ReloadType::reloadWithButton;
+    engine().StepSeconds(0.7);
+    EXPECT_EQ(gun.loadedBullets, 30);
+    EXPECT_EQ(gun.remainingBullets, 15);
+}
+
+TEST_F(GunTest, TheLastBulletRaisesTheLowAmmoOfferHalfASecondLater) {
+    Stats(3, 30, 60);
+    Enter();
+    FireUntilStopped(20);
+    EXPECT_EQ(Stored(), 0);
+    engine().StepFrames(2);
+    EXPECT_EQ(Monitor::displayLowAmmoFlag, 1);
+    EXPECT_NE(Monitor::playerStatus, PS::zeroAmmo);
+    engine().StepSeconds(0.55);
+    EXPECT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+    EXPECT_EQ(Monitor::alertStatus, 8);
+    EXPECT_EQ(Monitor::responseHeading, "Low Ammo!");
+    EXPECT_EQ(Monitor::responseDescription,
+              "You are running out of bullets.\nBuy 80 bullets for 60");
+}
+
+TEST_F(GunTest, BuyingBulletsDuringPlay) {
+    struct Case {
+        int balance, earned;
+        bool shop;
+        int flag, stored, balanceAfter, alert;
+        const char* heading;
+    };
+    for (Case c : std::vector<Case>{
+             {100, 0, false, 3, 80, 40, 8, "Low Ammo!"},         // enough cash
+             {40, 25, false, 3, 80, 5, 8, "Low Ammo!"},          // enough once the kills are banked
+             {30, 0, false, 2, 0, 30, 12, "Not Enough Cash !"},  // short, no shop: stays 2
+             {30, 0, true, 0, 0, 30, 12, "Purchase  Currency"},  // short, shop: offers pack 1
+         }) {
+        GameStatics::ResetAll();
+        Stats(0, 30, 60);
+        settings().SetInt("availableBalance", c.balance);
+        Enter();
+        Monitor::delegateObject->isShopActive = c.shop;
+        engine().StepSeconds(0.6);
+        ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+        Monitor::outOfAmmoScore = c.earned;
+        Monitor::isBuyRutimeBulletPressed = 1;
+        engine().Step();
+        EXPECT_EQ(Monitor::isBuyRutimeBulletPressed, c.flag) << c.balance;
+        EXPECT_EQ(Stored(), c.stored) << c.balance;
+        EXPECT_EQ(settings().GetInt("availableBalance"), c.balanceAfter) << c.balance;
+        EXPECT_EQ(Monitor::alertStatus, c.alert) << c.balance;
+        EXPECT_EQ(Monitor::responseHeading, c.heading) << c.balance;
+        EXPECT_EQ(Monitor::deductOutOfAmmoScore, c.earned);
+        if (c.flag == 3) {
+            EXPECT_EQ(TheGun().loadedBullets, 30);
+            EXPECT_EQ(TheGun().remainingBullets, 50);
+            EXPECT_EQ(Monitor::score, c.balanceAfter);
+        }
+        if (c.shop) {
+            EXPECT_EQ(Monitor::responseDescription, "Buy 15000\t\t  for $ 0.99");
+        }
+    }
+}
+
+TEST_F(GunTest, NoGunOrNoRateLoadsGunOneOrNeverFires) {
+    Stats(100, 30, 0);
+    Enter();
+    TheGun().SetGun(0);
+    EXPECT_EQ(TheGun().selectedGun, 1);
+    EXPECT_EQ(TheGun().loadedBullets, 30);
+    for (int i = 0; i < 60; ++i) {
+        Monitor::shootFlag = 1;
+        engine().Step();
+    }
+    EXPECT_EQ(Stored(), 100) << "a rate of 0 never fires";
+}
+
+TEST_F(GunTest, FiresAtItsRateAndOnlyWhileActive) {
+    struct Case {
+        float rate;
+        PS status;
+        int shots;
+    };
+    for (Case c : std::vector<Case>{{10, PS::actived, 10},
+                                    {3, PS::actived, 3},
+                                    {10, PS::zeroAmmo, 0},
+                                    {10, PS::deActived, 0}}) {
+        GameStatics::ResetAll();
+        Stats(200, 100, c.rate);
+        Enter();
+        engine().StepFrames(2);
+        Monitor::playerStatus = c.status;
+        int before = Stored();
+        for (int i = 0; i < 60; ++i) {
+            Monitor::shootFlag = 1;
+            engine().Step();
+        }
+        EXPECT_NEAR(before - Stored(), c.shots, 1) << c.rate << " " << static_cast<int>(c.status);
+    }
+}
+
+TEST_F(GunTest, GunTableHasSevenGunsAndSaysWhatIsWrong) {
+    auto table = GunTable::Load(GameContent::DataDir() / "guns.json");
+    ASSERT_TRUE(table) << table.error().message;
+    for (int g = 1; g <= GunTable::kGunCount; ++g) EXPECT_EQ(table->Row(g).gun, g);
+    auto bad = GunTable::Parse(R"({"guns": [{"gun": 1, "damagePerShot": "lots"}]})");
+    ASSERT_FALSE(bad);
+    EXPECT_NE(bad.error().message.find("expected 7 guns"), std::string::npos);
+    auto bad2 = GunTable::Parse(R"({"guns": [{"gun": 1, "damagePerShot": -1},{},{},{},{},{},{}]})");
+    ASSERT_FALSE(bad2);
+    EXPECT_NE(bad2.error().message.find("guns[0].damagePerShot"), std::string::npos)
+        << bad2.error().message;
+}
+
+// ---------------------------------------------------------------- bullets and hits
+
+class BulletTest : public GameFixture {
+protected:
+    lf::GameObject& Target(const char* name, const char* tag, glm::vec3 at) {
+        lf::GameObject& o = engine().CreateObject(name);
+        o.tag = tag;
+        o.transform().SetPosition(at);
+        o.AddComponent<lf::BoxCollider>().size = {2, 2, 2};
+        return o;
+    }
+    AS_Bullet& Shoot(glm::vec3 from, glm::vec3 dir) {
+        lf::Prefab bullet("Bullet", [](lf::GameObject& root) {
+            root.tag = "Bullet";
+            root.AddComponent<lf::Rigidbody>().useGravity = false;
+            root.AddComponent<AS_Bullet>();
+        });
+        lf::GameObject& b = engine().Instantiate(bullet, from);
+        b.transform().LookAt(from + dir);
+        return *b.GetComponent<AS_Bullet>();
+    }
+};
+
+TEST_F(BulletTest, OneDamagePerBulletNearestFirstAndTheFilters) {
+    Monitor::damagePerShoot = 30;
+    struct Case {
+        const char* first;
+        const char* second;
+        float firstHealth, secondHealth;
+    };
+    for (Case c : std::vector<Case>{
+             {"enemy", "enemy", 70, 100},   // never two enemies
+             {"scene", "enemy", 100, 70},   // a road object in front, the enemy behind
+             {"Player", "enemy", 100, 70},  // ignored
+             {"Bullet", "enemy", 100, 70},  // bullets never hit bullets
+         }) {
+        lf::GameObject& a = Target("A", c.first, {0, 0, 10});
+        lf::GameObject& b = Target("B", c.second, {0, 0, 14});
+        auto& ha = a.AddComponent<Opponent>();
+        auto& hb = b.AddComponent<Opponent>();
+        engine().Step();
+        AS_Bullet& bullet = Shoot({0, 0, 0}, {0, 0, 1});
+        engine().StepFrames(3);
+        EXPECT_FLOAT_EQ(ha.currHealth, c.firstHealth) << c.first << " then " << c.second;
+        EXPECT_FLOAT_EQ(hb.currHealth, c.secondHealth) << c.first << " then " << c.second;
+        EXPECT_TRUE(bullet.destroyed);
+        engine().Destroy(a);
+        engine().Destroy(b);
+        engine().Destroy(bullet.gameObject());
+        engine().Step();
+    }
+}
+
+TEST_F(BulletTest, HitsFarOffTheFiringLineAreIgnored) {
+    Monitor::damagePerShoot = 30;
+    // The bullet is turned after it starts: the enemy lies 80 degrees off its firing line.
+    lf::GameObject& e = Target("E", "enemy", {20, 0, 3.5f});
+    auto& health = e.AddComponent<Opponent>();
+    engine().Step();
+    AS_Bullet& bullet = Shoot({0, 0, 0}, {0, 0, 1});
+    engine().Step();
+    bullet.GetComponent<lf::Rigidbody>()->SetVelocity({320, 0, 0});
+    bullet.transform().SetPosition({0, 0, 3.5f});
+    engine().StepFrames(10);
+    EXPECT_FLOAT_EQ(health.currHealth, 100);
+}
+
+// ---------------------------------------------------------------- the fire button
+
+class FireButtonTest : public GunTest {
+protected:
+    glm::vec2 ButtonCentre() {
+        FireBullets* b = FireBullets::delegateObj.Get();
+        glm::vec4 r = b->GetComponent<lf::RectTransform>()->ScreenRect();
+        return {r.x + r.z / 2, r.y + r.w / 2};
+    }
+};
+
+TEST_F(FireButtonTest, ATouchSlidingOntoTheButtonFiresOnlyOnceItStops) {
+    Stats(100);
+    LaunchInto("Level_1");
+    engine().Step();
+    lf::Input& in = engine().input();
+    glm::vec2 c = ButtonCentre();
+    in.InjectTouch(0, c - glm::vec2(300, 0));
+    engine().Step();
+    EXPECT_EQ(Monitor::shootFlag, 0);
+    in.InjectTouch(0, c);  // moves onto the button
+    engine().Step();
+    EXPECT_EQ(Monitor::shootFlag, 0);
+    engine().Step();  // stationary on it
+    EXPECT_EQ(Monitor::shootFlag, 1);
+    EXPECT_EQ(FireBullets::isFired, 1);
+    in.InjectTouchEnd(0);
+    engine().Step();
+    EXPECT_EQ(Monitor::shootFlag, 0);
+    EXPECT_EQ(Monitor::activeFlash, 0);
+}
+
+TEST_F(FireButtonTest, OneFingerFiresWhileAnotherAimsWithinTheLimits) {
+    Stats(100);
+    LaunchInto("Level_1");
+    engine().Step();
+    FireBullets& button = *FireBullets::delegateObj;
+    lf::Input& in = engine().input();
+    in.InjectTouch(0, ButtonCentre());
+    in.InjectTouch(1, {400, 400});
+    engine().Step();
+    for (int i = 0; i < 40; ++i) {
+        in.InjectTouch(1, {400.0f + 40.0f * static_cast<float>(i + 1), 400});
+        engine().Step();
+        EXPECT_EQ(Monitor::shootFlag, 1);
+    }
+    EXPECT_FLOAT_EQ(button.horizontalVar, button.maxHorizotalAngle) << "stops exactly at the limit";
+    EXPECT_NEAR(Monitor::gun->localEulerAngles().y, button.maxHorizotalAngle, 1e-3f);
+    Monitor::playerStatus = PS::zeroAmmo;
+    float before = button.horizontalVar;
+    in.InjectTouch(1, {100, 400});
+    engine().Step();
+    EXPECT_EQ(button.horizontalVar, before) << "no aiming while out of bullets";
+    EXPECT_EQ(Monitor::shootFlag, 1) << "the flag stays as it was";
+}
+
+TEST_F(FireButtonTest, PointerModeFollowsThePointerOverTheButton) {
+    Stats(100);
+    LaunchInto("Level_1");
+    engine().Step();
+    FireBullets::delegateObj->forMobile = false;
+    lf::Input& in = engine().input();
+    in.InjectPointer(ButtonCentre());
+    engine().Step();
+    EXPECT_EQ(Monitor::shootFlag, 1);
+    in.InjectPointer({10, 10});
+    engine().Step();
+    EXPECT_EQ(Monitor::shootFlag, 0);
+}
+
+}  // namespace
