@@ -4,8 +4,8 @@
 #include "opponents/Opponent.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiText.h"
 #include "scenes/GunTable.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -314,7 +314,7 @@ TEST_F(FireButtonTest, ATouchSlidingOntoTheButtonFiresOnlyOnceItStops) {
     Stats(100);
     LaunchInto("Level_1");
     engine().Step();
-    lf::Input& in = engine().input();
+    lf::Input& in = engine().Get<lf::Input>();
     glm::vec2 c = ButtonCentre();
     in.InjectTouch(0, c - glm::vec2(300, 0));
     engine().Step();
@@ -336,7 +336,7 @@ TEST_F(FireButtonTest, OneFingerFiresWhileAnotherAimsWithinTheLimits) {
     LaunchInto("Level_1");
     engine().Step();
     FireBullets& button = *FireBullets::delegateObj;
-    lf::Input& in = engine().input();
+    lf::Input& in = engine().Get<lf::Input>();
     in.InjectTouch(0, ButtonCentre());
     in.InjectTouch(1, {400, 400});
     engine().Step();
@@ -360,7 +360,7 @@ TEST_F(FireButtonTest, PointerModeFollowsThePointerOverTheButton) {
     LaunchInto("Level_1");
     engine().Step();
     FireBullets::delegateObj->forMobile = false;
-    lf::Input& in = engine().input();
+    lf::Input& in = engine().Get<lf::Input>();
     in.InjectPointer(ButtonCentre());
     engine().Step();
     EXPECT_EQ(Monitor::shootFlag, 1);
