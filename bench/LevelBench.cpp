@@ -29,7 +29,7 @@ std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) 
     services.log = std::make_unique<lf::CapturedLog>();
     services.renderer = std::move(renderer);
     auto engine = std::make_unique<lf::Engine>(std::move(services));
-    static const GameContent content = std::get<GameContent>(GameContent::Load());
+    static const GameContent content = GameContent::Load().value();
     RegisterGameScenes(engine->scenes(), content);
     engine->settings().SetInt("selectedGun", 5);
     engine->settings().SetInt("selectedLevel", 5);
@@ -93,7 +93,8 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     }
     state.counters["frames_per_second"] =
         static_cast<double>(frames) / std::chrono::duration<double>(spent).count();
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(frames);
     engine.reset();
     GameStatics::ResetAll();
 }

@@ -7,8 +7,8 @@ std::filesystem::path GameContent::DataDir() {
     return LANEFIRE_DATA_DIR;
 }
 
-std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::path& dataDir) {
-    auto levels = LevelTable::Load(dataDir / "levels.json");
-    if (auto* error = std::get_if<std::string>(&levels)) return *error;
-    return GameContent{std::get<LevelTable>(std::move(levels))};
+lf::Result<GameContent> GameContent::Load(const std::filesystem::path& dataDir) {
+    lf::Result<LevelTable> levels = LevelTable::Load(dataDir / "levels.json");
+    if (!levels) return levels.error();
+    return GameContent{std::move(levels).value()};
 }

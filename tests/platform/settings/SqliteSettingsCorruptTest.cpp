@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/settings/ScratchDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace lf {
 namespace {
 
-using settings_test::ReadBytes;
-using settings_test::ScratchDir;
-using settings_test::WriteBytes;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
 
 std::string RandomBytes(std::size_t count) {
     std::mt19937 random(1234);
