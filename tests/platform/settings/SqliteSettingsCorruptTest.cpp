@@ -67,6 +67,18 @@ const DamageCase kDamageCases[] = {
          WriteRealStore(dir);
          Truncate(file, std::filesystem::file_size(file) / 2);
      }},
+    // SQLite alone would take a file shorter than its header as a new, empty database.
+    {"TruncatedToOneByte",
+     [](auto& dir, auto& file) {
+         WriteRealStore(dir);
+         Truncate(file, 1);
+     }},
+    {"TruncatedAfterTheMagic",
+     [](auto& dir, auto& file) {
+         WriteRealStore(dir);
+         Truncate(file, 16);
+     }},
+    {"OneStrayByte", [](auto&, auto& file) { WriteBytes(file, "\n"); }},
     {"TruncatedInsideHeader",
      [](auto& dir, auto& file) {
          WriteRealStore(dir);
