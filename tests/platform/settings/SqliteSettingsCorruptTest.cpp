@@ -2,12 +2,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -127,6 +127,19 @@ const DamageCase kDamageCases[] = {
      }},
 };
 
+// "settings.db.corrupt-YYYYMMDD-HHMMSS". Spelt out by hand: std::regex trips GCC's
+// maybe-uninitialized warning in sanitizer builds.
+bool IsStampedCopyName(const std::string& name) {
+    const std::string prefix = "settings.db.corrupt-";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 15) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const bool dash = i == prefix.size() + 8;
+        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& dir,
                                               const std::string& prefix) {
     std::vector<std::filesystem::path> kept;
@@ -152,9 +165,7 @@ TEST_P(SqliteSettingsCorruptTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
 
     const auto kept = KeptCopies(dir.path(), "settings.db.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(std::regex_match(kept[0].filename().string(),
-                                 std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6})")))
-        << kept[0];
+    EXPECT_TRUE(IsStampedCopyName(kept[0].filename().string())) << kept[0];
     EXPECT_EQ(ReadBytes(kept[0]), damaged);
 
     ASSERT_EQ(log.lines.size(), 1u);
