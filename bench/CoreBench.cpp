@@ -36,12 +36,15 @@ public:
 
 constexpr int kBehaviours = 2000;
 
-double SecondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double SecondsOf(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 void BM_HookDispatchRatio(benchmark::State& state) {
     lf::Engine engine;
     std::vector<lf::Behaviour*> same;
-    for (int i = 0; i < kBehaviours; ++i) same.push_back(&engine.CreateObject("c").AddComponent<Counter>());
+    for (int i = 0; i < kBehaviours; ++i)
+        same.push_back(&engine.CreateObject("c").AddComponent<Counter>());
     engine.StepFrames(10);
     lf::Engine empty;
     empty.StepFrames(10);
@@ -63,7 +66,8 @@ void BM_HookDispatchRatio(benchmark::State& state) {
     }
     // Per frame each behaviour gets Update, LateUpdate and 50/60 of a FixedUpdate.
     double hooksPerFrame = 2.0 + 50.0 / 60.0;
-    double perHook = (SecondsOf(engineTime) - SecondsOf(emptyTime)) / (frames * kBehaviours * hooksPerFrame);
+    double perHook =
+        (SecondsOf(engineTime) - SecondsOf(emptyTime)) / (frames * kBehaviours * hooksPerFrame);
     double perBare = SecondsOf(bareTime) / (frames * kBehaviours);
     state.counters["ns_per_hook"] = perHook * 1e9;
     state.counters["ns_per_bare_virtual_call"] = perBare * 1e9;
@@ -93,7 +97,8 @@ void BM_RoutineResume(benchmark::State& state) {
         quiet += t2 - t1;
         ++frames;
     }
-    state.counters["ns_per_resume"] = (SecondsOf(busy) - SecondsOf(quiet)) / (frames * kBehaviours) * 1e9;
+    state.counters["ns_per_resume"] =
+        (SecondsOf(busy) - SecondsOf(quiet)) / (frames * kBehaviours) * 1e9;
 }
 BENCHMARK(BM_RoutineResume)->Iterations(2000);
 
@@ -102,7 +107,7 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
     GameStatics::ResetAll();
     {
         lf::Engine engine;
-        RegisterGameScenes(engine.scenes(), std::get<GameContent>(GameContent::Load()));
+        RegisterGameScenes(engine.scenes(), GameContent::Load().value());
         engine.LoadSceneNow("FirstScene");
         for (int i = 0; i < 50; ++i) {
             auto& l = engine.CreateObject("l").AddComponent<Looper>();
@@ -126,4 +131,3 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
 BENCHMARK(BM_AllocationsPerSteadyFrame)->Iterations(600);
 
 }  // namespace
-

@@ -39,7 +39,7 @@ std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) 
     services.log = std::make_unique<lf::CapturedLog>();
     services.Provide<lf::Renderer>(std::move(renderer));
     auto engine = std::make_unique<lf::Engine>(std::move(services));
-    static const GameContent content = std::get<GameContent>(GameContent::Load());
+    static const GameContent content = GameContent::Load().value();
     RegisterGameScenes(engine->scenes(), content);
     engine->Get<lf::Settings>().SetInt("selectedGun", 5);
     engine->Get<lf::Settings>().SetInt("selectedLevel", 5);
@@ -92,7 +92,7 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     lf::Services services;
     services.log = std::make_unique<lf::CapturedLog>();
     auto engine = std::make_unique<lf::Engine>(std::move(services));
-    static const GameContent content = std::get<GameContent>(GameContent::Load());
+    static const GameContent content = GameContent::Load().value();
     RegisterGameScenes(engine->scenes(), content);
     engine->Get<lf::Settings>().SetInt("selectedGun", 5);
     engine->Get<lf::Settings>().SetInt("selectedLevel", 20);

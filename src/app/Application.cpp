@@ -10,6 +10,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/DataDir.h"
+#include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
 #include "platform/gui/UiSystem.h"
 #include "scenes/GameContent.h"
@@ -54,42 +55,62 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
     return renderer;
 }
 
-std::unique_ptr<lf::Input> OpenInput(const CommandLine& options, lf::GlRenderer* renderer,
-                                     std::string& error) {
-    if (options.input) return lf::ScriptInputSource::Load(options.input->string(), error);
-    if (!renderer || options.headless) return nullptr;
+lf::Result<std::unique_ptr<lf::Input>> OpenInput(const CommandLine& options,
+                                                 lf::GlRenderer* renderer) {
+    if (options.input) {
+        auto script = lf::ScriptInputSource::Load(options.input->string());
+        if (!script) return script.error();
+        return std::unique_ptr<lf::Input>(std::move(script).value());
+    }
+    if (!renderer || options.headless) return std::unique_ptr<lf::Input>();
     auto input = std::make_unique<lf::SdlInputSource>();
     lf::Window& window = renderer->window();
     input->AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
-    return input;
+    return std::unique_ptr<lf::Input>(std::move(input));
+}
+
+// A headless run is a test or a tool: it leaves the player's saves alone unless told
+// otherwise with --data-dir or --player-saves.
+std::unique_ptr<lf::Settings> OpenSettings(const CommandLine& options, lf::Log& log) {
+    if (options.dataDir) return lf::SqliteSettings::Open(*options.dataDir, log);
+    if (options.headless && !options.playerSaves) return std::make_unique<lf::MemorySettings>();
+    return lf::SqliteSettings::Open(lf::DefaultDataDir(), log);
 }
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
     auto content = GameContent::Load();
-    if (auto* error = std::get_if<std::string>(&content)) return Fail(1, *error);
+    if (!content) return Fail(1, content.error().message);
     lf::SceneRegistry scenes;
-    RegisterGameScenes(scenes, std::get<GameContent>(content));
-    if (options.scene && !scenes.Has(*options.scene)) return Fail(2, "no scene named '" + *options.scene + "'");
+    RegisterGameScenes(scenes, *content);
+    if (options.scene && !scenes.Has(*options.scene))
+        return Fail(2, "no scene named '" + *options.scene + "'");
 
     std::string error;
     auto renderer = OpenRenderer(options, error);
+    if (!renderer && !options.headless && !options.screenshot)
+        return Fail(1, "cannot open a window: " + error +
+                           "; to run without one, use --headless (see --help)");
     if (!renderer && (!options.headless || options.screenshot))
         return Fail(1, "cannot draw: " + error);
     lf::GlRenderer* gl = renderer.get();
-    auto input = OpenInput(options, gl, error);
-    if (options.input && !input) return Fail(2, error);
+    auto input = OpenInput(options, gl);
+    if (!input) return Fail(2, input.error().message);
+    if (options.headless && !options.frames)
+        std::fprintf(stderr,
+                     "lanefire: a headless run without --frames goes on until its input script "
+                     "quits or it is interrupted (Ctrl+C)\n");
 
     auto log = std::make_unique<lf::StderrLog>();
     lf::Services services;
-    auto settings = lf::SqliteSettings::Open(options.dataDir.value_or(lf::DefaultDataDir()), *log);
+    auto settings = OpenSettings(options, *log);
     for (const SettingOverride& s : options.settings) settings->Set(s.key, s.value);
     services.Provide<lf::Settings>(std::move(settings));
     lf::AudioOptions sound;
     sound.silent = options.headless;
     services.Provide<lf::Audio>(std::make_unique<lf::Audio>(sound, log.get()));
     services.log = std::move(log);
-    if (input) services.Provide<lf::Input>(std::move(input));
+    services.Provide<lf::Input>(std::move(input).value());
     if (renderer) services.Provide<lf::Renderer>(std::move(renderer));
     if (options.headless)
         services.clock = std::make_unique<lf::FixedStepClock>(60);
@@ -98,12 +119,19 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) services.seed = *options.seed;
 
     lf::Engine engine(std::move(services));
-    if (gl) engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(), gl->window().dpi()};
-    for (const std::string& name : scenes.Names()) engine.scenes().Register(name, scenes.BuilderOf(name));
+    if (gl)
+        engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(),
+                           gl->window().dpi()};
+    for (const std::string& name : scenes.Names())
+        engine.scenes().Register(name, scenes.BuilderOf(name));
 
     auto done = [&] {
-        return engine.quitRequested() || (options.frames && engine.time().frameCount() >= *options.frames);
+        return engine.quitRequested() ||
+               (options.frames && engine.time().frameCount() >= *options.frames);
     };
+    // Headless, only the last frame is seen (in the screenshot): it alone is drawn.
+    const bool lastFrameOnly = options.headless && gl;
+    if (lastFrameOnly) gl->SetDrawing(false);
     engine.LoadSceneNow(kFirstScene);
     if (options.scene && *options.scene != kFirstScene) {
         // The launch's first frame sets up the kept objects, then the scene is entered.
@@ -112,15 +140,19 @@ int RunApplication(const CommandLine& options) {
     }
     while (!done()) engine.Step();
 
+    if (lastFrameOnly) {
+        gl->SetDrawing(true);
+        gl->Render(engine);
+    }
+
     int status = 0;
     if (options.screenshot && gl) {
-        std::string shotError;
-        if (!gl->SaveScreenshot(options.screenshot->string(), &shotError))
-            status = Fail(1, "cannot save the screenshot: " + shotError);
+        lf::Status saved = gl->SaveScreenshot(options.screenshot->string());
+        if (!saved) status = Fail(1, "the screenshot: " + saved.error().message);
     }
     if (options.dump) {
-        std::string dumpError = WriteRunDump(engine, *options.dump);
-        if (!dumpError.empty()) status = Fail(1, dumpError);
+        lf::Status written = WriteRunDump(engine, *options.dump);
+        if (!written) status = Fail(1, written.error().message);
     }
     return status;
 }

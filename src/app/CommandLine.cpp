@@ -14,9 +14,12 @@ std::string UsageText() {
     return "Usage: lanefire [options]\n"
            "  --scene NAME        start as a player would, then load scene NAME\n"
            "  --headless          no window and no sound; every frame is exactly 1/60 s\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames (a headless run without it goes on until\n"
+           "                      its input script quits or it is interrupted)\n"
            "  --seed N            seed of the random source\n"
            "  --data-dir DIR      where the saved settings live\n"
+           "  --player-saves      headless too, use the player's own saved settings (a headless\n"
+           "                      run without --data-dir otherwise keeps them in memory only)\n"
            "  --set KEY=VALUE     write a saved setting before the first scene loads\n"
            "  --dump FILE         write a JSON snapshot of the run when it ends\n"
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
@@ -70,14 +73,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--data-dir") {
             if (!value(v)) return r;
             o.dataDir = v;
+        } else if (flag == "--player-saves") {
+            o.playerSaves = true;
         } else if (flag == "--set") {
             if (!value(v)) return r;
             auto parsed = ParseSettingOverride(v);
-            if (auto* error = std::get_if<std::string>(&parsed)) {
-                r.error = *error;
+            if (!parsed) {
+                r.error = parsed.error().message;
                 return r;
             }
-            o.settings.push_back(std::get<SettingOverride>(parsed));
+            o.settings.push_back(std::move(parsed).value());
         } else if (flag == "--dump") {
             if (!value(v)) return r;
             o.dump = v;
@@ -92,5 +97,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.playerSaves && o.dataDir)
+        r.error = "--player-saves and --data-dir name two different save folders; give one";
     return r;
 }

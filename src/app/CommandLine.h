@@ -15,6 +15,9 @@ struct CommandLine {
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    // A headless run keeps its settings in memory unless it names a data folder or asks
+    // for the player's own saves with this.
+    bool playerSaves = false;
     std::vector<SettingOverride> settings;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;

@@ -1,11 +1,9 @@
 #include "app/RunDump.h"
 
-#include <fstream>
-#include <system_error>
-
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "platform/core/SceneSnapshot.h"
+#include "platform/files/RegularFileWriter.h"
 #include "state/GameStatics.h"
 #include "state/StatDump.h"
 
@@ -14,33 +12,33 @@ nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     dump["frame"] = engine.time().frameCount();
     dump["scene"] = engine.activeSceneName();
     dump["statics"] = GameStatics::DumpAll();
+    // The keys come unique and sorted, so each is appended: looking it up first, as
+    // operator[] of an ordered object does, would make the dump quadratic in their number.
     nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+    auto& entries = settings.get_ref<nlohmann::ordered_json::object_t&>();
     const lf::Settings* stored = engine.Find<lf::Settings>();
-    for (const auto& entry : stored ? stored->All() : std::vector<lf::Settings::Entry>{})
+    for (auto& entry : stored ? stored->All() : std::vector<lf::Settings::Entry>{})
         std::visit(
-            [&](const auto& v) {
+            [&](auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, float>)
-                    settings[entry.key] = StatDump::Decimal(v);
+                    entries.emplace_back(std::move(entry.key), StatDump::Decimal(v));
                 else
-                    settings[entry.key] = v;
+                    entries.emplace_back(std::move(entry.key), std::move(v));
             },
             entry.value);
-    dump["settings"] = settings;
+    dump["settings"] = std::move(settings);
     dump["objects"] = lf::SnapshotObjects(engine);
     return dump;
 }
 
-std::string WriteRunDump(lf::Engine& engine, const std::filesystem::path& file) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out) return "cannot write the dump to " + temp.string();
-        out << SnapshotRun(engine).dump(2) << '\n';
-        if (!out.flush()) return "cannot write the dump to " + temp.string();
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) return "cannot move the dump to " + file.string() + ": " + ec.message();
-    return "";
+std::string RunDumpText(const lf::Engine& engine) {
+    return SnapshotRun(engine).dump(2, ' ', false,
+                                    nlohmann::ordered_json::error_handler_t::replace) +
+           '\n';
+}
+
+lf::Status WriteRunDump(const lf::Engine& engine, const std::filesystem::path& file) {
+    lf::Status written = lf::WriteRegularFile(file, RunDumpText(engine));
+    if (!written) return lf::Error{"the dump: " + written.error().message};
+    return written;
 }

@@ -9,20 +9,21 @@ std::filesystem::path GameContent::DataDir() {
     return LANEFIRE_DATA_DIR;
 }
 
-std::variant<GameContent, std::string> GameContent::Load(const std::filesystem::path& dataDir) {
-    auto levels = LevelTable::Load(dataDir / "levels.json");
-    if (auto* error = std::get_if<std::string>(&levels)) return *error;
+lf::Result<GameContent> GameContent::Load(const std::filesystem::path& dataDir) {
+    lf::Result<LevelTable> levels = LevelTable::Load(dataDir / "levels.json");
+    if (!levels) return levels.error();
     auto enemies = EnemyTable::Load(dataDir / "enemies.json", VehicleTemplates::HasEnemyModel);
-    if (!enemies) return enemies.error().message;
+    if (!enemies) return enemies.error();
     auto guns = GunTable::Load(dataDir / "guns.json");
-    if (!guns) return guns.error().message;
-    GameContent content{std::get<LevelTable>(std::move(levels)), std::move(enemies).value(),
+    if (!guns) return guns.error();
+    GameContent content{std::move(levels).value(), std::move(enemies).value(),
                         std::move(guns).value()};
     // Every level's mix must name kinds the enemy table knows.
     for (int n = 1; n <= LevelTable::kLevelCount; ++n)
         for (const auto& [kind, weight] : content.levels.Row(n).mix)
             if (!content.enemies.Find(kind))
-                return (dataDir / "levels.json").string() + ": level " + std::to_string(n) +
-                       ": the mix names \"" + kind + "\", which is not in enemies.json";
+                return lf::Error{(dataDir / "levels.json").string() + ": level " +
+                                 std::to_string(n) + ": the mix names \"" + kind +
+                                 "\", which is not in enemies.json"};
     return content;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <variant>
 
 #include "scenes/EnemyTable.h"
 #include "scenes/GunTable.h"
@@ -16,6 +14,5 @@ struct GameContent {
 
     // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
     static std::filesystem::path DataDir();
-    static std::variant<GameContent, std::string> Load(
-        const std::filesystem::path& dataDir = DataDir());
+    static lf::Result<GameContent> Load(const std::filesystem::path& dataDir = DataDir());
 };

@@ -4,8 +4,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+#include "platform/core/Result.h"
 
 // The designer's table of levels (data/levels.json): per level the number of enemy
 // slots in the pool, the enemies to kill, how many may be on the road at once and the
@@ -23,10 +24,13 @@ public:
     static constexpr int kLevelCount = 20;
     // A lane never holds more than six slots, so four lanes take at most 24.
     static constexpr int kMaxSlots = 24;
+    // Far more than twenty rows need; a larger file is refused rather than read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
-    // The table, or a message naming what is wrong and where.
-    static std::variant<LevelTable, std::string> Parse(std::string_view json);
-    static std::variant<LevelTable, std::string> Load(const std::filesystem::path& file);
+    // The table, or a message naming what is wrong and where. Unknown fields and a field
+    // given twice are refused, so a misspelt field is never silently ignored.
+    static lf::Result<LevelTable> Parse(std::string_view json);
+    static lf::Result<LevelTable> Load(const std::filesystem::path& file);
 
     const LevelRow& Row(int level) const { return rows_.at(level - 1); }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/Utf8.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -15,30 +16,36 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 }  // namespace
 
-std::variant<SettingOverride, std::string> ParseSettingOverride(std::string_view assignment) {
+lf::Result<SettingOverride> ParseSettingOverride(std::string_view assignment) {
+    using lf::Error;
+    if (!lf::IsValidUtf8(assignment))
+        return Error{"--set: the setting is not valid UTF-8 text; nothing was stored"};
     auto eq = assignment.find('=');
     if (eq == std::string_view::npos || eq == 0)
-        return "--set expects KEY=VALUE, got '" + std::string(assignment) + "'";
-    std::string_view key = assignment.substr(0, eq);
-    std::string_view text = assignment.substr(eq + 1);
+        return Error{"--set expects KEY=VALUE, got '" + std::string(assignment) + "'"};
+    const std::string key(assignment.substr(0, eq));
+    const std::string text(assignment.substr(eq + 1));
     auto spec = StoredKeys::Lookup(key);
-    if (!spec) return "--set: '" + std::string(key) + "' is not a setting the game stores";
+    if (!spec) return Error{"--set: '" + key + "' is not a setting the game stores"};
     switch (spec->type) {
         case StoredKeys::Type::Int: {
             int v = 0;
             if (!ParseNumber(text, v))
-                return "--set: " + std::string(key) + " takes a whole number, got '" +
-                       std::string(text) + "'";
-            return SettingOverride{std::string(key), v};
+                return Error{"--set: " + key + " takes a whole number, got '" + text + "'"};
+            if (!spec->range.Holds(v))
+                return Error{"--set: " + key + " takes a whole number from " +
+                             std::to_string(spec->range.lo) + " to " +
+                             std::to_string(spec->range.hi) + ", got " + text};
+            return SettingOverride{key, v};
         }
         case StoredKeys::Type::Float: {
             float v = 0;
             if (!ParseNumber(text, v) || !std::isfinite(v))
-                return "--set: " + std::string(key) + " takes a number, got '" + std::string(text) +
-                       "'";
-            return SettingOverride{std::string(key), v};
+                return Error{"--set: " + key + " takes a number, got '" + text + "'"};
+            return SettingOverride{key, v};
         }
-        case StoredKeys::Type::String: return SettingOverride{std::string(key), std::string(text)};
+        case StoredKeys::Type::String:
+            return SettingOverride{key, text};
     }
-    return "--set: unsupported key type";
+    return Error{"--set: unsupported key type"};
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "platform/core/Result.h"
 #include "platform/settings/Settings.h"
 
 // A stored setting given on the command line as KEY=VALUE, parsed with the key's own
@@ -13,5 +13,6 @@ struct SettingOverride {
     lf::Settings::Value value;
 };
 
-// The override, or a message saying what is wrong with it.
-std::variant<SettingOverride, std::string> ParseSettingOverride(std::string_view assignment);
+// The override, or a message saying what is wrong with it: an unknown key, a value of the
+// wrong type, a number outside the key's range or text that is not valid UTF-8.
+lf::Result<SettingOverride> ParseSettingOverride(std::string_view assignment);

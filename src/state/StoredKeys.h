@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -11,11 +12,19 @@ namespace StoredKeys {
 
 enum class Type { Int, Float, String };
 
+// The whole numbers an int key can meaningfully hold; a value outside is refused on input.
+struct Range {
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
+    bool Holds(int value) const { return value >= lo && value <= hi; }
+};
+
 struct Key {
     std::string_view name;  // a family key is this prefix followed by a number from 1
     Type type;
     float fallback;  // for strings the empty text
     bool family = false;
+    Range range{};  // int keys only
 };
 
 // Progress

@@ -48,11 +48,11 @@ protected:
     static const GameContent& Content() {
         static const GameContent content = [] {
             auto loaded = GameContent::Load();
-            if (auto* error = std::get_if<std::string>(&loaded)) {
-                ADD_FAILURE() << *error;
+            if (!loaded) {
+                ADD_FAILURE() << loaded.error().message;
                 return GameContent{};
             }
-            return std::get<GameContent>(std::move(loaded));
+            return std::move(loaded).value();
         }();
         return content;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +16,9 @@ struct RunResult {
     std::string output;
 };
 
-inline RunResult RunLanefire(const std::string& args) {
-    std::string command = std::string(LANEFIRE_BINARY) + " " + args + " 2>&1";
+// `environment` goes before the binary on the shell line ("XDG_DATA_HOME=/x", "env -u DISPLAY").
+inline RunResult RunLanefire(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " " + std::string(LANEFIRE_BINARY) + " " + args + " 2>&1";
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -35,7 +36,8 @@ inline nlohmann::json ReadJson(const std::filesystem::path& file) {
 
 // A fresh, empty folder under the system's temporary directory.
 inline std::filesystem::path FreshDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("lanefire-test-" + name + "-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lanefire-test-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -4,24 +4,19 @@ namespace lf {
 
 ScriptInputSource::ScriptInputSource(InputScript script) : script_(std::move(script)) {}
 
-std::unique_ptr<ScriptInputSource> ScriptInputSource::Load(const std::string& path,
-                                                           std::string& error) {
-    InputScriptLoad load = InputScript::Load(path);
-    if (!load.script) {
-        error = load.error;
-        return nullptr;
-    }
-    return std::make_unique<ScriptInputSource>(std::move(*load.script));
+namespace {
+Result<std::unique_ptr<ScriptInputSource>> SourceOf(Result<InputScript> script) {
+    if (!script) return script.error();
+    return std::make_unique<ScriptInputSource>(std::move(script).value());
+}
+}  // namespace
+
+Result<std::unique_ptr<ScriptInputSource>> ScriptInputSource::Load(const std::string& path) {
+    return SourceOf(InputScript::Load(path));
 }
 
-std::unique_ptr<ScriptInputSource> ScriptInputSource::FromText(std::string_view text,
-                                                               std::string& error) {
-    InputScriptLoad load = InputScript::Parse(text);
-    if (!load.script) {
-        error = load.error;
-        return nullptr;
-    }
-    return std::make_unique<ScriptInputSource>(std::move(*load.script));
+Result<std::unique_ptr<ScriptInputSource>> ScriptInputSource::FromText(std::string_view text) {
+    return SourceOf(InputScript::Parse(text));
 }
 
 void ScriptInputSource::BeginFrame(std::int64_t frame) {

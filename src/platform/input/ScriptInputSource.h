@@ -19,9 +19,8 @@ class ScriptInputSource : public Input {
 public:
     explicit ScriptInputSource(InputScript script);
 
-    // Null on failure, with the reason in `error`.
-    static std::unique_ptr<ScriptInputSource> Load(const std::string& path, std::string& error);
-    static std::unique_ptr<ScriptInputSource> FromText(std::string_view text, std::string& error);
+    static Result<std::unique_ptr<ScriptInputSource>> Load(const std::string& path);
+    static Result<std::unique_ptr<ScriptInputSource>> FromText(std::string_view text);
 
     void BeginFrame(std::int64_t frame) override;
 

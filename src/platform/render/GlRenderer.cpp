@@ -62,6 +62,7 @@ void GlRenderer::Render(Engine& engine) {
     screen.width = w;
     screen.height = h;
     screen.dpi = window_->dpi();
+    if (!drawing_) return;
     bool multisampled = msaaSamples_ > 0 && target_.Resize(w, h, msaaSamples_);
 
     stats_ = {};
@@ -109,8 +110,8 @@ void GlRenderer::Render(Engine& engine) {
         frameKept_ = true;
     }
     if (screenshotPath_) {
-        screenshotError_.clear();
-        WritePng(*screenshotPath_, lastFrame_, &screenshotError_);
+        Status saved = WritePng(*screenshotPath_, lastFrame_);
+        screenshotError_ = saved ? "" : saved.error().message;
         screenshotPath_.reset();
     }
     window_->SwapBuffers();

@@ -50,6 +50,11 @@ public:
     bool screenshotPending() const { return screenshotPath_.has_value(); }
     const std::string& screenshotError() const { return screenshotError_; }
 
+    // With drawing off, Render only keeps engine.screen() up to date: a headless run that
+    // wants just its last frame skips the cost of drawing all the others.
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+
     // Blocks until the GPU has finished every frame handed to it.
     void WaitForGpu();
 
@@ -77,6 +82,7 @@ private:
     RenderStats stats_;
     int msaaSamples_ = 0;
     bool keepLastFrame_ = false;
+    bool drawing_ = true;
     bool frameKept_ = false;
     Image lastFrame_;
     std::optional<std::string> screenshotPath_;

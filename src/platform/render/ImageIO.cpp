@@ -1,5 +1,7 @@
 #include "platform/render/ImageIO.h"
 
+#include "platform/files/RegularFileWriter.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -65,18 +67,20 @@ ImageResult LoadImageFile(const std::string& path) {
     return result;
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string* error) {
-    auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
-        return false;
-    };
+Status WritePng(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
-        return fail("The picture has no pixels or the wrong number of them");
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                        image.width * 4))
-        return fail("Couldn't write " + path + ": " + std::strerror(errno));
-    return true;
+        return Error{"cannot write " + path +
+                     ": the picture has no pixels or the wrong number of them"};
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                                   static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width, image.height, 4, image.rgba.data(),
+                                image.width * 4))
+        return Error{"cannot write " + path + ": the picture could not be encoded"};
+    return WriteRegularFile(path, png);
 }
 
 }  // namespace lf

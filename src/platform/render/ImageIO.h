@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/core/Result.h"
 #include "platform/render/Image.h"
 
 namespace lf {
@@ -22,6 +23,8 @@ struct ImageResult {
 ImageResult DecodeImage(std::span<const std::uint8_t> bytes);
 ImageResult LoadImageFile(const std::string& path);
 
-bool WritePng(const std::string& path, const Image& image, std::string* error = nullptr);
+// Saves the picture as a PNG file, through lf::WriteRegularFile: only a regular file is
+// ever replaced and a failed write leaves nothing behind.
+Status WritePng(const std::string& path, const Image& image);
 
 }  // namespace lf

@@ -4,13 +4,11 @@
 
 namespace lf {
 
-bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+Status Renderer::SaveScreenshot(const std::string& path) {
     Image frame = ReadPixels();
-    if (frame.width == 0 || frame.height == 0) {
-        if (error) *error = "No rendered frame was kept to save";
-        return false;
-    }
-    return WritePng(path, frame, error);
+    if (frame.width == 0 || frame.height == 0)
+        return Error{"cannot write " + path + ": no rendered frame was kept to save"};
+    return WritePng(path, frame);
 }
 
 }  // namespace lf

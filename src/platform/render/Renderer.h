@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Module.h"
+#include "platform/core/Result.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderSettings.h"
@@ -41,7 +42,7 @@ public:
     // The last rendered frame, rows from the top; empty when none was kept.
     virtual Image ReadPixels() { return {}; }
     // Saves the frame ReadPixels gives as a PNG.
-    virtual bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
+    virtual Status SaveScreenshot(const std::string& path);
 
     RenderList& renderList() { return renderList_; }
 

@@ -17,6 +17,12 @@ bool HasDisplay() {
 }  // namespace
 
 Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
+    // Left to itself SDL would fall back to a driver that shows nothing, and a window meant
+    // to be seen would open where nobody can see it.
+    if (!options.hidden && options.videoDriver.empty() && !HasDisplay() &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        return Error{"no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+    }
     if (!options.videoDriver.empty()) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(),
                                 SDL_HINT_OVERRIDE);

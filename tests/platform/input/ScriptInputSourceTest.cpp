@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptInputSource.h"
+#include "support/ScratchDir.h"
 
 using namespace lf;
 
@@ -23,11 +27,10 @@ struct Expected {
 };
 
 std::unique_ptr<Engine> EngineWithScript(std::string_view text) {
-    std::string error;
-    auto source = ScriptInputSource::FromText(text, error);
-    EXPECT_TRUE(source) << error;
+    auto source = ScriptInputSource::FromText(text);
+    EXPECT_TRUE(source) << source.error().message;
     Services services;
-    services.Provide<Input>(std::move(source));
+    if (source) services.Provide<Input>(std::move(source).value());
     return std::make_unique<Engine>(std::move(services));
 }
 
@@ -177,36 +180,81 @@ TEST(ScriptInputSourceTest, MalformedScriptsSayWhatIsWrong) {
         {"{\"frames\":[{\"frame\":1,\"pointer\":{\"x\":1,\"y\":1,\"buttons\":[7]}}]}",
          "pointer.buttons[0]: must be a mouse button"},
         {"{\"frames\":[{\"frame\":1,\"quit\":\"yes\"}]}", "quit: must be true or false"},
+        // Numbers no field can hold.
+        {"{\"frames\":[{\"frame\":1e400}]}", "number overflow"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1e400,\"y\":1}]}]}",
+         "number overflow"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1e39,\"y\":1}]}]}",
+         "touches[0].x: must be a number between"},
+        {"{\"frames\":[{\"frame\":1,\"pointer\":{\"x\":1,\"y\":-1e39}}]}",
+         "pointer.y: must be a number between"},
+        {"{\"frames\":[{\"frame\":1,\"scroll\":1e39}]}", "scroll: must be a number between"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":2147483648,\"x\":1,\"y\":1}]}]}",
+         "touches[0].id: must be at most 2147483647"},
+        {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":4294967296,\"x\":1,\"y\":1}]}]}",
+         "touches[0].id: must be at most 2147483647"},
+        {"{\"frames\":[{\"frame\":1,\"keys\":[4294967328]}]}", "keys[0]: must be at most"},
+        {"{\"frames\":[{\"frame\":1,\"keys\":[-2147483649]}]}", "keys[0]: must be at least"},
+        {"{\"frames\":[{\"frame\":18446744073709551615}]}", "frames[0].frame: must be at most"},
+        // A field given twice would otherwise lose one of its values without a word.
+        {"{\"frames\":[{\"frame\":1,\"frame\":2}]}", "field 'frame' is given twice"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        auto source = ScriptInputSource::FromText(c.text, error);
-        EXPECT_EQ(source, nullptr) << c.text;
+        auto source = ScriptInputSource::FromText(c.text);
+        ASSERT_FALSE(source) << c.text;
+        const std::string& error = source.error().message;
         EXPECT_NE(error.find(c.mentions), std::string::npos)
             << "script: " << c.text << "\nerror: " << error << "\nexpected: " << c.mentions;
     }
 }
 
 TEST(ScriptInputSourceTest, LoadsFromAFileAndNamesTheFileInErrors) {
-    std::string path = ::testing::TempDir() + "input-script-test.json";
+    test::ScratchDir dir;
+    const std::string path = (dir / "input-script-test.json").string();
     {
         std::ofstream out(path);
         out << R"({"comment":"one tap","frames":[{"frame":1,"touches":[{"id":0,"x":1,"y":2}]}]})";
     }
-    std::string error;
-    auto source = ScriptInputSource::Load(path, error);
-    ASSERT_NE(source, nullptr) << error;
-    EXPECT_EQ(source->script().entries.size(), 1u);
+    auto source = ScriptInputSource::Load(path);
+    ASSERT_TRUE(source) << source.error().message;
+    EXPECT_EQ((*source)->script().entries.size(), 1u);
     {
         std::ofstream out(path);
         out << "{\"frames\":[{\"frame\":1,}]}";
     }
-    EXPECT_EQ(ScriptInputSource::Load(path, error), nullptr);
-    EXPECT_NE(error.find(path), std::string::npos) << error;
-    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
-    std::remove(path.c_str());
-    EXPECT_EQ(ScriptInputSource::Load(path, error), nullptr);
-    EXPECT_NE(error.find("can't open"), std::string::npos) << error;
+    auto broken = ScriptInputSource::Load(path);
+    ASSERT_FALSE(broken);
+    EXPECT_NE(broken.error().message.find(path), std::string::npos) << broken.error().message;
+    EXPECT_NE(broken.error().message.find("line 1"), std::string::npos) << broken.error().message;
+    std::filesystem::remove(path);
+    auto missing = ScriptInputSource::Load(path);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().message.find("can't open"), std::string::npos);
+}
+
+// Only a regular file of bounded size is read: a device or a pipe would hang the run or fill
+// its memory.
+TEST(ScriptInputSourceTest, ReadsOnlyRegularFilesOfBoundedSize) {
+    test::ScratchDir dir;
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = (dir / "big.json").string();
+    std::ofstream{big};
+    std::filesystem::resize_file(big, InputScript::kMaxFileBytes + 1);
+    struct Case {
+        std::string path;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{{"/dev/zero", "is not a regular file"},
+                                           {fifo, "is not a regular file"},
+                                           {dir.path().string(), "is not a regular file"},
+                                           {big, "is larger than the"}}) {
+        auto source = ScriptInputSource::Load(c.path);
+        ASSERT_FALSE(source) << c.path;
+        EXPECT_NE(source.error().message.find(c.mentions), std::string::npos)
+            << source.error().message;
+        EXPECT_NE(source.error().message.find(c.path), std::string::npos);
+    }
 }
 
 }  // namespace

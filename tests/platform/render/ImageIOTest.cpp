@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/render/ImageIO.h"
+#include "support/ScratchDir.h"
 
 using namespace lf;
 
 namespace {
 
-std::filesystem::path TempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / "lanefire-render-tests";
-    std::filesystem::create_directories(dir);
-    return dir / (std::to_string(::getpid()) + "-" + name);
-}
+using lf::test::ScratchDir;
 
 Image Checker(int w, int h) {
     Image image;
@@ -34,15 +32,15 @@ Image Checker(int w, int h) {
 
 TEST(ImageIOTest, WrittenPngDecodesBackToTheSamePicture) {
     Image original = Checker(13, 7);
-    auto path = TempPath("checker.png");
-    std::string error;
-    ASSERT_TRUE(WritePng(path.string(), original, &error)) << error;
+    ScratchDir dir;
+    auto path = dir / "checker.png";
+    Status written = WritePng(path.string(), original);
+    ASSERT_TRUE(written) << written.error().message;
     ImageResult loaded = LoadImageFile(path.string());
     ASSERT_TRUE(loaded) << loaded.error;
     EXPECT_EQ(loaded.image->width, 13);
     EXPECT_EQ(loaded.image->height, 7);
     EXPECT_EQ(loaded.image->rgba, original.rgba);
-    std::filesystem::remove(path);
 }
 
 TEST(ImageIOTest, MalformedPicturesGiveAnError) {
@@ -63,7 +61,8 @@ TEST(ImageIOTest, MalformedPicturesGiveAnError) {
 }
 
 TEST(ImageIOTest, TruncatedPngGivesAnError) {
-    auto path = TempPath("cut.png");
+    ScratchDir dir;
+    auto path = dir / "cut.png";
     ASSERT_TRUE(WritePng(path.string(), Checker(32, 32)));
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -72,21 +71,56 @@ TEST(ImageIOTest, TruncatedPngGivesAnError) {
     ImageResult r = DecodeImage(bytes);
     EXPECT_FALSE(r);
     EXPECT_FALSE(r.error.empty());
-    std::filesystem::remove(path);
 }
 
 TEST(ImageIOTest, MissingFileAndBadImagesAreReported) {
     ImageResult r = LoadImageFile("/nonexistent/picture.png");
     EXPECT_FALSE(r);
     EXPECT_NE(r.error.find("/nonexistent/picture.png"), std::string::npos);
-    std::string error;
+    ScratchDir dir;
     Image wrong;
     wrong.width = 4;
     wrong.height = 4;
     wrong.rgba.resize(10);
-    EXPECT_FALSE(WritePng(TempPath("wrong.png").string(), wrong, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(WritePng("/nonexistent/dir/out.png", Checker(2, 2), &error));
+    Status written = WritePng((dir / "wrong.png").string(), wrong);
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("wrong.png"), std::string::npos);
+    EXPECT_FALSE(WritePng("/nonexistent/dir/out.png", Checker(2, 2)));
+}
+
+// A screenshot replaces only a regular file; whatever else is at the path stays, the
+// write says why it failed and leaves no temporary file.
+TEST(ImageIOTest, WritesOnlyARegularFileAndLeavesNothingOnFailure) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "folder");
+    std::filesystem::create_symlink(dir / "elsewhere.png", dir / "link.png");
+    std::ofstream(dir / "old.png") << "old";
+    struct Case {
+        std::string target;
+        bool written;
+    };
+    for (const Case& c : std::vector<Case>{{"/dev/full", false},
+                                           {"/dev/null", false},
+                                           {(dir / "folder").string(), false},
+                                           {(dir / "link.png").string(), false},
+                                           {(dir / "no-folder" / "x.png").string(), false},
+                                           {(dir / "old.png").string(), true},
+                                           {(dir / "new.png").string(), true}}) {
+        Status status = WritePng(c.target, Checker(4, 4));
+        EXPECT_EQ(status.ok(), c.written) << c.target;
+        if (!status) {
+            EXPECT_NE(status.error().message.find(c.target), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.png"));
+    EXPECT_TRUE(LoadImageFile((dir / "old.png").string()));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"folder", "link.png", "new.png", "old.png"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "RenderScene.h"
 #include "platform/render/ImageIO.h"
+#include "support/ScratchDir.h"
 
 using namespace lf;
 
@@ -56,21 +57,22 @@ TEST_F(RendererWindow, F11TogglesFullscreenAndOtherKeysPass) {
 
 TEST_F(RendererWindow, NothingToReadBeforeTheFirstFrame) {
     EXPECT_EQ(renderer().ReadPixels().width, 0);
-    std::string error;
-    EXPECT_FALSE(renderer().SaveScreenshot("/tmp/never.png", &error));
-    EXPECT_FALSE(error.empty());
+    test::ScratchDir dir;
+    Status saved = renderer().SaveScreenshot((dir / "never.png").string());
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().message.find("no rendered frame"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "never.png"));
 }
 
 TEST_F(RendererWindow, ScreenshotIsTheLastFrameAsPng) {
     MakeCamera({0, 1, 0, 1});
     MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
     Image frame = Frame();
-    auto path = std::filesystem::temp_directory_path() /
-                ("lanefire-shot-" + std::to_string(::getpid()) + ".png");
-    std::string error;
-    ASSERT_TRUE(renderer().SaveScreenshot(path.string(), &error)) << error;
+    test::ScratchDir dir;
+    auto path = dir / "shot.png";
+    Status saved = renderer().SaveScreenshot(path.string());
+    ASSERT_TRUE(saved) << saved.error().message;
     ImageResult shot = LoadImageFile(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(shot) << shot.error;
     EXPECT_EQ(shot.image->width, kWidth);
     EXPECT_EQ(shot.image->height, kHeight);
@@ -120,17 +122,32 @@ TEST_F(RendererWindow, FramesAreKeptOnlyWhenAsked) {
     Image unkept = Frame();
     ASSERT_EQ(unkept.width, kWidth);
     EXPECT_EQ(Pixel(unkept, 3, 3), glm::ivec4(0, 0, 255, 255));
-    auto path = std::filesystem::temp_directory_path() /
-                ("lanefire-request-" + std::to_string(::getpid()) + ".png");
+    test::ScratchDir dir;
+    auto path = dir / "request.png";
     renderer().RequestScreenshot(path.string());
     EXPECT_TRUE(renderer().screenshotPending());
     engine().Step();
     EXPECT_FALSE(renderer().screenshotPending());
     EXPECT_EQ(renderer().screenshotError(), "");
     ImageResult shot = LoadImageFile(path.string());
-    std::filesystem::remove(path);
     ASSERT_TRUE(shot) << shot.error;
     EXPECT_EQ(Pixel(*shot.image, 3, 3), glm::ivec4(0, 0, 255, 255));
+}
+
+// A headless run that only wants its last frame turns drawing off until then.
+TEST_F(RendererWindow, WithDrawingOffNothingIsDrawnButTheScreenIsKept) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    renderer().SetDrawing(false);
+    engine().screen().width = 1;
+    engine().Step();
+    EXPECT_EQ(engine().screen().width, kWidth);
+    EXPECT_EQ(renderer().stats().meshesDrawn, 0);
+    EXPECT_EQ(renderer().ReadPixels().width, 0);
+    renderer().SetDrawing(true);
+    engine().Step();
+    EXPECT_EQ(renderer().stats().meshesDrawn, 1);
+    EXPECT_EQ(Pixel(renderer().ReadPixels(), kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
 }
 
 TEST_F(RendererWindow, AFailedScreenshotSaysWhy) {

@@ -8,13 +8,13 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettings.h"
-#include "platform/settings/ScratchDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace lf {
 namespace {
 
-using settings_test::ScratchDir;
+using test::ScratchDir;
 
 enum class StoreKind { Memory, Sqlite, SqliteReopened };
 

@@ -2,25 +2,25 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/settings/ScratchDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace lf {
 namespace {
 
-using settings_test::ReadBytes;
-using settings_test::ScratchDir;
-using settings_test::WriteBytes;
+using test::ReadBytes;
+using test::ScratchDir;
+using test::WriteBytes;
 
 std::string RandomBytes(std::size_t count) {
     std::mt19937 random(1234);
@@ -67,6 +67,18 @@ const DamageCase kDamageCases[] = {
          WriteRealStore(dir);
          Truncate(file, std::filesystem::file_size(file) / 2);
      }},
+    // SQLite alone would take a file shorter than its header as a new, empty database.
+    {"TruncatedToOneByte",
+     [](auto& dir, auto& file) {
+         WriteRealStore(dir);
+         Truncate(file, 1);
+     }},
+    {"TruncatedAfterTheMagic",
+     [](auto& dir, auto& file) {
+         WriteRealStore(dir);
+         Truncate(file, 16);
+     }},
+    {"OneStrayByte", [](auto&, auto& file) { WriteBytes(file, "\n"); }},
     {"TruncatedInsideHeader",
      [](auto& dir, auto& file) {
          WriteRealStore(dir);
@@ -115,6 +127,19 @@ const DamageCase kDamageCases[] = {
      }},
 };
 
+// "settings.db.corrupt-YYYYMMDD-HHMMSS". Spelt out by hand: std::regex trips GCC's
+// maybe-uninitialized warning in sanitizer builds.
+bool IsStampedCopyName(const std::string& name) {
+    const std::string prefix = "settings.db.corrupt-";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 15) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const bool dash = i == prefix.size() + 8;
+        if (dash ? name[i] != '-' : !std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::filesystem::path> KeptCopies(const std::filesystem::path& dir,
                                               const std::string& prefix) {
     std::vector<std::filesystem::path> kept;
@@ -140,9 +165,7 @@ TEST_P(SqliteSettingsCorruptTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
 
     const auto kept = KeptCopies(dir.path(), "settings.db.corrupt-");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(std::regex_match(kept[0].filename().string(),
-                                 std::regex(R"(settings\.db\.corrupt-\d{8}-\d{6})")))
-        << kept[0];
+    EXPECT_TRUE(IsStampedCopyName(kept[0].filename().string())) << kept[0];
     EXPECT_EQ(ReadBytes(kept[0]), damaged);
 
     ASSERT_EQ(log.lines.size(), 1u);

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/settings/ScratchDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace lf {
 namespace {
 
-using settings_test::ScratchDir;
+using test::ScratchDir;
 
 struct CrashCase {
     const char* name;

@@ -13,14 +13,14 @@
 
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettings.h"
-#include "platform/settings/ScratchDir.h"
 #include "platform/settings/SqliteSettings.h"
+#include "support/ScratchDir.h"
 
 namespace lf {
 namespace {
 
-using settings_test::ScratchDir;
-using settings_test::WriteBytes;
+using test::ScratchDir;
+using test::WriteBytes;
 
 class SqliteSettingsTest : public testing::Test {
 protected:

@@ -1,12 +1,14 @@
 #include "platform/input/detail/InputScript.h"
 
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/files/StrictJson.h"
+#include "platform/files/TextFile.h"
 #include "platform/input/KeyNames.h"
 
 namespace lf {
@@ -39,14 +41,23 @@ const json& Required(const json& object, const std::string& where, const char* f
     return *it;
 }
 
+// Every coordinate the game can use fits a float; a larger one would become infinite.
 float Number(const json& value, const std::string& where) {
     if (!value.is_number()) Fail(where, "must be a number");
-    return value.get<float>();
+    const auto n = value.get<double>();
+    if (!(std::fabs(n) <= std::numeric_limits<float>::max()))
+        Fail(where, "must be a number between -3.4e38 and 3.4e38");
+    return static_cast<float>(n);
 }
 
-std::int64_t Integer(const json& value, const std::string& where, std::int64_t min) {
+std::int64_t Integer(const json& value, const std::string& where, std::int64_t min,
+                     std::int64_t max = std::numeric_limits<std::int64_t>::max()) {
     if (!value.is_number_integer()) Fail(where, "must be a whole number");
-    auto n = value.get<std::int64_t>();
+    // Above 2^63 the reader keeps the number unsigned; it is out of range either way.
+    const bool tooLarge =
+        value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max);
+    const auto n = value.get<std::int64_t>();
+    if (tooLarge || n > max) Fail(where, "must be at most " + std::to_string(max));
     if (n < min) Fail(where, "must be at least " + std::to_string(min));
     return n;
 }
@@ -72,7 +83,8 @@ InputScript::Finger ParseFinger(const json& j, const std::string& where) {
     if (!j.is_object()) Fail(where, "must be an object like {\"id\":0,\"x\":10,\"y\":20}");
     OnlyFields(j, where, {"id", "x", "y", "phase"});
     InputScript::Finger f;
-    f.id = static_cast<int>(Integer(Required(j, where, "id"), where + ".id", 0));
+    f.id = static_cast<int>(
+        Integer(Required(j, where, "id"), where + ".id", 0, std::numeric_limits<int>::max()));
     f.position.x = Number(Required(j, where, "x"), where + ".x");
     f.position.y = Number(Required(j, where, "y"), where + ".y");
     if (auto it = j.find("phase"); it != j.end()) f.phase = Phase(*it, where + ".phase");
@@ -98,7 +110,9 @@ InputScript::Pointer ParsePointer(const json& j, const std::string& where) {
 }
 
 SDL_Keycode ParseKey(const json& j, const std::string& where) {
-    if (j.is_number_integer()) return j.get<SDL_Keycode>();
+    if (j.is_number_integer())
+        return static_cast<SDL_Keycode>(Integer(j, where, std::numeric_limits<SDL_Keycode>::min(),
+                                                std::numeric_limits<SDL_Keycode>::max()));
     if (!j.is_string()) Fail(where, "must be a key name like \"space\" or an SDL keycode");
     auto key = KeyFromName(j.get<std::string>());
     if (!key) Fail(where, "'" + j.get<std::string>() + "' is not a key name");
@@ -151,28 +165,15 @@ InputScript::Entry ParseEntry(const json& j, std::string where, std::int64_t aft
     return e;
 }
 
-// nlohmann's message starts with an exception tag the reader doesn't need.
-std::string SyntaxMessage(const json::parse_error& e) {
-    std::string what = e.what();
-    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    return what;
-}
-
 }  // namespace
 
-InputScriptLoad InputScript::Parse(std::string_view text) {
-    InputScriptLoad result;
-    json root;
+Result<InputScript> InputScript::Parse(std::string_view text) {
+    Result<json> root = ParseStrictJson(text);
+    if (!root) return Error{"input script: " + root.error().message};
     try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.error = "input script: " + SyntaxMessage(e);
-        return result;
-    }
-    try {
-        if (!root.is_object()) Fail("script", "must be an object like {\"frames\":[...]}");
-        OnlyFields(root, "script", {"frames"});
-        const json& frames = Array(Required(root, "script", "frames"), "frames");
+        if (!root->is_object()) Fail("script", "must be an object like {\"frames\":[...]}");
+        OnlyFields(*root, "script", {"frames"});
+        const json& frames = Array(Required(*root, "script", "frames"), "frames");
         InputScript script;
         std::int64_t previous = -1;
         for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -180,21 +181,18 @@ InputScriptLoad InputScript::Parse(std::string_view text) {
                 ParseEntry(frames[i], "frames[" + std::to_string(i) + "]", previous));
             previous = script.entries.back().frame;
         }
-        result.script = std::move(script);
+        return script;
     } catch (const ScriptError& e) {
-        result.error = std::string("input script: ") + e.what();
+        return Error{std::string("input script: ") + e.what()};
     }
-    return result;
 }
 
-InputScriptLoad InputScript::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, "input script: can't open '" + path + "'"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    InputScriptLoad result = Parse(text.str());
-    if (!result.script) result.error = path + ": " + result.error;
-    return result;
+Result<InputScript> InputScript::Load(const std::string& path) {
+    Result<std::string> text = ReadTextFile(path, kMaxFileBytes);
+    if (!text) return Error{"input script: " + text.error().message};
+    Result<InputScript> script = Parse(*text);
+    if (!script) return Error{path + ": " + script.error().message};
+    return script;
 }
 
 }  // namespace lf

@@ -9,11 +9,10 @@
 #include <SDL_keycode.h>
 #include <glm/vec2.hpp>
 
+#include "platform/core/Result.h"
 #include "platform/input/Touch.h"
 
 namespace lf {
-
-struct InputScriptLoad;
 
 // A recorded or hand-written run of player input, replayed by ScriptInputSource. Each
 // entry gives the state of the controls from its frame on, until the next entry. The
@@ -39,15 +38,14 @@ struct InputScript {
 
     std::vector<Entry> entries;
 
+    // A script file larger than this is refused rather than read.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
     // Parses the JSON text; a malformed script gives an error naming the line and
     // column, or the entry and field, that is wrong.
-    static InputScriptLoad Parse(std::string_view text);
-    static InputScriptLoad Load(const std::string& path);
-};
-
-struct InputScriptLoad {
-    std::optional<InputScript> script;
-    std::string error;
+    static Result<InputScript> Parse(std::string_view text);
+    // Reads a regular file of at most kMaxFileBytes; errors start with the path.
+    static Result<InputScript> Load(const std::string& path);
 };
 
 }  // namespace lf

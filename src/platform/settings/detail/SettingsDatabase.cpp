@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
@@ -199,6 +200,26 @@ int BindValue(sqlite3_stmt* statement, const Settings::Value& value) {
     return BindText(statement, 3, std::get<std::string>(value));
 }
 
+// SQLite takes a file too short for its 100-byte header as an empty database, so a save cut
+// down to a few bytes would start afresh without a word. Any non-empty file must at least
+// begin like a database. (An empty file is fine: a new database, or one whose content is
+// still all in its -wal.)
+std::optional<Problem> CheckHeader(const std::filesystem::path& file) {
+    constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+    constexpr std::uintmax_t kHeaderBytes = 100;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string start(kMagic.size(), '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    if (size < kHeaderBytes || !in || start != kMagic) {
+        return Problem{Failure::Unreadable, "file is not a database (" + std::to_string(size) +
+                                                " bytes without a database header)"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& file, Log& log) {
@@ -210,6 +231,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
         return std::move(opened);
     };
 
+    if (auto problem = CheckHeader(file)) return fail(*problem);
     sqlite3* raw = nullptr;
     const int result =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -8,14 +8,14 @@
 #include <stdexcept>
 #include <string>
 
-namespace lf::settings_test {
+namespace lf::test {
 
 // A fresh directory under the system temp directory, removed with everything in it.
 class ScratchDir {
 public:
     ScratchDir() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "lanefire-settings-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "lanefire-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -43,4 +43,4 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace lf::settings_test
+}  // namespace lf::test
