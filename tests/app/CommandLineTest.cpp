@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "support/RunBinary.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -19,9 +20,13 @@ TEST(CommandLineTest, ParsesEveryFlag) {
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--seed", "x"}, {"--bogus"},
-             {"--set", "nope=1"}, {"--set", "selectedGun=a"}}) {
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames"},
+                                                           {"--frames", "-1"},
+                                                           {"--frames", "ten"},
+                                                           {"--seed", "x"},
+                                                           {"--bogus"},
+                                                           {"--set", "nope=1"},
+                                                           {"--set", "selectedGun=a"}}) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];
     }
@@ -39,50 +44,50 @@ TEST(RunTest, BadFlagsExitWithStatusTwo) {
 }
 
 TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
-    auto dir = FreshDir("dump");
-    auto r = RunLanefire("--headless --frames 5 --data-dir " + dir.string() + " --dump " +
+    lf::test::ScratchDir dir;
+    auto r = RunLanefire("--headless --frames 5 --data-dir " + dir.path().string() + " --dump " +
                          (dir / "s.json").string());
     ASSERT_EQ(r.status, 0) << r.output;
     auto dump = ReadJson(dir / "s.json");
     EXPECT_EQ(dump["frame"], 5);
     EXPECT_EQ(dump["scene"], "FirstScene");
     auto hub = dump["statics"]["Monitor"];
-    EXPECT_EQ(hub["inAppCashGiven"], nlohmann::json({0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(hub["inAppCashGiven"],
+              nlohmann::json({0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
     EXPECT_EQ(hub["restartPrice"], nlohmann::json({0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(hub["lapCount"], 1);
     ASSERT_FALSE(dump["objects"].empty());
     EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor"}));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {
-    auto dir = FreshDir("set");
-    auto r = RunLanefire("--headless --frames 2 --data-dir " + dir.string() +
-                         " --set remainingLives=4 --set damage_1=2.5 --dump " + (dir / "s.json").string());
+    lf::test::ScratchDir dir;
+    auto r = RunLanefire("--headless --frames 2 --data-dir " + dir.path().string() +
+                         " --set remainingLives=4 --set damage_1=2.5 --dump " +
+                         (dir / "s.json").string());
     ASSERT_EQ(r.status, 0) << r.output;
     auto dump = ReadJson(dir / "s.json");
     EXPECT_EQ(dump["settings"]["remainingLives"], 4);
     EXPECT_EQ(dump["settings"]["damage_1"], 2.5);
     EXPECT_EQ(dump["statics"]["Monitor"]["availableKeys"], 4);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(RunTest, AnInputScriptPlaysTheTitleScreen) {
-    auto dir = FreshDir("input");
+    lf::test::ScratchDir dir;
     {
         std::ofstream script(dir / "tap.json");
-        script << R"({"frames": [{"frame": 5, "touches": [{"id": 0, "x": 640, "y": 300}]}, {"frame": 8}]})";
+        script
+            << R"({"frames": [{"frame": 5, "touches": [{"id": 0, "x": 640, "y": 300}]}, {"frame": 8}]})";
     }
     std::ofstream(dir / "bad.json") << R"({"frames": [{"frame": "soon"}]})";
-    auto r = RunLanefire("--headless --frames 20 --data-dir " + dir.string() + " --input " +
+    auto r = RunLanefire("--headless --frames 20 --data-dir " + dir.path().string() + " --input " +
                          (dir / "tap.json").string() + " --dump " + (dir / "s.json").string());
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "Level_1");
-    auto bad = RunLanefire("--headless --frames 2 --data-dir " + dir.string() + " --input " +
+    auto bad = RunLanefire("--headless --frames 2 --data-dir " + dir.path().string() + " --input " +
                            (dir / "bad.json").string());
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("frame"), std::string::npos);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/RunBinary.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ const EarlyInputCase kEarlyInput[] = {
 class EarlyInputTest : public testing::TestWithParam<EarlyInputCase> {};
 
 TEST_P(EarlyInputTest, EntersTheLevelAndRunsOn) {
-    const auto dir = FreshDir(std::string("early-input-") + GetParam().name);
+    lf::test::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     std::ofstream(dir / "input.json") << GetParam().script;
     RunResult run = RunLanefire("--headless --frames 60 --data-dir " + (dir / "data").string() +
                                 " --input " + (dir / "input.json").string() +
@@ -37,7 +39,6 @@ TEST_P(EarlyInputTest, EntersTheLevelAndRunsOn) {
     } else {
         ADD_FAILURE() << "no dump written";
     }
-    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, EarlyInputTest, testing::ValuesIn(kEarlyInput),

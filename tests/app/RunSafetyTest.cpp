@@ -139,4 +139,17 @@ TEST(RunSafetyTest, WithoutADisplayAWindowedRunSaysSoAndSuggestsHeadless) {
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+// The documented example script works as copied.
+TEST(RunSafetyTest, TheDocumentedInputScriptExampleRuns) {
+    ScratchDir dir;
+    const auto example =
+        std::filesystem::path(LANEFIRE_DATA_DIR) / ".." / "docs" / "examples" / "tap-and-aim.json";
+    auto run = RunLanefire("--headless --input " + example.string() + " --dump " +
+                           (dir / "s.json").string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto dump = ReadJson(dir / "s.json");
+    EXPECT_EQ(dump["frame"], 300);
+    EXPECT_EQ(dump["scene"], "Level_1");
+}
+
 }  // namespace

@@ -4,24 +4,25 @@
 #include <string>
 
 #include "support/RunBinary.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 // The real game, run headless from the command line, read back from its dump.
-nlohmann::json RunLevel(int n, const std::string& name) {
-    auto dir = FreshDir(name);
+nlohmann::json RunLevel(int n) {
+    lf::test::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     std::string level = std::to_string(n);
     auto run = RunLanefire(
         "--headless --scene Level_" + level + " --frames 600 --seed 7 --data-dir " + dir.string() +
         " --set selectedLevel=" + level + " --dump " + (dir / "d.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     nlohmann::json dump = run.status == 0 ? ReadJson(dir / "d.json") : nlohmann::json();
-    std::filesystem::remove_all(dir);
     return dump;
 }
 
 TEST(LevelRunTest, EnemiesQueueInTheirLanesAndFightInTheBand) {
-    nlohmann::json dump = RunLevel(3, "level3");
+    nlohmann::json dump = RunLevel(3);
     ASSERT_TRUE(dump.contains("statics"));
     const auto& level = dump["statics"]["level"];
     const auto& slots = level["opponents"];
@@ -61,7 +62,7 @@ TEST(LevelRunTest, EnemiesQueueInTheirLanesAndFightInTheBand) {
 }
 
 TEST(LevelRunTest, TheTutorialPauseHoldsEveryEnemyBack) {
-    nlohmann::json dump = RunLevel(1, "level1");
+    nlohmann::json dump = RunLevel(1);
     ASSERT_TRUE(dump.contains("statics"));
     EXPECT_EQ(dump["statics"]["GamePlay"]["isPaused"], 1);
     EXPECT_EQ(dump["statics"]["GamePlay"]["avialableEnemies"], 0);

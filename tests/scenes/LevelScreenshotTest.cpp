@@ -2,6 +2,7 @@
 
 #include "platform/render/ImageIO.h"
 #include "support/RunBinary.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ Rgb At(const lf::Image& image, int x, int yFromTop) {
 
 // A cheap look at a rendered level: sky above, asphalt in the lanes, grass beside them.
 TEST(LevelScreenshotTest, ShowsSkyRoadAndVerges) {
-    auto dir = FreshDir("shot");
-    auto run = RunLanefire("--headless --scene Level_1 --set selectedGun=1 --frames 30 --data-dir " +
-                           dir.string() + " --screenshot " + (dir / "shot.png").string());
+    lf::test::ScratchDir dir;
+    auto run =
+        RunLanefire("--headless --scene Level_1 --set selectedGun=1 --frames 30 --data-dir " +
+                    dir.path().string() + " --screenshot " + (dir / "shot.png").string());
     if (run.status != 0 && run.output.find("cannot draw") != std::string::npos)
         GTEST_SKIP() << "no OpenGL here: " << run.output;
     ASSERT_EQ(run.status, 0) << run.output;
@@ -37,7 +39,6 @@ TEST(LevelScreenshotTest, ShowsSkyRoadAndVerges) {
     Rgb grass = At(image, 40, 380);
     EXPECT_GT(grass.g, grass.r + 30) << "grass";
     EXPECT_GT(grass.g, grass.b + 30) << "grass";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
