@@ -19,7 +19,7 @@ public:
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lanefire-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) dir_ = pattern;
-        store_ = lf::SqliteSettings::Open(dir_, log_);
+        store_ = lf::SqliteSettings::Open(dir_, log_, 0x4C414E45);
     }
     ~ScratchStore() {
         store_.reset();

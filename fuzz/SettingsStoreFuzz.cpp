@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     lf::CapturedLog log;
-    std::unique_ptr<lf::Settings> store = lf::SqliteSettings::Open(dir, log);
+    std::unique_ptr<lf::Settings> store = lf::SqliteSettings::Open(dir, log, 0x4C414E45);
     if (!store) __builtin_trap();
     for (const lf::Settings::Entry& entry : store->All()) {
         if (!store->Find(entry.key)) __builtin_trap();

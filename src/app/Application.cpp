@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <cstdint>
+
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +19,13 @@
 #include "scenes/GameScenes.h"
 
 namespace {
+
+// The game's identity, which the engine is told rather than knows: the window's title, the
+// folder its saves live in, and the mark on its settings file ("LANE").
+constexpr const char* kTitle = "Lanefire";
+constexpr const char* kDataFolder = "lanefire";
+constexpr std::int32_t kSaveFileId = 0x4C414E45;
+
 constexpr const char* kFirstScene = "FirstScene";
 
 int Fail(int status, const std::string& message) {
@@ -34,7 +43,7 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
     };
     if (options.headless && !options.screenshot) return nullptr;
     lf::WindowOptions window;
-    window.title = "Lanefire";
+    window.title = kTitle;
     window.fullscreen = options.fullscreen;
     if (options.headless) {
         window.hidden = true;
@@ -72,9 +81,9 @@ lf::Result<std::unique_ptr<lf::Input>> OpenInput(const CommandLine& options,
 // A headless run is a test or a tool: it leaves the player's saves alone unless told
 // otherwise with --data-dir or --player-saves.
 std::unique_ptr<lf::Settings> OpenSettings(const CommandLine& options, lf::Log& log) {
-    if (options.dataDir) return lf::SqliteSettings::Open(*options.dataDir, log);
+    if (options.dataDir) return lf::SqliteSettings::Open(*options.dataDir, log, kSaveFileId);
     if (options.headless && !options.playerSaves) return std::make_unique<lf::MemorySettings>();
-    return lf::SqliteSettings::Open(lf::DefaultDataDir(), log);
+    return lf::SqliteSettings::Open(lf::DefaultDataDir(kDataFolder), log, kSaveFileId);
 }
 }  // namespace
 

@@ -63,7 +63,7 @@ TEST(RunSafetyTest, TheDumpWritesTextThatIsNotUtf8WithReplacementCharacters) {
     ScratchDir dir;
     {
         lf::CapturedLog log;
-        auto store = lf::SqliteSettings::Open(dir / "data", log);
+        auto store = lf::SqliteSettings::Open(dir / "data", log, lf::test::kSettingsId);
         store->SetString("lastPromotedStorePage", "caf\xc3 \xff end");
     }
     auto run = RunLanefire("--headless --frames 1 --data-dir " + (dir / "data").string() +

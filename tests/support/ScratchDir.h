@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,9 @@
 #include <string>
 
 namespace lf::test {
+
+// The mark tests put on the settings files they make.
+inline constexpr std::int32_t kSettingsId = 0x4C414E45;
 
 // A fresh directory under the system temp directory, removed with everything in it.
 class ScratchDir {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace lf {
 
-// Where the game keeps what it saves between runs: $XDG_DATA_HOME/lanefire, else
-// $HOME/.local/share/lanefire, else ./lanefire-data. Empty or relative XDG_DATA_HOME is
-// ignored, as the XDG base directory rules ask.
-std::filesystem::path DefaultDataDir();
+// Where a game keeps what it saves between runs, in a folder named `folder`:
+// $XDG_DATA_HOME/<folder>, else $HOME/.local/share/<folder>, else ./<folder>-data. Empty or
+// relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask.
+std::filesystem::path DefaultDataDir(std::string_view folder);
 
 }  // namespace lf

@@ -19,9 +19,10 @@ std::unique_ptr<Settings> FallBack(Log& log, const std::string& line) {
 
 }  // namespace
 
-std::unique_ptr<Settings> SqliteSettings::Open(const std::filesystem::path& dataDir, Log& log) {
+std::unique_ptr<Settings> SqliteSettings::Open(const std::filesystem::path& dataDir, Log& log,
+                                               std::int32_t applicationId) {
     try {
-        return OpenOrFallBack(dataDir, log);
+        return OpenOrFallBack(dataDir, log, applicationId);
     } catch (const std::exception& error) {
         return FallBack(log, "Settings: cannot open the store in " + dataDir.string() + " (" +
                                  error.what() + ")" + kNotSaved);
@@ -31,7 +32,7 @@ std::unique_ptr<Settings> SqliteSettings::Open(const std::filesystem::path& data
 }
 
 std::unique_ptr<Settings> SqliteSettings::OpenOrFallBack(const std::filesystem::path& dataDir,
-                                                         Log& log) {
+                                                         Log& log, std::int32_t applicationId) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     std::error_code ignored;
@@ -44,7 +45,7 @@ std::unique_ptr<Settings> SqliteSettings::OpenOrFallBack(const std::filesystem::
     }
 
     const std::filesystem::path file = dataDir / "settings.db";
-    SettingsDatabase::Opened opened = SettingsDatabase::Open(file, log);
+    SettingsDatabase::Opened opened = SettingsDatabase::Open(file, log, applicationId);
     if (opened.failure == SettingsDatabase::Failure::Unreadable) {
         std::optional<std::filesystem::path> kept = SetAsideCorruptFile(file, error);
         if (!kept) {
@@ -55,7 +56,7 @@ std::unique_ptr<Settings> SqliteSettings::OpenOrFallBack(const std::filesystem::
         }
         log.Write("Settings: " + file.string() + " is not a readable settings database (" +
                   opened.reason + "); moved it to " + kept->string() + " and started afresh.");
-        opened = SettingsDatabase::Open(file, log);
+        opened = SettingsDatabase::Open(file, log, applicationId);
     }
     if (opened.failure != SettingsDatabase::Failure::None) {
         return FallBack(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -20,7 +21,9 @@ public:
     // settings.db.corrupt-YYYYMMDD-HHMMSS and a fresh one started. If there is no usable
     // database at all the result is a MemorySettings, so the game still runs. Every such
     // event is written to `log`, which must stay alive while the store is written to.
-    static std::unique_ptr<Settings> Open(const std::filesystem::path& dataDir, Log& log);
+    // `applicationId` is the game's mark on its file (SQLite's application_id).
+    static std::unique_ptr<Settings> Open(const std::filesystem::path& dataDir, Log& log,
+                                          std::int32_t applicationId);
 
     ~SqliteSettings() override;
 
@@ -34,7 +37,8 @@ public:
 private:
     SqliteSettings(std::filesystem::path file, std::unique_ptr<SettingsDatabase> database,
                    Log& log);
-    static std::unique_ptr<Settings> OpenOrFallBack(const std::filesystem::path& dataDir, Log& log);
+    static std::unique_ptr<Settings> OpenOrFallBack(const std::filesystem::path& dataDir, Log& log,
+                                                    std::int32_t applicationId);
     void ReportWriteFailure(std::string_view change, const std::string& reason);
 
     std::filesystem::path file_;

@@ -61,7 +61,7 @@ TEST_P(DataDirTest, FollowsXdgThenHomeThenWorkingDirectory) {
     const DataDirCase& c = GetParam();
     ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(DefaultDataDir(), std::filesystem::path(c.expected));
+    EXPECT_EQ(DefaultDataDir("lanefire"), std::filesystem::path(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, DataDirTest, testing::ValuesIn(kDataDirCases),

@@ -32,7 +32,7 @@ public:
             return;
         }
         store_.reset();
-        store_ = SqliteSettings::Open(dir_.path(), log_);
+        store_ = SqliteSettings::Open(dir_.path(), log_, lf::test::kSettingsId);
         EXPECT_NE(dynamic_cast<SqliteSettings*>(store_.get()), nullptr);
         EXPECT_TRUE(log_.lines.empty()) << log_.lines.front();
     }

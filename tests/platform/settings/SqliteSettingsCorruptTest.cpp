@@ -32,7 +32,7 @@ std::string RandomBytes(std::size_t count) {
 // A real settings file, closed cleanly, large enough to span many pages.
 void WriteRealStore(const std::filesystem::path& dir) {
     CapturedLog log;
-    auto store = SqliteSettings::Open(dir, log);
+    auto store = SqliteSettings::Open(dir, log, lf::test::kSettingsId);
     for (int i = 0; i < 300; ++i) {
         store->SetString("key" + std::to_string(i),
                          std::string(100, static_cast<char>('a' + i % 26)));
@@ -159,7 +159,7 @@ TEST_P(SqliteSettingsCorruptTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     const std::string damaged = ReadBytes(file);
 
     CapturedLog log;
-    auto store = SqliteSettings::Open(dir.path(), log);
+    auto store = SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
     ASSERT_NE(dynamic_cast<SqliteSettings*>(store.get()), nullptr);
     EXPECT_TRUE(store->All().empty());
 
@@ -175,7 +175,7 @@ TEST_P(SqliteSettingsCorruptTest, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     store->SetInt("fresh", 1);
     store.reset();
     CapturedLog reopenLog;
-    store = SqliteSettings::Open(dir.path(), reopenLog);
+    store = SqliteSettings::Open(dir.path(), reopenLog, lf::test::kSettingsId);
     EXPECT_EQ(store->GetInt("fresh"), 1);
     EXPECT_TRUE(reopenLog.lines.empty());
 }
@@ -193,7 +193,7 @@ TEST(SqliteSettingsCorruptSidecarTest, SidecarFilesMoveAlongWithTheSameSuffix) {
     WriteBytes(dir / "settings.db-shm", "garbage index");
 
     CapturedLog log;
-    auto store = SqliteSettings::Open(dir.path(), log);
+    auto store = SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
     ASSERT_NE(dynamic_cast<SqliteSettings*>(store.get()), nullptr);
 
     const auto kept = KeptCopies(dir.path(), "settings.db.corrupt-");
@@ -206,7 +206,7 @@ TEST(SqliteSettingsCorruptSidecarTest, SidecarFilesMoveAlongWithTheSameSuffix) {
 
     store->SetString("fresh", "start");
     store.reset();
-    store = SqliteSettings::Open(dir.path(), log);
+    store = SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
     EXPECT_EQ(store->GetString("fresh"), "start");
     EXPECT_EQ(log.lines.size(), 1u);
 }
@@ -216,9 +216,9 @@ TEST(SqliteSettingsCorruptRepeatTest, EachDamagedFileKeepsItsOwnCopy) {
     const std::filesystem::path file = dir / "settings.db";
     CapturedLog log;
     WriteBytes(file, "first damaged file");
-    SqliteSettings::Open(dir.path(), log);
+    SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
     WriteBytes(file, "second damaged file");
-    SqliteSettings::Open(dir.path(), log);
+    SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
 
     const auto kept = KeptCopies(dir.path(), "settings.db.corrupt-");
     ASSERT_EQ(kept.size(), 2u);

@@ -63,13 +63,13 @@ TEST_P(SqliteSettingsCrashTest, WritesSurviveSigkillRightAfterTheyReturn) {
     const CrashCase& c = GetParam();
     ScratchDir dir;
     CapturedLog log;
-    c.before(*SqliteSettings::Open(dir.path(), log));
+    c.before(*SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId));
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
         CapturedLog childLog;
-        auto store = SqliteSettings::Open(dir.path(), childLog);
+        auto store = SqliteSettings::Open(dir.path(), childLog, lf::test::kSettingsId);
         c.last(*store);
         raise(SIGKILL);
         _exit(1);
@@ -78,7 +78,7 @@ TEST_P(SqliteSettingsCrashTest, WritesSurviveSigkillRightAfterTheyReturn) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-    auto store = SqliteSettings::Open(dir.path(), log);
+    auto store = SqliteSettings::Open(dir.path(), log, lf::test::kSettingsId);
     ASSERT_NE(dynamic_cast<SqliteSettings*>(store.get()), nullptr);
     const std::vector<Settings::Entry> all = store->All();
     ASSERT_EQ(all.size(), c.expected.size());

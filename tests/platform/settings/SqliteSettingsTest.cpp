@@ -25,7 +25,7 @@ using test::WriteBytes;
 class SqliteSettingsTest : public testing::Test {
 protected:
     std::unique_ptr<Settings> OpenStore() {
-        auto store = SqliteSettings::Open(dir_.path(), log_);
+        auto store = SqliteSettings::Open(dir_.path(), log_, lf::test::kSettingsId);
         EXPECT_NE(dynamic_cast<SqliteSettings*>(store.get()), nullptr);
         return store;
     }
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(SqliteSettingsTest, OpenCreatesTheDataDirectoryWithItsParents) {
     const std::filesystem::path nested = dir_ / "a" / "b" / "lanefire";
-    auto store = SqliteSettings::Open(nested, log_);
+    auto store = SqliteSettings::Open(nested, log_, lf::test::kSettingsId);
 
     EXPECT_NE(dynamic_cast<SqliteSettings*>(store.get()), nullptr);
     EXPECT_TRUE(std::filesystem::exists(nested / "settings.db"));
@@ -161,7 +161,7 @@ TEST_F(SqliteSettingsTest, ReadsComeFromMemoryNotTheFile) {
 TEST_F(SqliteSettingsTest, UncreatableDirectoryFallsBackToMemory) {
     WriteBytes(dir_ / "plain-file", "not a directory");
     const std::filesystem::path dataDir = dir_ / "plain-file" / "lanefire";
-    auto store = SqliteSettings::Open(dataDir, log_);
+    auto store = SqliteSettings::Open(dataDir, log_, lf::test::kSettingsId);
 
     ASSERT_NE(dynamic_cast<MemorySettings*>(store.get()), nullptr);
     ASSERT_EQ(log_.lines.size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(SqliteSettingsTest, UncreatableDirectoryFallsBackToMemory) {
 
 TEST_F(SqliteSettingsTest, UnopenableDatabaseFallsBackToMemoryAndLeavesItAlone) {
     std::filesystem::create_directories(dir_ / "settings.db" / "inside");
-    auto store = SqliteSettings::Open(dir_.path(), log_);
+    auto store = SqliteSettings::Open(dir_.path(), log_, lf::test::kSettingsId);
 
     ASSERT_NE(dynamic_cast<MemorySettings*>(store.get()), nullptr);
     ASSERT_EQ(log_.lines.size(), 1u);

@@ -15,12 +15,11 @@ namespace lf {
 
 namespace {
 
-constexpr std::int64_t kApplicationId = 0x4C414E45;  // "LANE"
 constexpr std::int64_t kSchemaVersion = 1;
 
 // The kind check is spelled with OR: an IN list makes SQLite build a temporary b-tree on
 // every write, which nearly triples the cost of a write.
-std::string CreateSchemaSql() {
+std::string CreateSchemaSql(std::int32_t applicationId) {
     return "BEGIN;"
            "CREATE TABLE settings ("
            "  key TEXT NOT NULL PRIMARY KEY,"
@@ -28,7 +27,7 @@ std::string CreateSchemaSql() {
            "  value NOT NULL"
            ") WITHOUT ROWID;"
            "PRAGMA application_id = " +
-           std::to_string(kApplicationId) +
+           std::to_string(applicationId) +
            ";PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";COMMIT;";
 }
 
@@ -125,18 +124,18 @@ std::optional<Problem> CheckColumns(sqlite3* db) {
 }
 
 // An empty file gets the schema; anything else must already be exactly this game's schema.
-std::optional<Problem> CheckOrCreateSchema(sqlite3* db) {
+std::optional<Problem> CheckOrCreateSchema(sqlite3* db, std::int32_t applicationId) {
     std::int64_t objects = 0;
     if (auto problem = QueryFirst(db, "SELECT count(*) FROM sqlite_master", nullptr, &objects)) {
         return problem;
     }
-    if (objects == 0) return Execute(db, CreateSchemaSql());
+    if (objects == 0) return Execute(db, CreateSchemaSql(applicationId));
 
     std::int64_t id = 0;
     std::int64_t version = 0;
     if (auto problem = QueryFirst(db, "PRAGMA application_id", nullptr, &id)) return problem;
     if (auto problem = QueryFirst(db, "PRAGMA user_version", nullptr, &version)) return problem;
-    if (id != kApplicationId) {
+    if (id != applicationId) {
         return Problem{Failure::Unreadable, "it is a database of another program"};
     }
     if (version != kSchemaVersion) {
@@ -222,7 +221,8 @@ std::optional<Problem> CheckHeader(const std::filesystem::path& file) {
 
 }  // namespace
 
-SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& file, Log& log) {
+SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& file, Log& log,
+                                                 std::int32_t applicationId) {
     Opened opened;
     auto fail = [&opened](Problem problem) {
         opened.failure = problem.failure;
@@ -244,7 +244,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     if (auto problem = CheckIntegrity(raw)) return fail(*problem);
-    if (auto problem = CheckOrCreateSchema(raw)) return fail(*problem);
+    if (auto problem = CheckOrCreateSchema(raw, applicationId)) return fail(*problem);
 
     std::string journal;
     if (auto problem = QueryFirst(raw, "PRAGMA journal_mode = WAL", &journal, nullptr)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@ public:
     };
 
     // Notes that do not stop the open (skipped rows, a read-only file) go to `log`.
-    static Opened Open(const std::filesystem::path& file, Log& log);
+    // `applicationId` marks the file as this game's: a database with another id is taken
+    // for a damaged file, never read as settings.
+    static Opened Open(const std::filesystem::path& file, Log& log, std::int32_t applicationId);
 
     // Each returns an empty string on success, else why the write failed.
     std::string Write(std::string_view key, const Settings::Value& value);
