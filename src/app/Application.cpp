@@ -45,6 +45,8 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
     lf::WindowOptions window;
     window.title = kTitle;
     window.fullscreen = options.fullscreen;
+    if (options.width) window.width = *options.width;
+    if (options.height) window.height = *options.height;
     if (options.headless) {
         window.hidden = true;
         window.videoDriver = "offscreen";

@@ -25,12 +25,16 @@ std::string UsageText() {
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --size WxH          the window's size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
 }
 
-CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
-    CommandLineResult r;
+lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
+    struct {
+        CommandLine options;
+        std::string error;
+    } r;
     CommandLine& o = r.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
@@ -51,53 +55,63 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
+        } else if (flag == "--size") {
+            if (!value(v)) return lf::Error{r.error};
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseWhole(v.substr(0, x), w) ||
+                !ParseWhole(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384)
+                return lf::Error{"--size takes WIDTHxHEIGHT in pixels, each 64 to 16384, got '" +
+                                 v + "'"};
+            o.width = w;
+            o.height = h;
         } else if (flag == "--scene") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             o.scene = v;
         } else if (flag == "--frames") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             std::int64_t n = 0;
             if (!ParseWhole(v, n) || n < 0) {
                 r.error = "--frames takes a whole number of frames, got '" + v + "'";
-                return r;
+                return lf::Error{r.error};
             }
             o.frames = n;
         } else if (flag == "--seed") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             std::uint64_t n = 0;
             if (!ParseWhole(v, n)) {
                 r.error = "--seed takes a whole number, got '" + v + "'";
-                return r;
+                return lf::Error{r.error};
             }
             o.seed = n;
         } else if (flag == "--data-dir") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             o.dataDir = v;
         } else if (flag == "--player-saves") {
             o.playerSaves = true;
         } else if (flag == "--set") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             auto parsed = ParseSettingOverride(v);
             if (!parsed) {
                 r.error = parsed.error().message;
-                return r;
+                return lf::Error{r.error};
             }
             o.settings.push_back(std::move(parsed).value());
         } else if (flag == "--dump") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             o.dump = v;
         } else if (flag == "--screenshot") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             o.screenshot = v;
         } else if (flag == "--input") {
-            if (!value(v)) return r;
+            if (!value(v)) return lf::Error{r.error};
             o.input = v;
         } else {
             r.error = "unknown option '" + flag + "'";
-            return r;
+            return lf::Error{r.error};
         }
     }
     if (o.playerSaves && o.dataDir)
-        r.error = "--player-saves and --data-dir name two different save folders; give one";
-    return r;
+        return lf::Error{"--player-saves and --data-dir name two different save folders; give one"};
+    return o;
 }

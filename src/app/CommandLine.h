@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Result.h"
 #include "state/SettingOverride.h"
 
 struct CommandLine {
     std::optional<std::string> scene;
     bool headless = false;
     bool fullscreen = false;
+    // The window's size in pixels, also the size a headless screenshot is drawn at.
+    std::optional<int> width, height;
     std::optional<std::int64_t> frames;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
@@ -27,10 +30,5 @@ struct CommandLine {
 };
 
 // The parsed command line, or a message that says what is wrong with it.
-struct CommandLineResult {
-    CommandLine options;
-    std::string error;
-};
-
-CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();

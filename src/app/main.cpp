@@ -7,18 +7,19 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    CommandLineResult parsed = ParseCommandLine(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "lanefire: %s\nTry 'lanefire --help'.\n", parsed.error.c_str());
+    lf::Result<CommandLine> parsed = ParseCommandLine(args);
+    if (!parsed) {
+        std::fprintf(stderr, "lanefire: %s\nTry 'lanefire --help'.\n",
+                     parsed.error().message.c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    if (parsed->help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.version) {
+    if (parsed->version) {
         std::printf("lanefire %s\n", LANEFIRE_VERSION);
         return 0;
     }
-    return RunApplication(parsed.options);
+    return RunApplication(*parsed);
 }

@@ -10,13 +10,17 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     auto r = ParseCommandLine({"--scene", "Level_3", "--headless", "--frames", "600", "--seed", "9",
                                "--data-dir", "/tmp/x", "--set", "selectedGun=2", "--set",
                                "TouchpadValue=2.5", "--dump", "d.json"});
-    ASSERT_EQ(r.error, "");
-    EXPECT_EQ(r.options.scene, "Level_3");
-    EXPECT_TRUE(r.options.headless);
-    EXPECT_EQ(r.options.frames, 600);
-    EXPECT_EQ(r.options.seed, 9u);
-    EXPECT_EQ(r.options.settings.size(), 2u);
-    EXPECT_EQ(r.options.dump, "d.json");
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(r->scene, "Level_3");
+    EXPECT_TRUE(r->headless);
+    EXPECT_EQ(r->frames, 600);
+    EXPECT_EQ(r->seed, 9u);
+    EXPECT_EQ(r->settings.size(), 2u);
+    EXPECT_EQ(r->dump, "d.json");
+    auto sized = ParseCommandLine({"--size", "2400x1080"});
+    ASSERT_TRUE(sized) << sized.error().message;
+    EXPECT_EQ(sized->width, 2400);
+    EXPECT_EQ(sized->height, 1080);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
@@ -26,9 +30,16 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
                                                            {"--seed", "x"},
                                                            {"--bogus"},
                                                            {"--set", "nope=1"},
-                                                           {"--set", "selectedGun=a"}}) {
+                                                           {"--set", "selectedGun=a"},
+                                                           {"--size"},
+                                                           {"--size", "2400"},
+                                                           {"--size", "2400x"},
+                                                           {"--size", "0x1080"},
+                                                           {"--size", "2400x1080x3"},
+                                                           {"--size", "99999x1080"}}) {
         auto r = ParseCommandLine(args);
-        EXPECT_NE(r.error, "") << args[0];
+        ASSERT_FALSE(r) << args[0];
+        EXPECT_NE(r.error().message, "") << args[0];
     }
 }
 
