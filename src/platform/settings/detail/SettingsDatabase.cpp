@@ -97,7 +97,10 @@ std::optional<Problem> CheckIntegrity(sqlite3* db) {
     if (!row || verdict == "ok") return std::nullopt;
     // The report spans lines; the log takes one line, and its start says enough.
     std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-    if (verdict.size() > 160) verdict = verdict.substr(0, 160) + "...";
+    if (verdict.size() > 160) {
+        verdict.resize(160);
+        verdict += "...";
+    }
     return Problem{Failure::Unreadable, "integrity check failed: " + verdict};
 }
 
