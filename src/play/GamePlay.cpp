@@ -6,10 +6,12 @@
 
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
+#include "opponents/RollOn.h"
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
+#include "platform/gui/UiText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
@@ -155,6 +157,13 @@ bool GamePlay::Frozen() const {
 
 void GamePlay::Update() {
     if (Frozen()) return;
+    using PS = Monitor::PlayerStatus;
+    if (deadEnemies >= totalEnemies && Monitor::gameStatus == 1 &&
+        Monitor::playerStatus == PS::actived) {
+        Monitor::gameStatus = -1;
+        Monitor::alertStatus = 11111;
+        StartCoroutine(PlayerWin());
+    }
     moveRoads();
     moveOpponents();
     if (isPaused == 0 && spawnEnemies < totalEnemies && avialableEnemies < maxEnemiesOnGround)
@@ -171,6 +180,15 @@ void GamePlay::moveRoads() {
     if (road_111->position().z < -l1) {
         glm::vec3 other = road_222->position();
         road_111->SetPosition({other.x, other.y, other.z + RoadLength(*road_222)});
+        // The segment now under the vehicles carries the wrecks' start effects.
+        if (road_111->position().z >= 118) {
+            RollOn::road1 = road_111;
+            RollOn::road2 = nullptr;
+        }
+        if (road_222->position().z >= 118) {
+            RollOn::road2 = road_222;
+            RollOn::road1 = nullptr;
+        }
     }
     float l2 = RoadLength(*road_222);
     if (road_222->position().z < -l2) {
@@ -250,6 +268,7 @@ void GamePlay::spawnOpponent() {
     slot->tag = 1;
     lf::Transform& body = *slot->body;
     if (auto* look = body.gameObject().GetComponent<EnemyCollision>()) look->enmActiveFlag = 1;
+    if (auto* roll = body.gameObject().GetComponent<RollOn>()) roll->isDead = 0;
     body.SetRotation(glm::quat(1, 0, 0, 0));
     body.gameObject().SetActive(true);
     if (auto* volume = body.gameObject().GetComponent<lf::Collider>()) volume->SetEnabled(true);
@@ -290,6 +309,73 @@ void GamePlay::moveOpponents() {
             SetLamps(body, false);
         }
     }
+}
+
+lf::Routine GamePlay::PlayerWin() {
+    lf::Settings& settings = engine().Get<lf::Settings>();
+    settings.SetInt(StoredKeys::availableBalance, Monitor::score - Monitor::deductOutOfAmmoScore);
+    settings.SetInt(StoredKeys::continueStatus, 1);
+    std::string num;
+    for (char c : engine().activeSceneName())
+        if (c >= '0' && c <= '9') num += c;
+    settings.SetInt(StoredKeys::selectedLevel, settings.GetInt(StoredKeys::selectedLevel) + 1);
+    co_await lf::Seconds{1};
+    Monitor::shootFlag = 0;
+    Monitor::playerStatus = Monitor::PlayerStatus::win;
+    Monitor::gameStatus = 21;
+    Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
+}
+
+std::string GamePlay::FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash) {
+    return "Enemies Killed\t:\t" + std::to_string(kills) + "\nBullets Used\t\t:\t" +
+           std::to_string(bulletsUsed) + "\nLevel Cash\t\t\t:\t" + std::to_string(levelCash) +
+           "\nTotal Cash\t\t\t:\t" + std::to_string(totalCash);
+}
+
+void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
+    if (popUpList.empty())
+        CreateNewPopUp(score, "");
+    else
+        LaunchPopUpFromPool(score, "");
+}
+
+void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {
+    for (const auto& popUp : popUpList)
+        if (popUp && !popUp->activeSelf()) {
+            LauchOnScreen(*popUp, scoreToAdd, scoreString);
+            return;
+        }
+    CreateNewPopUp(scoreToAdd, scoreString);
+}
+
+void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
+    // A label without its template still pays: the cash is the point, the label the show.
+    if (!scoreLablePrefab) {
+        Monitor::score += scoreToAdd;
+        Monitor::outOfAmmoScore += scoreToAdd;
+        waveScore += scoreToAdd;
+        return;
+    }
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::GameObject& popUp =
+        engine().Instantiate(scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    LauchOnScreen(popUp, scoreToAdd, scoreString);
+    popUpList.push_back(popUp);
+}
+
+void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string& /*scoreString*/) {
+    popUp.SetActive(true);
+    Monitor::score += score;
+    Monitor::outOfAmmoScore += score;
+    waveScore += score;
+    if (popUp.transform().childCount() == 0) return;
+    auto* text = popUp.transform().GetChild(0)->gameObject().GetComponent<lf::UiText>();
+    if (!text) return;
+    text->text = "+ " + std::to_string(score);
+    static constexpr glm::vec4 kColours[] = {{0, 0, 0, 1},          {1, 0, 1, 1}, {0, 1, 0, 1},
+                                             {1, 0.92f, 0.016f, 1}, {1, 0, 0, 1}, {0, 1, 1, 1},
+                                             {1, 1, 1, 1}};
+    text->color = kColours[engine().random().Range(1, 8) - 1];
 }
 
 void GamePlay::ResetStatics() {
