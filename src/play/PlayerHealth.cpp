@@ -36,7 +36,7 @@ int PlayerHealth::RestartPriceOf(int level) {
     int group = level / 4 + 1;
     const auto& prices = Monitor::restartPrice;
     // A level past the table (or below it) costs what the last group costs.
-    if (group < 0) group = 0;
+    if (group < 1) group = 1;
     if (prices.empty()) return 0;
     if (group >= static_cast<int>(prices.size())) group = static_cast<int>(prices.size()) - 1;
     while (group > 0 && prices[static_cast<std::size_t>(group)] == 0) --group;
@@ -84,6 +84,9 @@ lf::Routine PlayerHealth::ShakeEffect(glm::vec3 _value) {
     if (tweens.Count(gameObject()) > 1) co_return;
     lf::TweenOptions shake;
     shake.time = kShakeTime;
+    // A shake begun while another runs starts from the other's tilt and would end there;
+    // each one ends with the vehicle straight. The tweens of this object stop with it.
+    shake.onComplete = [this] { ResetAngles(); };
     tweens.ShakeRotation(gameObject(), _value, std::move(shake));
     co_await lf::Seconds{kShakeTime};
     ResetAngles();
