@@ -318,7 +318,11 @@ lf::Routine GamePlay::PlayerWin() {
     std::string num;
     for (char c : engine().activeSceneName())
         if (c >= '0' && c <= '9') num += c;
-    settings.SetInt(StoredKeys::selectedLevel, settings.GetInt(StoredKeys::selectedLevel) + 1);
+    int levelNumber = num.empty() || num.size() > 4 ? 0 : std::stoi(num);
+    // A level entered with no stored level (straight into its scene) still moves the
+    // player on past itself, not back to level 1.
+    int stored = settings.GetInt(StoredKeys::selectedLevel);
+    settings.SetInt(StoredKeys::selectedLevel, (stored >= 1 ? stored : levelNumber) + 1);
     co_await lf::Seconds{1};
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;
