@@ -62,6 +62,8 @@ void GamePlay::SetUpLevel() {
     resetGunPosFlag = 0;
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
+    if (Monitor* hub = Monitor::delegateObject.Get())
+        if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
 
     selectedVehicle = settings.GetInt(StoredKeys::selectedCar, 1);
     isPaused = 0;
@@ -156,6 +158,10 @@ bool GamePlay::Frozen() const {
 }
 
 void GamePlay::Update() {
+    if (Monitor::isBuyRutimeBulletPressed == 3) {
+        Monitor::isBuyRutimeBulletPressed = 4;
+        StartCoroutine(ResumeGame(1));
+    }
     if (Frozen()) return;
     using PS = Monitor::PlayerStatus;
     if (deadEnemies >= totalEnemies && Monitor::gameStatus == 1 &&
@@ -328,6 +334,44 @@ lf::Routine GamePlay::PlayerWin() {
     Monitor::playerStatus = Monitor::PlayerStatus::win;
     Monitor::gameStatus = 21;
     Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
+}
+
+lf::Routine GamePlay::ResumeGame(int type) {
+    engine().time().SetTimeScale(1);
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::UiText* text = hub ? hub->resumeText.Get() : nullptr;
+    // Sized against the overlay's design width: the canvas scales it to the screen.
+    constexpr int kDesignWidth = 1280;
+    auto show = [text](const std::string& what, int size) {
+        if (!text) return;
+        if (!what.empty()) text->text = what;
+        text->fontSize = size;
+    };
+    if (text) text->gameObject().SetActive(true);
+    show(type == 1   ? "Purchase Sucessful !"
+         : type == 2 ? "Be Ready !"
+                     : "",
+         kDesignWidth * 30 / 1024);
+    co_await lf::Seconds{0.6f};
+    int t = 3;
+    show("3", kDesignWidth * 80 / 1024);
+    co_await lf::Seconds{0.5f};
+    while (true) {
+        t -= 1;
+        if (t < 0) break;
+        show(t > 0 ? std::to_string(t) : "G0 !", kDesignWidth * 80 / 1024);
+        co_await lf::Seconds{0.5f};
+    }
+    if (text) text->gameObject().SetActive(false);
+    Monitor::playerStatus = Monitor::PlayerStatus::actived;
+    Monitor::displayLowAmmoFlag = 0;
+    Monitor::isBuyRutimeBulletPressed = 0;
+}
+
+void GamePlay::OnSuccessfulPurchase() {
+    StartCoroutine(ResumeGame(1));
+    engine().time().SetTimeScale(1);
+    Monitor::alertStatus = 0;
 }
 
 std::string GamePlay::FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash) {

@@ -66,6 +66,10 @@ public:
     // The win: stores the cash, the won result and the next level, and a second later
     // tells the hub the level is won.
     lf::Routine PlayerWin();
+    // The countdown back into play after a purchase: a message, then "3", "2", "1",
+    // "G0 !" half a second each, then the player is back in action.
+    lf::Routine ResumeGame(int type);
+    void OnSuccessfulPurchase();
     // A floating cash label worth `score` for a hit; the cash is paid out at once.
     void ScoreLabel(int score, glm::vec3 pos);
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);

@@ -120,6 +120,12 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     Counter(hud, "text_cash", {-400, -50}, 6, {1.0f, 0.86f, 0.3f, 1});
     Counter(hud, "text_enemiesKilled", {0, -50}, 1, {1, 1, 1, 1});
 
+    lf::GameObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
+    auto& countdown = Text(resume, 37, lf::TextAnchor::MiddleCenter);
+    countdown.color = {1.0f, 0.9f, 0.35f, 1};
+    hub.resumeText = countdown;
+    resume.SetActive(false);
+
     hud.SetActive(false);
 }
 
