@@ -368,6 +368,12 @@ lf::Routine GamePlay::ResumeGame(int type) {
     Monitor::isBuyRutimeBulletPressed = 0;
 }
 
+void GamePlay::OnDestroy() {
+    Log("Monitor.score " + std::to_string(Monitor::score));
+    if (Monitor::score > 0)
+        engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
+}
+
 void GamePlay::OnSuccessfulPurchase() {
     StartCoroutine(ResumeGame(1));
     engine().time().SetTimeScale(1);

@@ -87,6 +87,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Level teardown: the cash earned is kept when the level is left.
+    void OnDestroy() override;
 
 private:
     void SetUpLevel();

@@ -88,6 +88,14 @@ TEST_F(ScoreLabelTest, HudCountersShowTheCashAndTheKills) {
     EXPECT_EQ(kills, "Enemies Killed : 3/12");
 }
 
+TEST_F(ScoreLabelTest, LeavingTheLevelKeepsTheCashEarned) {
+    level->ScoreLabel(40, {0, 0, 0});
+    engine().LoadScene("FirstScene");
+    Frames(2);
+    EXPECT_EQ(settings().GetInt("availableBalance"), 1040);
+    EXPECT_TRUE(log().Contains("Monitor.score 1040"));
+}
+
 TEST(AkTextUpdaterTest, EachNumberShowsItsHubValue) {
     Monitor::ResetStatics();
     Monitor::str_restartPrice = "3000";
