@@ -36,7 +36,7 @@ void Burst(lf::GameObject& root, int pieces, float life, float size, glm::vec2 s
 }
 
 void BuildExplosion(lf::GameObject& root) {
-    Burst(root, 24, 1.1f, 4.5f, {4, 11}, {0.22f, 0.22f, 0.35f});
+    Burst(root, 28, 1.1f, 2.8f, {4, 11}, {0.22f, 0.22f, 0.35f});
     auto& boom = root.AddComponent<lf::AudioSource>();
     boom.SetClip(SoundBank::Explosion());
     boom.SetPlayOnAwake(true);
