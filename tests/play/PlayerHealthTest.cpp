@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "opponents/MoveOpponent.h"
+#include "opponents/Opponent.h"
 #include "platform/tween/Tweener.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
@@ -97,6 +99,27 @@ TEST_P(PlayerHealthDeathTest, TheHitThatEmptiesTheHealthLosesTheLevelOnItsTimes)
 INSTANTIATE_TEST_SUITE_P(Rams, PlayerHealthDeathTest,
                          ::testing::Values(TwoRams{60, 40, true}, TwoRams{60, 39.5f, false},
                                            TwoRams{20, 200, true}));
+
+TEST_F(PlayerHealthTest, ARamStillEndsTheLevelWhenTheRammerIsShotDeadAtOnce) {
+    Enter(5);
+    health->currentHealth = 5;
+    GamePlay& level = *GamePlay::delegateObj;
+    level.spawnOpponent();
+    Vehicle* slot = nullptr;
+    for (Vehicle& v : level.opponents)
+        if (v.tag == 1) slot = &v;
+    ASSERT_NE(slot, nullptr);
+    slot->tag = 2;
+    // Alongside the pickup, where its box touches the pickup's.
+    slot->body->SetPosition({1.2f, 0, 210});
+    slot->body->gameObject().AddComponent<MoveOpponent>();
+    for (int i = 0; i < 10 && Monitor::gameStatus == 1; ++i) engine().Step();
+    ASSERT_EQ(Monitor::gameStatus, -1) << "the ram was fatal";
+    slot->body->gameObject().GetComponent<Opponent>()->currHealth = 0;
+    Frames(80);
+    EXPECT_EQ(slot->body->gameObject().GetComponent<MoveOpponent>(), nullptr);
+    EXPECT_EQ(Monitor::gameStatus, 23);
+}
 
 TEST_F(PlayerHealthTest, TheRestartPriceFollowsTheLevelsGroupOfFour) {
     Enter(1);
