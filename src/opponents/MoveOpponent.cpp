@@ -146,7 +146,9 @@ void MoveOpponent::Ram(lf::Collider& player) {
     int dirX = Away(own.x, theirs.x), dirZ = Away(own.z, theirs.z);
     auto* health = player.gameObject().GetComponent<PlayerHealth>();
     auto* stats = GetComponent<Opponent>();
-    if (health && stats) StartCoroutine(health->ReduceHealth(stats->giveDamage));
+    // The vehicle owns the routine: a car shot dead (and its movement detached) right after
+    // ramming must not cut off the flash or the death sequence it started.
+    if (health && stats) health->StartCoroutine(health->ReduceHealth(stats->giveDamage));
     Monitor* hub = Monitor::delegateObject.Get();
     if (hub && hub->dashEffect) {
         float length = 0;

@@ -6,10 +6,12 @@
 
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
+#include "opponents/RollOn.h"
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
+#include "platform/gui/UiText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
@@ -60,6 +62,8 @@ void GamePlay::SetUpLevel() {
     resetGunPosFlag = 0;
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
+    if (Monitor* hub = Monitor::delegateObject.Get())
+        if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
 
     selectedVehicle = settings.GetInt(StoredKeys::selectedCar, 1);
     isPaused = 0;
@@ -154,7 +158,18 @@ bool GamePlay::Frozen() const {
 }
 
 void GamePlay::Update() {
+    if (Monitor::isBuyRutimeBulletPressed == 3) {
+        Monitor::isBuyRutimeBulletPressed = 4;
+        StartCoroutine(ResumeGame(1));
+    }
     if (Frozen()) return;
+    using PS = Monitor::PlayerStatus;
+    if (deadEnemies >= totalEnemies && Monitor::gameStatus == 1 &&
+        Monitor::playerStatus == PS::actived) {
+        Monitor::gameStatus = -1;
+        Monitor::alertStatus = 11111;
+        StartCoroutine(PlayerWin());
+    }
     moveRoads();
     moveOpponents();
     if (isPaused == 0 && spawnEnemies < totalEnemies && avialableEnemies < maxEnemiesOnGround)
@@ -171,6 +186,15 @@ void GamePlay::moveRoads() {
     if (road_111->position().z < -l1) {
         glm::vec3 other = road_222->position();
         road_111->SetPosition({other.x, other.y, other.z + RoadLength(*road_222)});
+        // The segment now under the vehicles carries the wrecks' start effects.
+        if (road_111->position().z >= 118) {
+            RollOn::road1 = road_111;
+            RollOn::road2 = nullptr;
+        }
+        if (road_222->position().z >= 118) {
+            RollOn::road2 = road_222;
+            RollOn::road1 = nullptr;
+        }
     }
     float l2 = RoadLength(*road_222);
     if (road_222->position().z < -l2) {
@@ -250,6 +274,7 @@ void GamePlay::spawnOpponent() {
     slot->tag = 1;
     lf::Transform& body = *slot->body;
     if (auto* look = body.gameObject().GetComponent<EnemyCollision>()) look->enmActiveFlag = 1;
+    if (auto* roll = body.gameObject().GetComponent<RollOn>()) roll->isDead = 0;
     body.SetRotation(glm::quat(1, 0, 0, 0));
     body.gameObject().SetActive(true);
     if (auto* volume = body.gameObject().GetComponent<lf::Collider>()) volume->SetEnabled(true);
@@ -290,6 +315,121 @@ void GamePlay::moveOpponents() {
             SetLamps(body, false);
         }
     }
+}
+
+lf::Routine GamePlay::PlayerWin() {
+    lf::Settings& settings = engine().Get<lf::Settings>();
+    settings.SetInt(StoredKeys::availableBalance, Monitor::score - Monitor::deductOutOfAmmoScore);
+    settings.SetInt(StoredKeys::continueStatus, 1);
+    std::string num;
+    for (char c : engine().activeSceneName())
+        if (c >= '0' && c <= '9') num += c;
+    int levelNumber = num.empty() || num.size() > 4 ? 0 : std::stoi(num);
+    // A level entered with no stored level (straight into its scene) still moves the
+    // player on past itself, not back to level 1.
+    int stored = settings.GetInt(StoredKeys::selectedLevel);
+    settings.SetInt(StoredKeys::selectedLevel, (stored >= 1 ? stored : levelNumber) + 1);
+    co_await lf::Seconds{1};
+    Monitor::shootFlag = 0;
+    Monitor::playerStatus = Monitor::PlayerStatus::win;
+    Monitor::gameStatus = 21;
+    Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
+}
+
+lf::Routine GamePlay::ResumeGame(int type) {
+    engine().time().SetTimeScale(1);
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::UiText* text = hub ? hub->resumeText.Get() : nullptr;
+    // Sized against the overlay's design width: the canvas scales it to the screen.
+    constexpr int kDesignWidth = 1280;
+    auto show = [text](const std::string& what, int size) {
+        if (!text) return;
+        if (!what.empty()) text->text = what;
+        text->fontSize = size;
+    };
+    if (text) text->gameObject().SetActive(true);
+    show(type == 1   ? "Purchase Sucessful !"
+         : type == 2 ? "Be Ready !"
+                     : "",
+         kDesignWidth * 30 / 1024);
+    co_await lf::Seconds{0.6f};
+    int t = 3;
+    show("3", kDesignWidth * 80 / 1024);
+    co_await lf::Seconds{0.5f};
+    while (true) {
+        t -= 1;
+        if (t < 0) break;
+        show(t > 0 ? std::to_string(t) : "G0 !", kDesignWidth * 80 / 1024);
+        co_await lf::Seconds{0.5f};
+    }
+    if (text) text->gameObject().SetActive(false);
+    Monitor::playerStatus = Monitor::PlayerStatus::actived;
+    Monitor::displayLowAmmoFlag = 0;
+    Monitor::isBuyRutimeBulletPressed = 0;
+}
+
+void GamePlay::OnDestroy() {
+    Log("Monitor.score " + std::to_string(Monitor::score));
+    if (Monitor::score > 0)
+        engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
+}
+
+void GamePlay::OnSuccessfulPurchase() {
+    StartCoroutine(ResumeGame(1));
+    engine().time().SetTimeScale(1);
+    Monitor::alertStatus = 0;
+}
+
+std::string GamePlay::FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash) {
+    return "Enemies Killed\t:\t" + std::to_string(kills) + "\nBullets Used\t\t:\t" +
+           std::to_string(bulletsUsed) + "\nLevel Cash\t\t\t:\t" + std::to_string(levelCash) +
+           "\nTotal Cash\t\t\t:\t" + std::to_string(totalCash);
+}
+
+void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
+    if (popUpList.empty())
+        CreateNewPopUp(score, "");
+    else
+        LaunchPopUpFromPool(score, "");
+}
+
+void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {
+    for (const auto& popUp : popUpList)
+        if (popUp && !popUp->activeSelf()) {
+            LauchOnScreen(*popUp, scoreToAdd, scoreString);
+            return;
+        }
+    CreateNewPopUp(scoreToAdd, scoreString);
+}
+
+void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
+    // A label without its template still pays: the cash is the point, the label the show.
+    if (!scoreLablePrefab) {
+        Monitor::score += scoreToAdd;
+        Monitor::outOfAmmoScore += scoreToAdd;
+        waveScore += scoreToAdd;
+        return;
+    }
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::GameObject& popUp =
+        engine().Instantiate(scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    LauchOnScreen(popUp, scoreToAdd, scoreString);
+    popUpList.push_back(popUp);
+}
+
+void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string& /*scoreString*/) {
+    popUp.SetActive(true);
+    Monitor::score += score;
+    Monitor::outOfAmmoScore += score;
+    waveScore += score;
+    if (popUp.transform().childCount() == 0) return;
+    auto* text = popUp.transform().GetChild(0)->gameObject().GetComponent<lf::UiText>();
+    if (!text) return;
+    text->text = "+ " + std::to_string(score);
+    static constexpr glm::vec4 kColours[] = {{0, 0, 0, 1},          {1, 0, 1, 1}, {0, 1, 0, 1},
+                                             {1, 0.92f, 0.016f, 1}, {1, 0, 0, 1}, {0, 1, 1, 1},
+                                             {1, 1, 1, 1}};
+    text->color = kColours[engine().random().Range(1, 8) - 1];
 }
 
 void GamePlay::ResetStatics() {

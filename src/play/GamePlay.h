@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/Routine.h"
 #include "play/Vehicle.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
@@ -61,6 +63,21 @@ public:
     // Drives approaching slots, hands them over at z 160, frees slots past z 240.
     void moveOpponents();
 
+    // The win: stores the cash, the won result and the next level, and a second later
+    // tells the hub the level is won.
+    lf::Routine PlayerWin();
+    // The countdown back into play after a purchase: a message, then "3", "2", "1",
+    // "G0 !" half a second each, then the player is back in action.
+    lf::Routine ResumeGame(int type);
+    void OnSuccessfulPurchase();
+    // A floating cash label worth `score` for a hit; the cash is paid out at once.
+    void ScoreLabel(int score, glm::vec3 pos);
+    void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);
+    void CreateNewPopUp(int scoreToAdd, const std::string& scoreString);
+    void LauchOnScreen(lf::GameObject& popUp, int score, const std::string& scoreString);
+    // The four lines of the win panel.
+    static std::string FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash);
+
     static void ResetStatics();
     static nlohmann::ordered_json DumpStatics();
     // The live level's wave: counters, lanes and every slot.
@@ -70,6 +87,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Level teardown: the cash earned is kept when the level is left.
+    void OnDestroy() override;
 
 private:
     void SetUpLevel();

@@ -1,21 +1,99 @@
 #include "play/PlayerHealth.h"
 
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/gui/GuiTexture.h"
+#include "platform/physics/Collider.h"
+#include "platform/settings/Settings.h"
+#include "platform/tween/Tweener.h"
+#include "state/Monitor.h"
 #include "state/StatDump.h"
+#include "state/StoredKeys.h"
+
+namespace {
+constexpr float kShakeTime = 0.75f;
+}
 
 void PlayerHealth::Awake() {
     delegateObj = this;
 }
 
 void PlayerHealth::Start() {
+    if (healthBlinkerPrefab) {
+        lf::GameObject& blinker = Instantiate(healthBlinkerPrefab, {0, 0, 0});
+        const lf::Screen& screen = engine().screen();
+        if (auto* picture = blinker.GetComponent<lf::GuiTexture>())
+            picture->pixelInset = {0, 0, screen.width, screen.height};
+        blinker.SetActive(false);
+        healthBlinker = blinker;
+    }
     currentHealth = fullHealth;
     healthFraction = fullHealth / fullHealth;
 }
 
+int PlayerHealth::RestartPriceOf(int level) {
+    int group = level / 4 + 1;
+    const auto& prices = Monitor::restartPrice;
+    // A level past the table (or below it) costs what the last group costs.
+    if (group < 1) group = 1;
+    if (prices.empty()) return 0;
+    if (group >= static_cast<int>(prices.size())) group = static_cast<int>(prices.size()) - 1;
+    while (group > 0 && prices[static_cast<std::size_t>(group)] == 0) --group;
+    return prices[static_cast<std::size_t>(group)];
+}
+
 lf::Routine PlayerHealth::ReduceHealth(float damage) {
+    glm::vec3 targetPos(0);
+    if (lf::Transform* player = Monitor::transformOfPlayer.Get()) {
+        glm::vec3 size(0);
+        if (auto* collider = GetComponent<lf::Collider>()) size = collider->bounds().size;
+        glm::vec3 p = player->position();
+        targetPos = {p.x, p.y + 0.5f * size.y, p.z - 0.55f * size.z};
+    }
     currentHealth -= damage;
-    // Health used up reads as an empty bar, never a negative one.
-    healthFraction = currentHealth <= 0 ? 0 : currentHealth / fullHealth;
-    co_return;
+    if (currentHealth <= 0) {
+        if (Monitor::playerStatus == Monitor::PlayerStatus::deActived) co_return;
+        Monitor::gameStatus = -1;
+        lf::Settings& settings = engine().Get<lf::Settings>();
+        settings.SetInt(StoredKeys::continueStatus, -1);
+        int lvl = settings.GetInt(StoredKeys::selectedLevel);
+        int lvlPrice = RestartPriceOf(lvl);
+        Monitor::str_restartPrice = std::to_string(lvlPrice);
+        StartCoroutine(ShakeEffect({2, 2, 2}));
+        if (deadEffect) Instantiate(deadEffect, targetPos);
+        healthFraction = 0;
+        Monitor::shootFlag = 0;
+        co_await lf::Seconds{1.25f};
+        Monitor::gameStatus = 23;
+        co_await lf::Seconds{1};
+        Monitor::playerStatus = Monitor::PlayerStatus::deActived;
+        co_return;
+    }
+    healthFraction = currentHealth / fullHealth;
+    if (healthBlinker) healthBlinker->SetActive(true);
+    co_await lf::Seconds{0.2f};
+    if (healthBlinker) healthBlinker->SetActive(false);
+    ResetAngles();
+    StartCoroutine(ShakeEffect({1.5f, 2, 2}));
+}
+
+lf::Routine PlayerHealth::ShakeEffect(glm::vec3 _value) {
+    lf::Tweener& tweens = engine().Get<lf::Tweener>();
+    // Overlapping hits do not pile up rotations.
+    if (tweens.Count(gameObject()) > 1) co_return;
+    lf::TweenOptions shake;
+    shake.time = kShakeTime;
+    // A shake begun while another runs starts from the other's tilt and would end there;
+    // each one ends with the vehicle straight. The tweens of this object stop with it.
+    shake.onComplete = [this] { ResetAngles(); };
+    tweens.ShakeRotation(gameObject(), _value, std::move(shake));
+    co_await lf::Seconds{kShakeTime};
+    ResetAngles();
+}
+
+void PlayerHealth::ResetAngles() {
+    transform().SetLocalEulerAngles({0, 0, 0});
 }
 
 void PlayerHealth::ResetStatics() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -9,10 +10,9 @@
 #include "platform/core/Routine.h"
 
 // The health of the player's vehicle. Enemies that ram the vehicle start ReduceHealth
-// with their damage; the HUD's health bar shows healthFraction.
-//
-// For now a ram only takes health off: the red flash, the shake and the death that
-// loses the level belong to the same routine and come with the combat work.
+// with their damage: each hit flashes the screen red and shakes the vehicle; the hit that
+// uses the health up plays the death and loses the level. The HUD's health bar shows
+// healthFraction.
 class PlayerHealth : public lf::Behaviour {
 public:
     float fullHealth = 100;
@@ -25,6 +25,12 @@ public:
 
     // A timed routine: callers start it and do not wait for it.
     lf::Routine ReduceHealth(float damage);
+    // Shakes this object's rotation for 0.75 s, unless it is already busy shaking.
+    lf::Routine ShakeEffect(glm::vec3 _value);
+    void ResetAngles();
+
+    // The restart price shown after losing `level`: one price per group of four levels.
+    static int RestartPriceOf(int level);
 
     static void ResetStatics();
     static nlohmann::ordered_json DumpStatics();

@@ -5,15 +5,16 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "scenes/DashEffect.h"
-#include "scenes/SoundBank.h"
-#include "platform/render/Image.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
+#include "platform/render/Image.h"
+#include "scenes/DashEffect.h"
+#include "scenes/SoundBank.h"
 #include "state/Monitor.h"
+#include "ui/AkTextUpdater.h"
 #include "weapons/FireBullets.h"
 
 namespace HubCanvas {
@@ -64,6 +65,19 @@ lf::UiText& Text(lf::GameObject& o, int size, lf::TextAnchor align) {
     return t;
 }
 
+// A counter along the top of the HUD: a dark panel and the hub value `number` shows.
+void Counter(lf::GameObject& hud, const char* name, glm::vec2 at, int number, glm::vec4 colour) {
+    lf::GameObject& panel = Element(hud, name, {0.5f, 1}, at, {380, 60});
+    lf::GameObject& back = Element(panel, "Back", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    back.GetComponent<lf::RectTransform>()->Stretch();
+    auto& shade = back.AddComponent<lf::UiImage>();
+    shade.color = {0.05f, 0.07f, 0.12f, 0.6f};
+    shade.raycastTarget = false;
+    lf::GameObject& label = Element(panel, "Text", {0.5f, 0.5f}, {0, 0}, {380, 60});
+    Text(label, 30, lf::TextAnchor::MiddleCenter).color = colour;
+    label.AddComponent<AkTextUpdater>().number = number;
+}
+
 // The in-game HUD the gun and the fire button write: hidden until a gun is in play.
 void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     lf::GameObject& hud = Element(root, "gameplayInterface", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -102,6 +116,15 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     hub.rawImg_ReloadButton = reloadFace;
     lf::GameObject& reloadLabel = Element(reload, "Label", {0.5f, 0.5f}, {0, 0}, {130, 60});
     Text(reloadLabel, 24, lf::TextAnchor::MiddleCenter).text = "RELOAD";
+
+    Counter(hud, "text_cash", {-400, -50}, 6, {1.0f, 0.86f, 0.3f, 1});
+    Counter(hud, "text_enemiesKilled", {0, -50}, 1, {1, 1, 1, 1});
+
+    lf::GameObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
+    auto& countdown = Text(resume, 37, lf::TextAnchor::MiddleCenter);
+    countdown.color = {1.0f, 0.9f, 0.35f, 1};
+    hub.resumeText = countdown;
+    resume.SetActive(false);
 
     hud.SetActive(false);
 }

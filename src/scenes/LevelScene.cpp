@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "play/GamePlay.h"
 #include "scenes/HubCanvas.h"
+#include "scenes/HudTemplates.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
 #include "scenes/RoadTemplate.h"
@@ -59,5 +60,6 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     play.plrVehiclePrefab = {VehicleTemplates::PlayerPickup()};
     play.opponents.assign(row.enemySlots, Vehicle{});
     play.totalEnemies = row.totalEnemies;
+    play.scoreLablePrefab = HudTemplates::ScoreLabel();
     play.maxEnemiesOnGround = row.maxEnemiesOnGround;
 }

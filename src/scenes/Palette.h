@@ -29,6 +29,9 @@ inline constexpr glm::vec3 brass{0.8f, 0.62f, 0.25f};
 inline constexpr glm::vec3 sparkFlash{1.0f, 0.92f, 0.75f};
 inline constexpr glm::vec3 spark{1.0f, 0.62f, 0.18f};
 inline constexpr glm::vec3 ember{0.95f, 0.3f, 0.06f};
+inline constexpr glm::vec3 fireball{1.0f, 0.45f, 0.08f};
+inline constexpr glm::vec3 smoke{0.22f, 0.2f, 0.19f};
+inline constexpr glm::vec3 hurtRed{0.85f, 0.05f, 0.03f};
 inline constexpr glm::vec3 playerPaint{0.95f, 0.55f, 0.1f};
 // Enemy paint variants, one of which each enemy takes when it starts.
 inline constexpr glm::vec3 enemyPaints[] = {

@@ -5,13 +5,17 @@
 
 #include "opponents/Links.h"
 #include "opponents/Opponent.h"
+#include "opponents/RollOn.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "play/EnemyCollision.h"
 #include "play/PlayerHealth.h"
+#include "scenes/ExplosionEffect.h"
 #include "scenes/GunTemplates.h"
+#include "scenes/HudTemplates.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
+#include "scenes/SoundBank.h"
 
 namespace VehicleTemplates {
 
@@ -167,13 +171,19 @@ const Shape* ShapeNamed(std::string_view model) {
 void BuildEnemy(lf::GameObject& root, const Shape& s, const EnemyKind& kind,
                 const std::vector<MaterialPtr>& paints) {
     root.tag = "enemy";
-    BuildCar(root, s, paints, true);
+    Links& links = BuildCar(root, s, paints, true);
     auto& stats = root.AddComponent<Opponent>();
     stats.fullHealth = kind.fullHealth;
     stats.giveDamage = kind.giveDamage;
     stats.score = kind.score;
     root.AddComponent<EnemyCollision>();
     root.AddComponent<lf::AudioSource>();
+    auto& roll = root.AddComponent<RollOn>();
+    roll.body = links.actualBody;
+    roll.shadow = links.shadow;
+    roll.explosion = ExplosionEffect::Prefab();
+    roll.blastEffect = ExplosionEffect::RollStart();
+    roll.blast = SoundBank::Crunch();
 }
 
 void BuildPlayer(lf::GameObject& root) {
@@ -184,7 +194,10 @@ void BuildPlayer(lf::GameObject& root) {
         "Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
     root.tag = "player";
     BuildCar(root, pickup, paint, false);
-    root.AddComponent<PlayerHealth>().fullHealth = kPlayerFullHealth;
+    auto& health = root.AddComponent<PlayerHealth>();
+    health.fullHealth = kPlayerFullHealth;
+    health.healthBlinkerPrefab = HudTemplates::HealthBlinker();
+    health.deadEffect = ExplosionEffect::Prefab();
     float bedTop = pickup.bodyLift + pickup.body.y;
     Part(root, "BedFloor", UnitBox(), bed, {0, bedTop + 0.01f, -1.2f}, {1.7f, 0.04f, 2.2f});
     // The gun stands on a pedestal so it clears the cab roof.

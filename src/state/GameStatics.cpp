@@ -1,5 +1,6 @@
 #include "state/GameStatics.h"
 
+#include "opponents/RollOn.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
@@ -15,6 +16,7 @@ void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
     PlayerHealth::ResetStatics();
+    RollOn::ResetStatics();
     FireBullets::ResetStatics();
     MuzzleFlashAnimate::ResetStatics();
     ObjectRotater::ResetStatics();

@@ -108,6 +108,8 @@ public:
     lf::Ref<lf::UiText> text_bulletInfo;
     lf::Ref<lf::UiImage> image_loadingEffect;
     lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
+    // The countdown shown when play resumes after bullets are bought.
+    lf::Ref<lf::UiText> resumeText;
     // Scene switch: the shop and cash-pack offers are enabled.
     bool isShopActive = false;
 

@@ -1,0 +1,87 @@
+#include "ui/AkTextUpdater.h"
+
+#include "platform/core/Engine.h"
+#include "platform/gui/UiText.h"
+#include "platform/settings/Settings.h"
+#include "platform/tween/Tweener.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+
+namespace {
+
+std::string PackOffer(std::size_t pack) {
+    const auto& cash = Monitor::inAppCashGiven;
+    const auto& price = Monitor::inAppGemsPrice;
+    if (pack >= cash.size() || pack >= price.size()) return "";
+    std::string p = std::to_string(price[pack]);
+    p.erase(p.find_last_not_of('0') + 1);
+    if (!p.empty() && p.back() == '.') p.pop_back();
+    return std::to_string(cash[pack]) + " - " + " $ " + p;
+}
+
+}  // namespace
+
+std::string AkTextUpdater::TextFor(int number) {
+    switch (number) {
+        case 1:
+            return Monitor::enemiesLabel;
+        case 2:
+            return std::to_string(Monitor::requiredKeys);
+        case 3:
+            return "You Need " + std::to_string(Monitor::requiredKeys);
+        case 4:
+        case 5:
+            return std::to_string(Monitor::availableKeys);
+        case 6:
+            return std::to_string(Monitor::score);
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            return PackOffer(static_cast<std::size_t>(number - 6));
+        case 101:
+            return Monitor::responseHeading;
+        case 102:
+            return Monitor::responseDescription;
+        case 104:
+            return Monitor::str_restartPrice;
+        case 105:
+            return Monitor::str_continuePrice;
+        case 106:
+            return "Need " + Monitor::str_restartPrice + "         to restart.";
+        default:
+            return "";
+    }
+}
+
+void AkTextUpdater::Start() {
+    text_ = GetComponent<lf::UiText>();
+    ActualScale = transform().localScale();
+    fadeFlag = -1;
+    if (number == 1000 && text_) text_->text = "Select it";
+    if (number == 6)
+        Monitor::score = engine().Get<lf::Settings>().GetInt(StoredKeys::availableBalance);
+}
+
+void AkTextUpdater::Update() {
+    if (!text_ || number == 1000) return;
+    std::string now = TextFor(number);
+    if (text_->text != now) text_->text = std::move(now);
+}
+
+void AkTextUpdater::scaleEffect(float scl) {
+    lf::TweenOptions grow;
+    grow.time = 0.1f;
+    grow.ease = lf::Ease::easeInSine;
+    grow.onComplete = [this] { scaleActual(); };
+    engine().Get<lf::Tweener>().ScaleTo(gameObject(), ActualScale * scl, std::move(grow));
+}
+
+void AkTextUpdater::scaleActual() {
+    lf::Tweener& tweens = engine().Get<lf::Tweener>();
+    tweens.Stop(gameObject());
+    lf::TweenOptions back;
+    back.time = 0.1f;
+    back.ease = lf::Ease::easeOutBack;
+    tweens.ScaleTo(gameObject(), ActualScale, std::move(back));
+}

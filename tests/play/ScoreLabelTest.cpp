@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gui/UiText.h"
+#include "play/GamePlay.h"
+#include "state/Monitor.h"
+#include "support/GameFixture.h"
+#include "ui/AkTextUpdater.h"
+
+namespace {
+
+// The cash labels of a running level, launched by hand.
+class ScoreLabelTest : public GameFixture {
+protected:
+    void SetUp() override {
+        settings().SetInt("selectedLevel", 3);
+        settings().SetInt("availableBalance", 1000);
+        settings().SetInt("selectedGun", 1);  // a gun in play shows the HUD
+        LaunchInto("Level_3");
+        level = GamePlay::delegateObj.Get();
+        level->SetEnabled(false);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine().Step();
+    }
+    int Labels() const { return static_cast<int>(level->popUpList.size()); }
+    lf::UiText& TextOf(int i) {
+        return *level->popUpList[static_cast<std::size_t>(i)]
+                    ->transform()
+                    .GetChild(0)
+                    ->gameObject()
+                    .GetComponent<lf::UiText>();
+    }
+    GamePlay* level = nullptr;
+};
+
+TEST_F(ScoreLabelTest, EveryRewardPaysThreeCountersAndShowsItsValue) {
+    int cash = Monitor::score;
+    level->ScoreLabel(25, {0, 0, 0});
+    level->ScoreLabel(7, {0, 0, 0});
+    EXPECT_EQ(Monitor::score, cash + 32);
+    EXPECT_EQ(Monitor::outOfAmmoScore, 32);
+    EXPECT_EQ(level->waveScore, 32);
+    ASSERT_EQ(Labels(), 2);
+    EXPECT_EQ(TextOf(0).text, "+ 25");
+    EXPECT_EQ(TextOf(1).text, "+ 7");
+    EXPECT_EQ(TextOf(0).color.a, 1);
+}
+
+TEST_F(ScoreLabelTest, LabelsAreReusedOnceFadedAndAddedOnlyWhenAllShow) {
+    struct Step {
+        int wait;    // frames before the reward
+        int labels;  // pool size after it
+    };
+    // Three at once make three; after 1.7 s all have faded and are reused; one more while
+    // they show again makes a fourth.
+    for (Step s :
+         {Step{0, 1}, Step{1, 2}, Step{1, 3}, Step{102, 3}, Step{0, 3}, Step{0, 3}, Step{0, 4}}) {
+        Frames(s.wait);
+        level->ScoreLabel(10, {0, 0, 0});
+        EXPECT_EQ(Labels(), s.labels);
+    }
+}
+
+TEST_F(ScoreLabelTest, ALabelFadesInAboutOneAndTwoThirdsSecondsThenFreesItself) {
+    level->ScoreLabel(10, {0, 0, 0});
+    lf::GameObject& label = *level->popUpList[0];
+    Frames(98);
+    EXPECT_TRUE(label.activeSelf());
+    EXPECT_GT(TextOf(0).color.a, 0);
+    Frames(4);
+    EXPECT_FALSE(label.activeSelf());
+}
+
+TEST_F(ScoreLabelTest, HudCountersShowTheCashAndTheKills) {
+    level->ScoreLabel(40, {0, 0, 0});
+    Monitor::enemiesLabel = "Enemies Killed : 3/12";
+    Frames(1);
+    std::string cash, kills;
+    for (AkTextUpdater* t : engine().FindObjectsOfType<AkTextUpdater>()) {
+        auto* text = t->GetComponent<lf::UiText>();
+        if (t->number == 6) cash = text->text;
+        if (t->number == 1) kills = text->text;
+    }
+    EXPECT_EQ(cash, std::to_string(Monitor::score));
+    EXPECT_EQ(cash, "1040");
+    EXPECT_EQ(kills, "Enemies Killed : 3/12");
+}
+
+TEST_F(ScoreLabelTest, LeavingTheLevelKeepsTheCashEarned) {
+    level->ScoreLabel(40, {0, 0, 0});
+    engine().LoadScene("FirstScene");
+    Frames(2);
+    EXPECT_EQ(settings().GetInt("availableBalance"), 1040);
+    EXPECT_TRUE(log().Contains("Monitor.score 1040"));
+}
+
+TEST(AkTextUpdaterTest, EachNumberShowsItsHubValue) {
+    Monitor::ResetStatics();
+    Monitor::str_restartPrice = "3000";
+    Monitor::requiredKeys = 4;
+    Monitor::inAppCashGiven = {0, 15000};
+    Monitor::inAppGemsPrice = {0, 0.99f};
+    struct Case {
+        int number;
+        const char* text;
+    };
+    for (Case c : {Case{2, "4"}, Case{3, "You Need 4"}, Case{104, "3000"},
+                   Case{106, "Need 3000         to restart."}, Case{7, "15000 -  $ 0.99"},
+                   Case{8, ""}, Case{55, ""}})
+        EXPECT_EQ(AkTextUpdater::TextFor(c.number), c.text) << c.number;
+    Monitor::ResetStatics();
+}
+
+}  // namespace
