@@ -5,6 +5,7 @@
 
 #include "play/GamePlay.h"
 #include "support/RunBinary.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -18,19 +19,19 @@ std::string Script(const char* name) {
 }
 
 // The real game run headless from a fresh data folder, read back from its dump.
-nlohmann::json Play(const std::string& name, const std::string& args) {
-    auto dir = FreshDir(name);
+nlohmann::json Play(const std::string& args) {
+    lf::test::ScratchDir scratch;
+    const std::filesystem::path& dir = scratch.path();
     auto run = RunLanefire("--headless --seed 7 --data-dir " + dir.string() + args + " --dump " +
                            (dir / "d.json").string());
     EXPECT_EQ(run.status, 0) << run.output;
     nlohmann::json dump = run.status == 0 ? ReadJson(dir / "d.json") : nlohmann::json();
-    std::filesystem::remove_all(dir);
     return dump;
 }
 
 TEST(LevelOutcomeTest, AimingDownAndHoldingFireWinsLevelOne) {
     nlohmann::json dump = Play(
-        "win1", " --scene Level_1 --frames 5400 --input " + Script("aim-and-fire.json") + kGunOne);
+        " --scene Level_1 --frames 5400 --input " + Script("aim-and-fire.json") + kGunOne);
     ASSERT_TRUE(dump.contains("statics"));
     const auto& hub = dump["statics"]["Monitor"];
     EXPECT_EQ(hub["gameStatus"], 21);
@@ -45,7 +46,7 @@ TEST(LevelOutcomeTest, AimingDownAndHoldingFireWinsLevelOne) {
 }
 
 TEST(LevelOutcomeTest, LevelFiveLeftAloneIsLostAtItsGroupsPrice) {
-    nlohmann::json dump = Play("lose5", " --scene Level_5 --frames 5400 --set selectedLevel=5");
+    nlohmann::json dump = Play(" --scene Level_5 --frames 5400 --set selectedLevel=5");
     ASSERT_TRUE(dump.contains("statics"));
     const auto& hub = dump["statics"]["Monitor"];
     EXPECT_EQ(hub["gameStatus"], 23);
