@@ -131,9 +131,6 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
         static_cast<double>(frames) / std::chrono::duration<double>(spent).count();
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
-        gl->RequestScreenshot(std::string(shot) + std::to_string(state.range(0)) + ".png");
-        engine->Step();
-    }
     state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / static_cast<double>(frames);
     state.counters["draw_calls"] = gl->stats().drawCalls;
     state.counters["meshes_drawn"] = gl->stats().meshesDrawn;
