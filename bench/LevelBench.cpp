@@ -8,30 +8,46 @@
 //  - one look-ahead of an enemy (up to three short rays through the physics world);
 //  - drawn: frames per second of the same scene at 1280×720 (run under xvfb-run for a
 //    window on Xvfb; without a display it draws offscreen), and its heap allocations
-//    per frame, drawing and screen UI included.
+//    per frame, drawing and screen UI included. The busy variant stands in for a level in
+//    full swing: a dozen enemy cars on the four lanes in front of the camera.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+
+#include <sys/resource.h>
 #include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
-#include "platform/settings/Settings.h"
 #include "opponents/MoveOpponent.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/UiSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
-#include "platform/gui/UiSystem.h"
+#include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
+#include "scenes/VehicleTemplates.h"
 #include "state/GameStatics.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of the whole process, the GL driver's threads included: on a shared machine
+// it says what a frame costs better than the wall clock does.
+double ProcessCpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto seconds = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
 
 std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) {
     GameStatics::ResetAll();
@@ -184,6 +200,19 @@ void BM_LookAhead(benchmark::State& state) {
 }
 BENCHMARK(BM_LookAhead);
 
+// Twelve cars of every model, three deep on each lane between the player and the fog.
+void FillTheLanes(lf::Engine& engine) {
+    static const GameContent content = GameContent::Load().value();
+    const auto& kinds = content.enemies.kinds();
+    const float lanes[] = {-3.5f, -1.0f, 1.0f, 3.5f};
+    for (int i = 0; i < 12; ++i) {
+        float z = 150.0f + 19.0f * static_cast<float>(i / 4) + 4.0f * static_cast<float>(i % 2);
+        engine.Instantiate(VehicleTemplates::Enemy(kinds[static_cast<std::size_t>(i) % kinds.size()]),
+                           {lanes[i % 4], 0.0f, z});
+    }
+    engine.StepFrames(10);
+}
+
 void BM_LevelFrameDrawn(benchmark::State& state) {
     lf::WindowOptions window;
     window.vsync = false;
@@ -199,17 +228,23 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
         return;
     }
     std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
-    renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
+    renderer->SetUiSource(
+        [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
     lf::GlRenderer* gl = renderer.get();
     auto engine = LevelEngine(std::move(renderer));
+    if (state.range(0) > 0) FillTheLanes(*engine);
     Clock::duration spent{};
     std::int64_t frames = 0;
     std::size_t allocations = 0;
+    double cpu = 0;
     for (auto _ : state) {
         std::size_t before = AllocationCounter::Count();
+        double cpu0 = ProcessCpuSeconds();
         auto t0 = Clock::now();
         engine->Step();
-        gl->WaitForGpu();  // a frame counts once it is drawn, not once it is queued
+        gl->WaitForGpu();
+        cpu +=
+            ProcessCpuSeconds() - cpu0;  // a frame counts once it is drawn, not once it is queued
         spent += Clock::now() - t0;
         allocations += AllocationCounter::Count() - before;
         ++frames;
@@ -218,9 +253,13 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
         static_cast<double>(frames) / std::chrono::duration<double>(spent).count();
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["cpu_ms_per_frame"] = cpu * 1000.0 / static_cast<double>(frames);
+    state.counters["draw_calls"] = gl->stats().drawCalls;
+    state.counters["meshes_drawn"] = gl->stats().meshesDrawn;
     engine.reset();
     GameStatics::ResetAll();
 }
-BENCHMARK(BM_LevelFrameDrawn)->Iterations(300)->Unit(benchmark::kMillisecond);
+// 0: the level as it is; 1: with the lanes full of cars.
+BENCHMARK(BM_LevelFrameDrawn)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

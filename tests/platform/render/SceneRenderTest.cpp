@@ -333,3 +333,35 @@ TEST_F(SceneRender, NoCameraDrawsBlack) {
 }
 
 }  // namespace
+
+// Flat shading needs a normal per facet: a box already has one, a smooth cylinder gets a
+// faceted copy once, and either way the facet facing the camera is lit evenly.
+TEST_F(SceneRender, FlatShadingUploadsAFacetedCopyOnlyWhenTheMeshIsSmooth) {
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        std::uint64_t uploads;
+    };
+    const Case cases[] = {{"box", Primitives::Box(glm::vec3(2)), 1},
+                          {"cylinder", Primitives::Cylinder(1.5f, 3, 6), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::uint64_t before = renderer().meshCache().uploads();
+        MakeCamera();
+        renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0);
+        Light& sun = engine().CreateObject("sun").AddComponent<Light>();
+        sun.color = glm::vec3(1);
+        sun.intensity = 0.8f;
+        auto material = std::make_shared<Material>(glm::vec4(1));
+        material->flatShading = true;
+        MeshRenderer& r = MakeMesh(c.mesh, material, {0, 0, 6});
+        Frame();
+        Image frame = Frame();
+        EXPECT_EQ(renderer().meshCache().uploads() - before, c.uploads);
+        EXPECT_NEAR(Pixel(frame, kWidth / 2, kHeight / 2).r, 204, 2);
+        engine().Destroy(r.gameObject());
+        engine().Destroy(sun.gameObject());
+        engine().Destroy(Camera::main(engine())->gameObject());
+        Frame();
+    }
+}

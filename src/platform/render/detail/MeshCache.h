@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/detail/Gl.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/detail/Gl.h"
 
 namespace lf {
 
@@ -16,6 +16,9 @@ struct GpuMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    // Every triangle's three normals agree, so lighting worked out at the corners is
+    // the same as lighting worked out at every pixel.
+    bool faceted = false;
 };
 
 // GPU buffers per mesh, uploaded once per mesh version and dropped once the mesh is
@@ -27,10 +30,11 @@ public:
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
 
-    // Null for a mesh with nothing to draw.
-    const GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh);
+    // Null for a mesh with nothing to draw. `faceted` asks for a copy whose triangles
+    // carry their own face normal (for flat shading); a mesh already faceted is its own copy.
+    const GpuMesh* Get(const std::shared_ptr<const Mesh>& mesh, bool faceted = false);
     void Purge();
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return entries_.size() + facetedEntries_.size(); }
     std::uint64_t uploads() const { return uploads_; }
 
 private:
@@ -39,12 +43,20 @@ private:
         std::uint64_t version = 0;
         std::weak_ptr<const Mesh> owner;
     };
-    void Upload(Entry& entry, const Mesh& mesh);
+    using Entries = std::unordered_map<const Mesh*, Entry>;
+    const GpuMesh* Find(Entries& entries, const std::shared_ptr<const Mesh>& mesh, bool faceted);
+    void Upload(Entry& entry, const Mesh& mesh, bool faceted);
+    void FillShared(const Mesh& mesh);
+    void FillFaceted(const Mesh& mesh);
+    void Send(GpuMesh& gpu);
     static void Release(GpuMesh& gpu);
+    static void Purge(Entries& entries);
 
-    std::unordered_map<const Mesh*, Entry> entries_;
+    Entries entries_;
+    Entries facetedEntries_;
     std::vector<float> vertices_;
     std::vector<std::uint32_t> indices_;
+    bool facetedFill_ = false;  // what the last Fill made
     std::uint64_t uploads_ = 0;
 };
 

@@ -7,10 +7,10 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/detail/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/detail/MeshCache.h"
 #include "platform/render/detail/ShaderSources.h"
 #include "platform/render/detail/TextureCache.h"
 
@@ -29,14 +29,7 @@ const Material& DefaultMaterial() {
 }  // namespace
 
 Status MeshPass::Init() {
-    if (Status built = program_.Build(shaders::kLitVertex, shaders::kLitFragment); !built) return built;
-    const ShaderProgram& p = program_;
-    u_ = {p.Uniform("uViewProj"),      p.Uniform("uUvTransform"), p.Uniform("uColor"),
-          p.Uniform("uEmission"),      p.Uniform("uUnlit"),       p.Uniform("uFlat"),
-          p.Uniform("uFogMode"),       p.Uniform("uCameraPos"),   p.Uniform("uAmbientSky"),
-          p.Uniform("uAmbientGround"), p.Uniform("uLightCount"),  p.Uniform("uLightDir"),
-          p.Uniform("uLightColor"),    p.Uniform("uFogColor"),    p.Uniform("uFogRange"),
-          p.Uniform("uTexture")};
+    if (Status built = programs_.Init(); !built) return built;
     glGenSamplers(1, &sampler_);
     glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -59,16 +52,21 @@ MeshPass::~MeshPass() {
 void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& textures) {
     items_.clear();
     for (MeshRenderer* r : list.meshRenderers()) {
-        const GpuMesh* gpu = meshes.Get(r->mesh());
-        if (!gpu) continue;
         const Material& m = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
         // A fully faded blended surface adds nothing.
         if (m.transparent() && m.finalColor().a <= 0) continue;
+        // Flat shading draws a copy with a normal per facet, lit at its corners.
+        bool flat = m.flatShading && !m.unlit;
+        const GpuMesh* gpu = meshes.Get(r->mesh(), flat);
+        if (!gpu) continue;
+        int lighting = m.unlit ? 0 : flat ? 2 : gpu->faceted ? 1 : 3;
+        GLuint texture = textures.Get(m.mainTexture());
         glm::mat4 model = r->transform().localToWorldMatrix();
         glm::mat3 linear(model);
-        items_.push_back(
-            {gpu, &m, textures.Get(m.mainTexture()), model, glm::transpose(glm::inverse(linear)),
-             TransformBounds(r->mesh()->bounds(), model), glm::determinant(linear) < 0});
+        items_.push_back({gpu, &m, texture, texture != textures.white(), lighting, model,
+                          glm::transpose(glm::inverse(linear)),
+                          TransformBounds(r->mesh()->bounds(), model),
+                          glm::determinant(linear) < 0});
     }
     distance_.resize(items_.size());
 }
@@ -133,27 +131,20 @@ void MeshPass::Prepare(const CameraView& view) {
 
 void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
                            const RenderList& list) {
-    program_.Use();
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(u_.cameraPos, 1, glm::value_ptr(view.position));
-    glUniform3fv(u_.ambientSky, 1, glm::value_ptr(s.ambientSky));
-    glUniform3fv(u_.ambientGround, 1, glm::value_ptr(s.ambientGround));
-    glUniform3fv(u_.fogColor, 1, glm::value_ptr(s.fogColor));
-    glUniform2f(u_.fogRange, s.fogStart, s.fogEnd);
-    glm::vec3 dirs[shaders::kMaxLights], colors[shaders::kMaxLights];
-    int lights = 0;
+    LitCamera camera;
+    camera.viewProjection = view.viewProjection;
+    camera.position = view.position;
+    camera.ambientSky = s.ambientSky;
+    camera.ambientGround = s.ambientGround;
+    camera.fogColor = s.fogColor;
+    camera.fogRange = {s.fogStart, s.fogEnd};
     for (const Light* l : list.lights()) {
-        if (lights == shaders::kMaxLights) break;
-        dirs[lights] = l->direction();
-        colors[lights] = l->color * l->intensity;
-        ++lights;
+        if (camera.lightCount == shaders::kMaxLights) break;
+        camera.lightDirs[camera.lightCount] = l->direction();
+        camera.lightColors[camera.lightCount] = l->color * l->intensity;
+        ++camera.lightCount;
     }
-    glUniform1i(u_.lightCount, lights);
-    if (lights > 0) {
-        glUniform3fv(u_.lightDir, lights, glm::value_ptr(dirs[0]));
-        glUniform3fv(u_.lightColor, lights, glm::value_ptr(colors[0]));
-    }
-    glUniform1i(u_.texture, 0);
+    programs_.BeginCamera(camera);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     glEnable(GL_DEPTH_TEST);
@@ -161,16 +152,18 @@ void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
     glCullFace(GL_BACK);
 }
 
-void MeshPass::SetMaterial(const Material& m, GLuint texture, const RenderSettings& settings) {
+LitVariant MeshPass::VariantOf(const Item& item, const RenderSettings& s) {
+    const Material& m = *item.material;
+    int fog = s.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
+    return {item.lighting == 3, item.textured, fog};
+}
+
+void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint texture) {
     glm::vec4 c = m.finalColor();
-    glUniform4f(u_.color, c.r, c.g, c.b, c.a);
-    glUniform3f(u_.emission, m.emission.r, m.emission.g, m.emission.b);
-    glUniform4f(u_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+    glUniform4f(u.color, c.r, c.g, c.b, c.a);
+    glUniform3f(u.emission, m.emission.r, m.emission.g, m.emission.b);
+    glUniform4f(u.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glUniform1i(u_.unlit, m.unlit ? 1 : 0);
-    glUniform1i(u_.flat, m.flatShading ? 1 : 0);
-    int fog = settings.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
-    glUniform1i(u_.fogMode, fog);
     glBindTexture(GL_TEXTURE_2D, texture);
     if (m.doubleSided)
         glDisable(GL_CULL_FACE);
@@ -184,18 +177,36 @@ void MeshPass::SetMaterial(const Material& m, GLuint texture, const RenderSettin
 
 void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
                         const RenderSettings& s) {
+    const LitUniforms* u = nullptr;
+    LitVariant variant;
     const Material* current = nullptr;
     GLuint currentTexture = 0;
+    int currentLighting = -1;
     std::size_t i = 0;
     while (i < order.size()) {
         const Item& first = items_[order[i]];
         std::size_t end = i + 1;
         while (end < order.size() && SameBatch(items_[order[end]], first)) ++end;
 
+        LitVariant wanted = VariantOf(first, s);
+        if (!u || wanted != variant) {
+            u = programs_.Use(wanted);
+            variant = wanted;
+            current = nullptr;
+            currentLighting = -1;
+        }
+        if (!u) {
+            i = end;
+            continue;
+        }
         if (first.material != current || first.texture != currentTexture) {
-            SetMaterial(*first.material, first.texture, s);
+            SetMaterial(*u, *first.material, first.texture);
             current = first.material;
             currentTexture = first.texture;
+        }
+        if (first.lighting != currentLighting) {
+            glUniform1i(u->lighting, first.lighting);
+            currentLighting = first.lighting;
         }
         // Front faces wind clockwise on screen; a mirroring transform flips that.
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);

@@ -9,7 +9,7 @@
 #include "platform/core/Bounds.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/detail/Gl.h"
-#include "platform/render/detail/ShaderProgram.h"
+#include "platform/render/detail/LitPrograms.h"
 
 namespace lf {
 
@@ -39,32 +39,33 @@ public:
     int drawn() const { return drawn_; }
     int culled() const { return culled_; }
     int drawCalls() const { return drawCalls_; }
+    // How many shading variants have been built so far.
+    int programsBuilt() const { return programs_.built(); }
 
 private:
     struct Item {
         const GpuMesh* mesh;
         const Material* material;
         GLuint texture;
+        bool textured;
+        int lighting;  // as the shader's uLighting
         glm::mat4 model;
         glm::mat3 normalMatrix;
         Bounds bounds;
         bool mirrored;
     };
     void BeginCamera(const CameraView& view, const RenderSettings& s, const RenderList& list);
-    void SetMaterial(const Material& m, GLuint texture, const RenderSettings& settings);
+    void SetMaterial(const LitUniforms& u, const Material& m, GLuint texture);
+    static LitVariant VariantOf(const Item& item, const RenderSettings& s);
     // Draws `order` in runs of one mesh and material; its instance data starts at
     // `instanceBase` in the instance buffer.
     void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
                   const RenderSettings& s);
     static bool SameBatch(const Item& a, const Item& b);
 
-    ShaderProgram program_;
+    LitPrograms programs_;
     GLuint sampler_ = 0;
     GLuint instanceBuffer_ = 0;
-    struct {
-        GLint viewProj, uvTransform, color, emission, unlit, flat, fogMode, cameraPos, ambientSky,
-            ambientGround, lightCount, lightDir, lightColor, fogColor, fogRange, texture;
-    } u_{};
     std::vector<Item> items_;
     std::vector<std::uint32_t> opaque_;
     std::vector<std::uint32_t> blended_;

@@ -2,7 +2,29 @@
 
 namespace lf::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+// Meshes come in variants chosen by #defines in front of these sources (MeshPass):
+// a software rasteriser runs both sides of every branch, so each variant holds only
+// the work its surfaces need. LF_PER_PIXEL lights smooth meshes per pixel; everything
+// else (faceted meshes, flat shading, unlit) is lit at the corners, which gives the same
+// picture. LF_TEXTURED samples the main texture; LF_FOG is 1 towards the fog colour,
+// 2 towards black (additive surfaces).
+const char* const kLitCommon = R"(
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uLightCount;
+uniform vec3 uLightDir[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uCameraPos;
+// The sky-to-ground ambient plus every sun, for a unit normal.
+vec3 Lighting(vec3 n) {
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    for (int i = 0; i < uLightCount; ++i)
+        light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+    return light;
+}
+)";
+
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,64 +34,84 @@ layout(location = 4) in mat4 iModel;
 layout(location = 8) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
+uniform int uLighting;      // corner lighting: 0 unlit, 1 both sides, 2 flat (the side in view)
 out vec3 vWorldPos;
-out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
+#if LF_TEXTURED
+out vec2 vUv;
+#endif
+#if LF_PER_PIXEL
+out vec3 vNormal;
+#else
+out vec3 vLightFront;
+out vec3 vLightBack;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = iNormalMatrix * aNormal;
-    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
+#if LF_TEXTURED
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#if LF_PER_PIXEL
+    vNormal = iNormalMatrix * aNormal;
+#else
+    vLightFront = vec3(1.0);
+    vLightBack = vec3(1.0);
+    if (uLighting != 0) {
+        vec3 n = normalize(iNormalMatrix * aNormal);
+        // A facet's corners share its plane, so all three agree on the side in view.
+        if (uLighting == 2 && dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
+        vLightFront = Lighting(n);
+        vLightBack = uLighting == 2 ? vLightFront : Lighting(-n);
+    }
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec3 vWorldPos;
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
-out vec4 fragColor;
+#if LF_TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
+#endif
+#if LF_PER_PIXEL
+in vec3 vNormal;
+#else
+in vec3 vLightFront;
+in vec3 vLightBack;
+#endif
+out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uUnlit;
-uniform int uFlat;
-uniform int uFogMode;  // 0 none, 1 towards the fog colour, 2 towards black (additive)
-uniform vec3 uCameraPos;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform int uLightCount;
-uniform vec3 uLightDir[4];
-uniform vec3 uLightColor[4];
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 void main() {
+    vec4 base = uColor * vColor;
+#if LF_TEXTURED
     // Pictures are stored top row first; mesh v runs up from the bottom.
-    vec4 base = uColor * vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    base *= texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+#endif
     vec3 rgb = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n;
-        if (uFlat == 1) {
-            n = normalize(cross(dFdx(vWorldPos), dFdy(vWorldPos)));
-            if (dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
-        } else {
-            n = normalize(vNormal);
-            if (!gl_FrontFacing) n = -n;
-        }
-        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        for (int i = 0; i < uLightCount; ++i)
-            light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-        rgb *= light;
-    }
+#if LF_PER_PIXEL
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    rgb *= Lighting(n);
+#else
+    rgb *= gl_FrontFacing ? vLightFront : vLightBack;
+#endif
     rgb += uEmission;
-    if (uFogMode != 0) {
-        float d = length(vWorldPos - uCameraPos);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        rgb = uFogMode == 1 ? mix(rgb, uFogColor, f) : rgb * (1.0 - f);
-    }
+#if LF_FOG
+    float d = length(vWorldPos - uCameraPos);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+#if LF_FOG == 1
+    rgb = mix(rgb, uFogColor, f);
+#else
+    rgb *= 1.0 - f;
+#endif
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";

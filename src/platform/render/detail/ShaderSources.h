@@ -4,6 +4,8 @@ namespace lf::shaders {
 
 // Meshes: lambert with a hemisphere ambient, up to kMaxLights suns, linear fog.
 inline constexpr int kMaxLights = 4;
+// Shared by both stages; the stages follow it after the variant's #defines.
+extern const char* const kLitCommon;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // The sky: a gradient by view height behind everything, with a glow around the sun.

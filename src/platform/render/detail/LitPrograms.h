@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Result.h"
+#include "platform/render/detail/Gl.h"
+#include "platform/render/detail/ShaderProgram.h"
+#include "platform/render/detail/ShaderSources.h"
+
+namespace lf {
+
+// Which lit program a run of meshes needs.
+struct LitVariant {
+    bool perPixel = false;  // smooth normals, lit per pixel; otherwise lit at the corners
+    bool textured = false;
+    int fog = 0;  // 0 none, 1 towards the fog colour, 2 towards black
+
+    bool operator==(const LitVariant&) const = default;
+    int index() const { return (perPixel ? 6 : 0) + (textured ? 3 : 0) + fog; }
+};
+
+// What every lit program shares within one camera's pass.
+struct LitCamera {
+    glm::mat4 viewProjection{1};
+    glm::vec3 position{0};
+    glm::vec3 ambientSky{0}, ambientGround{0};
+    glm::vec3 fogColor{0};
+    glm::vec2 fogRange{0};
+    int lightCount = 0;
+    glm::vec3 lightDirs[shaders::kMaxLights]{};
+    glm::vec3 lightColors[shaders::kMaxLights]{};
+};
+
+struct LitUniforms {
+    GLint viewProj, uvTransform, color, emission, lighting, cameraPos, ambientSky, ambientGround,
+        lightCount, lightDir, lightColor, fogColor, fogRange, texture;
+};
+
+// The mesh programs, one per variant, each holding only the shading its surfaces need
+// (a software rasteriser pays for both sides of a branch). Built on first use.
+class LitPrograms {
+public:
+    // Builds the plainest variant, so a shader that does not compile shows at once.
+    Status Init();
+    // The camera's values reach each program the first time it is used after this.
+    void BeginCamera(const LitCamera& camera);
+    // Makes the variant current and returns its uniforms; null if it cannot be built.
+    const LitUniforms* Use(LitVariant variant);
+    int built() const;
+
+private:
+    struct Program {
+        ShaderProgram program;
+        LitUniforms uniforms{};
+        std::uint64_t cameraStamp = 0;
+        bool tried = false;
+        bool ok = false;
+    };
+    Status Build(Program& p, LitVariant variant);
+
+    std::array<std::unique_ptr<Program>, 12> programs_;
+    LitCamera camera_;
+    std::uint64_t cameraStamp_ = 0;
+};
+
+}  // namespace lf
