@@ -33,15 +33,10 @@ int Fail(int status, const std::string& message) {
     return status;
 }
 
-// A window in play; offscreen for a headless screenshot; nothing otherwise.
-std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::string& error) {
-    auto create = [&error](const lf::WindowOptions& window) -> std::unique_ptr<lf::GlRenderer> {
-        auto made = lf::GlRenderer::Create(window);
-        if (made) return std::move(*made);
-        error = made.error().message;
-        return nullptr;
-    };
-    if (options.headless && !options.screenshot) return nullptr;
+// A window in play; offscreen for a headless screenshot; nothing (an empty renderer) for any
+// other headless run.
+lf::Result<std::unique_ptr<lf::GlRenderer>> OpenRenderer(const CommandLine& options) {
+    if (options.headless && !options.screenshot) return std::unique_ptr<lf::GlRenderer>();
     lf::WindowOptions window;
     window.title = kTitle;
     window.fullscreen = options.fullscreen;
@@ -52,17 +47,18 @@ std::unique_ptr<lf::GlRenderer> OpenRenderer(const CommandLine& options, std::st
         window.videoDriver = "offscreen";
         window.vsync = false;
     }
-    auto renderer = create(window);
-    if (!renderer && options.screenshot && !options.headless) {
+    auto made = lf::GlRenderer::Create(window);
+    if (!made && options.screenshot && !options.headless) {
         // No display to open a window on: the screenshot is drawn offscreen instead.
         window.hidden = true;
         window.videoDriver = "offscreen";
-        renderer = create(window);
+        made = lf::GlRenderer::Create(window);
     }
-    if (renderer) {
-        renderer->SetUiSource([](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
-        if (options.screenshot) renderer->SetKeepLastFrame(true);
-    }
+    if (!made) return made.error();
+    std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
+    renderer->SetUiSource(
+        [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
+    if (options.screenshot) renderer->SetKeepLastFrame(true);
     return renderer;
 }
 
@@ -97,13 +93,12 @@ int RunApplication(const CommandLine& options) {
     if (options.scene && !scenes.Has(*options.scene))
         return Fail(2, "no scene named '" + *options.scene + "'");
 
-    std::string error;
-    auto renderer = OpenRenderer(options, error);
-    if (!renderer && !options.headless && !options.screenshot)
-        return Fail(1, "cannot open a window: " + error +
+    auto opened = OpenRenderer(options);
+    if (!opened && !options.headless && !options.screenshot)
+        return Fail(1, "cannot open a window: " + opened.error().message +
                            "; to run without one, use --headless (see --help)");
-    if (!renderer && (!options.headless || options.screenshot))
-        return Fail(1, "cannot draw: " + error);
+    if (!opened) return Fail(1, "cannot draw: " + opened.error().message);
+    std::unique_ptr<lf::GlRenderer> renderer = std::move(*opened);
     lf::GlRenderer* gl = renderer.get();
     auto input = OpenInput(options, gl);
     if (!input) return Fail(2, input.error().message);

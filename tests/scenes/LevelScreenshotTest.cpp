@@ -25,8 +25,8 @@ TEST(LevelScreenshotTest, ShowsSkyRoadAndVerges) {
         GTEST_SKIP() << "no OpenGL here: " << run.output;
     ASSERT_EQ(run.status, 0) << run.output;
     auto shot = lf::LoadImageFile((dir / "shot.png").string());
-    ASSERT_TRUE(shot) << shot.error;
-    const lf::Image& image = *shot.image;
+    ASSERT_TRUE(shot) << shot.error().message;
+    const lf::Image& image = **shot;
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 

@@ -21,49 +21,41 @@ constexpr int kMaxSide = 16384;
 }  // namespace
 
 ImageResult DecodeImage(std::span<const std::uint8_t> bytes) {
-    ImageResult result;
     if (bytes.empty()) {
-        result.error = "The picture is empty";
-        return result;
+        return Error{"The picture is empty"};
     }
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        result.error = "The picture is too large to read";
-        return result;
+        return Error{"The picture is too large to read"};
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        result.error =
-            std::string("Not a picture this game can read (") + stbi_failure_reason() + ")";
-        return result;
+        return Error{std::string("Not a picture this game can read (") + stbi_failure_reason() + ")"};
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        result.error = "The picture's size " + std::to_string(w) + "x" + std::to_string(h) +
-                       " is out of range";
-        return result;
+        return Error{"The picture's size " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is out of range"};
     }
     stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!pixels) {
-        result.error = std::string("The picture is damaged (") + stbi_failure_reason() + ")";
-        return result;
+        return Error{std::string("The picture is damaged (") + stbi_failure_reason() + ")"};
     }
     auto image = std::make_shared<Image>();
     image->width = w;
     image->height = h;
     image->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
-    result.image = std::move(image);
-    return result;
+    return image;
 }
 
 ImageResult LoadImageFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, "Couldn't open the picture " + path};
+    if (!in) return Error{"Couldn't open the picture " + path};
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
     ImageResult result = DecodeImage(bytes);
-    if (!result) result.error = path + ": " + result.error;
+    if (!result) return Error{path + ": " + result.error().message};
     return result;
 }
 

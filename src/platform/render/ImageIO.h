@@ -11,12 +11,7 @@
 namespace lf {
 
 // A decoded picture, or why there is none.
-struct ImageResult {
-    std::shared_ptr<Image> image;
-    std::string error;
-
-    explicit operator bool() const { return image != nullptr; }
-};
+using ImageResult = Result<std::shared_ptr<Image>>;
 
 // PNG, JPEG, BMP, TGA, GIF (first frame) and the other formats stb_image reads,
 // always as 8-bit RGBA with rows from the top. Bad bytes give an error, never a crash.

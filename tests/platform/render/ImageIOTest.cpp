@@ -37,10 +37,10 @@ TEST(ImageIOTest, WrittenPngDecodesBackToTheSamePicture) {
     Status written = WritePng(path.string(), original);
     ASSERT_TRUE(written) << written.error().message;
     ImageResult loaded = LoadImageFile(path.string());
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.image->width, 13);
-    EXPECT_EQ(loaded.image->height, 7);
-    EXPECT_EQ(loaded.image->rgba, original.rgba);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ((*loaded)->width, 13);
+    EXPECT_EQ((*loaded)->height, 7);
+    EXPECT_EQ((*loaded)->rgba, original.rgba);
 }
 
 TEST(ImageIOTest, MalformedPicturesGiveAnError) {
@@ -56,7 +56,7 @@ TEST(ImageIOTest, MalformedPicturesGiveAnError) {
     for (const auto& bytes : inputs) {
         ImageResult r = DecodeImage(bytes);
         EXPECT_FALSE(r) << "decoded " << bytes.size() << " bytes";
-        EXPECT_FALSE(r.error.empty());
+        EXPECT_FALSE(r.error().message.empty());
     }
 }
 
@@ -70,13 +70,13 @@ TEST(ImageIOTest, TruncatedPngGivesAnError) {
     bytes.resize(bytes.size() / 2);
     ImageResult r = DecodeImage(bytes);
     EXPECT_FALSE(r);
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_FALSE(r.error().message.empty());
 }
 
 TEST(ImageIOTest, MissingFileAndBadImagesAreReported) {
     ImageResult r = LoadImageFile("/nonexistent/picture.png");
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("/nonexistent/picture.png"), std::string::npos);
+    EXPECT_NE(r.error().message.find("/nonexistent/picture.png"), std::string::npos);
     ScratchDir dir;
     Image wrong;
     wrong.width = 4;

@@ -73,12 +73,12 @@ TEST_F(RendererWindow, ScreenshotIsTheLastFrameAsPng) {
     Status saved = renderer().SaveScreenshot(path.string());
     ASSERT_TRUE(saved) << saved.error().message;
     ImageResult shot = LoadImageFile(path.string());
-    ASSERT_TRUE(shot) << shot.error;
-    EXPECT_EQ(shot.image->width, kWidth);
-    EXPECT_EQ(shot.image->height, kHeight);
-    EXPECT_EQ(shot.image->rgba, frame.rgba);
-    EXPECT_EQ(Pixel(*shot.image, kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
-    EXPECT_EQ(Pixel(*shot.image, 0, kHeight - 1), glm::ivec4(0, 255, 0, 255));
+    ASSERT_TRUE(shot) << shot.error().message;
+    EXPECT_EQ((*shot)->width, kWidth);
+    EXPECT_EQ((*shot)->height, kHeight);
+    EXPECT_EQ((*shot)->rgba, frame.rgba);
+    EXPECT_EQ(Pixel(**shot, kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(**shot, 0, kHeight - 1), glm::ivec4(0, 255, 0, 255));
 }
 
 TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
@@ -130,8 +130,8 @@ TEST_F(RendererWindow, FramesAreKeptOnlyWhenAsked) {
     EXPECT_FALSE(renderer().screenshotPending());
     EXPECT_EQ(renderer().screenshotError(), "");
     ImageResult shot = LoadImageFile(path.string());
-    ASSERT_TRUE(shot) << shot.error;
-    EXPECT_EQ(Pixel(*shot.image, 3, 3), glm::ivec4(0, 0, 255, 255));
+    ASSERT_TRUE(shot) << shot.error().message;
+    EXPECT_EQ(Pixel(**shot, 3, 3), glm::ivec4(0, 0, 255, 255));
 }
 
 // A headless run that only wants its last frame turns drawing off until then.
