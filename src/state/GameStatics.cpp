@@ -3,6 +3,8 @@
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
+#include "ui/ButtonListener.h"
+#include "ui/ButtonListenerCS.h"
 #include "weapons/FireBullets.h"
 #include "weapons/LegacyReloadWidgets.h"
 #include "weapons/MuzzleFlashAnimate.h"
@@ -20,6 +22,8 @@ void ResetAll() {
     ObjectRotater::ResetStatics();
     PlayerGun::ResetStatics();
     REloadButton::ResetStatics();
+    ButtonListener::ResetStatics();
+    ButtonListenerCS::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
