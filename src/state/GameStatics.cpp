@@ -2,6 +2,8 @@
 
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "presentation/MusicPlayingScipt.h"
+#include "presentation/MusicPlayingScript.h"
 #include "state/Monitor.h"
 #include "ui/ButtonListener.h"
 #include "ui/ButtonListenerCS.h"
@@ -24,6 +26,8 @@ void ResetAll() {
     REloadButton::ResetStatics();
     ButtonListener::ResetStatics();
     ButtonListenerCS::ResetStatics();
+    MusicPlayingScipt::ResetStatics();
+    MusicPlayingScript::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
