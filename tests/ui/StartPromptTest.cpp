@@ -13,8 +13,7 @@ TEST_F(StartPromptTest, AKeyOrATapEntersTheStoredLevel) {
         bool tap;
         const char* scene;
     };
-    for (Case c :
-         {Case{0, false, "Level_1"}, Case{7, true, "Level_7"}, Case{21, false, "Level_1"}}) {
+    for (Case c : {Case{0, false, "Level_1"}, Case{7, true, "Level_7"}, Case{21, false, "Level_1"}}) {
         GameStatics::ResetAll();
         engine().LoadSceneNow("FirstScene");
         settings().DeleteAll();
