@@ -5,11 +5,14 @@
 #include "platform/core/Engine.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
+#include "scenes/SoundPlayers.h"
 #include "scenes/TitleScreen.h"
 
 namespace {
 void BuildFirstScene(lf::Engine& engine) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(SoundPlayers::Music());
+    engine.Instantiate(SoundPlayers::InterfaceSounds());
     BuildTitleScreen(engine);
 }
 }  // namespace

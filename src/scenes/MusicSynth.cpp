@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "platform/audio/Dsp.h"
 #include "platform/audio/Noise.h"
 #include "platform/audio/SynthBuffer.h"
-
 
 using namespace lf;
 using namespace lf::dsp;
@@ -214,12 +214,78 @@ ClipRef Master(Track& track, const char* name) {
     return b.ToClip(name, 0.85f);
 }
 
+// Most notes of a song repeat exactly (the same chord tone for the same length): each one
+// is rendered once and mixed in wherever it plays.
+class NoteCache {
+public:
+    template <class Render>
+    void Play(SynthBuffer& bus, std::size_t start, std::vector<float> key, float seconds,
+              Render render) {
+        auto found = notes_.find(key);
+        if (found == notes_.end()) {
+            SynthBuffer note(2, Frames(seconds));
+            render(note);
+            found = notes_.emplace(std::move(key), std::move(note)).first;
+        }
+        bus.Mix(found->second, start);
+    }
+
+    void Pad(SynthBuffer& bus, std::size_t start, float seconds, int note, float amp,
+             float cutoff) {
+        Play(bus, start, {0, seconds, float(note), amp, cutoff}, seconds + 0.9f,
+             [&](SynthBuffer& b) { ::Pad(b, 0, seconds, note, amp, cutoff); });
+    }
+    void Pluck(SynthBuffer& bus, std::size_t start, int note, float amp, float pan, float ring) {
+        Play(bus, start, {1, float(note), amp, pan, ring}, ring * 6,
+             [&](SynthBuffer& b) { ::Pluck(b, 0, note, amp, pan, ring); });
+    }
+    void Bell(SynthBuffer& bus, std::size_t start, int note, float amp, float seconds) {
+        Play(bus, start, {2, float(note), amp, seconds}, (0.35f + seconds * 0.4f) * 6,
+             [&](SynthBuffer& b) { ::Bell(b, 0, note, amp, seconds); });
+    }
+    void Bass(SynthBuffer& bus, std::size_t start, float seconds, int note, float amp, float bite) {
+        Play(bus, start, {3, seconds, float(note), amp, bite}, seconds + 0.03f,
+             [&](SynthBuffer& b) { ::Bass(b, 0, seconds, note, amp, bite); });
+    }
+    void Lead(SynthBuffer& bus, std::size_t start, int note, float amp, float pan) {
+        Play(bus, start, {4, float(note), amp, pan}, 0.45f,
+             [&](SynthBuffer& b) { ::Lead(b, 0, note, amp, pan); });
+    }
+
+private:
+    std::map<std::vector<float>, SynthBuffer> notes_;
+};
+
+struct Note {
+    double beat;
+    int note;
+    double beats;
+};
+
+// Eight bars of chords, one a bar.
+using Progression = std::array<Chord, 8>;
+
+// A section of a song: which chords, and what plays over them.
+struct Section {
+    const Progression* chords;
+    const std::vector<Note>* melody;  // beats from the section's start; may be empty
+    int melodyShift;                  // semitones
+    bool drums;
+    bool lead;
+};
+
+void Melody(NoteCache& cache, SynthBuffer& bus, const Track& track, double from,
+            const std::vector<Note>& notes, int shift, float amp) {
+    for (const Note& n : notes)
+        cache.Bell(bus, track.At(from + n.beat), n.note + shift, amp, track.Seconds(n.beats));
+}
+
 }  // namespace
 
 ClipRef MusicSynth::MenuTheme() {
-    Track track(90, 8);
-    Noise rng(0x3E7Au);
-    const std::array<Chord, 8> chords{{
+    // A A' B A'': the loop opens bare, gains the melody, wanders to the brighter B part
+    // and comes home with the melody an octave up; 32 bars, a little under 90 seconds.
+    static const Progression kHome{{
         {45, {57, 60, 64}},  // Am
         {41, {57, 60, 65}},  // F
         {48, {55, 60, 64}},  // C
@@ -229,50 +295,81 @@ ClipRef MusicSynth::MenuTheme() {
         {50, {57, 62, 65}},  // Dm
         {40, {56, 59, 64}},  // E
     }};
-    SynthBuffer pads = track.Bus(), arp = track.Bus(), low = track.Bus();
-    constexpr std::array<int, 8> kArp{0, 1, 2, 3, 2, 1, 0, 1};
-    for (int bar = 0; bar < 8; ++bar) {
-        const Chord& c = chords[static_cast<std::size_t>(bar)];
-        double b0 = bar * 4.0;
-        for (int note : c.notes) Pad(pads, track.At(b0), track.Seconds(4), note, 0.07f, 1100);
-        Bass(low, track.At(b0), track.Seconds(1.9), c.bass, 0.3f, 300);
-        Bass(low, track.At(b0 + 2), track.Seconds(1.9), c.bass, 0.26f, 300);
-        for (int step = 0; step < 8; ++step) {
-            int i = kArp[static_cast<std::size_t>(step)];
-            int note = i < 3 ? c.notes[static_cast<std::size_t>(i)] + 12 : c.notes[0] + 24;
-            Pluck(arp, track.At(b0 + step * 0.5), note, 0.15f, step % 2 ? 0.35f : -0.35f, 0.4f);
+    static const Progression kAway{{
+        {41, {57, 60, 65}},  // F
+        {43, {55, 59, 62}},  // G
+        {48, {55, 60, 64}},  // C
+        {45, {57, 60, 64}},  // Am
+        {38, {57, 62, 65}},  // Dm
+        {43, {55, 59, 62}},  // G
+        {41, {57, 60, 65}},  // F
+        {40, {56, 59, 64}},  // E
+    }};
+    static const std::vector<Note> kTune{
+        {0, 76, 1},  {1, 74, 0.5}, {1.5, 72, 0.5}, {2, 72, 2},    {4, 69, 1},      {5, 72, 1},
+        {6, 77, 2},  {8, 76, 1},   {9, 74, 1},     {10, 69, 1},   {11, 72, 1},     {12, 71, 2},
+        {14, 68, 1}, {15, 71, 1},  {16, 76, 1},    {17, 74, 0.5}, {17.5, 72, 0.5}, {18, 72, 2},
+        {20, 69, 1}, {21, 72, 1},  {22, 74, 2},    {24, 72, 1},   {25, 71, 1},     {26, 69, 2},
+        {28, 68, 2}, {30, 71, 1},  {31, 64, 1},
+    };
+    static const std::vector<Note> kBridge{
+        {0, 72, 2},      {2, 74, 1},  {3, 76, 1},  {4, 74, 3},  {7, 71, 1},
+        {8, 72, 2},      {10, 76, 1}, {11, 79, 1}, {12, 76, 4}, {16, 77, 2},
+        {18, 76, 1},     {19, 74, 1}, {20, 74, 2}, {22, 71, 2}, {24, 72, 1.5},
+        {25.5, 74, 0.5}, {26, 76, 2}, {28, 75, 1}, {29, 76, 1}, {30, 80, 2},
+    };
+    static const std::vector<Note> kNone;
+    const std::array<Section, 4> song{{
+        {&kHome, &kNone, 0, false, false},
+        {&kHome, &kTune, 0, false, true},
+        {&kAway, &kBridge, 0, false, true},
+        {&kHome, &kTune, 12, false, true},
+    }};
+
+    Track track(90, 32);
+    NoteCache notes;
+    Noise rng(0x3E7Au);
+    SynthBuffer pads = track.Bus(), arp = track.Bus(), low = track.Bus(), bells = track.Bus();
+    constexpr std::array<int, 8> kArpUp{0, 1, 2, 3, 2, 1, 0, 1};
+    constexpr std::array<int, 8> kArpAway{0, 2, 1, 3, 0, 2, 3, 1};
+    for (std::size_t part = 0; part < song.size(); ++part) {
+        const Section& sec = song[part];
+        double s0 = static_cast<double>(part) * 32;
+        bool away = sec.chords == &kAway;
+        for (int bar = 0; bar < 8; ++bar) {
+            const Chord& c = (*sec.chords)[static_cast<std::size_t>(bar)];
+            double b0 = s0 + bar * 4.0;
+            for (int note : c.notes)
+                notes.Pad(pads, track.At(b0), track.Seconds(4), note, 0.07f, away ? 1500 : 1100);
+            if (away) {
+                // The B part walks: a bass note on every beat, up to the next chord.
+                for (int beat = 0; beat < 4; ++beat)
+                    notes.Bass(low, track.At(b0 + beat), track.Seconds(0.9),
+                               c.bass + (beat == 2   ? 7
+                                         : beat == 3 ? 5
+                                                     : 0),
+                               0.24f, 350);
+            } else {
+                notes.Bass(low, track.At(b0), track.Seconds(1.9), c.bass, 0.3f, 300);
+                notes.Bass(low, track.At(b0 + 2), track.Seconds(1.9), c.bass, 0.26f, 300);
+            }
+            // The very first bars breathe: the arpeggio comes in on the third.
+            if (part == 0 && bar < 2) continue;
+            const auto& shape = away ? kArpAway : kArpUp;
+            for (int step = 0; step < 8; ++step) {
+                int i = shape[static_cast<std::size_t>(step)];
+                int note = i < 3 ? c.notes[static_cast<std::size_t>(i)] + 12 : c.notes[0] + 24;
+                notes.Pluck(arp, track.At(b0 + step * 0.5), note, 0.15f, step % 2 ? 0.35f : -0.35f,
+                            0.4f);
+            }
+            for (int step = 0; step < 8; ++step)
+                Shaker(low, track.At(b0 + step * 0.5 + 0.5), 0.05f * (0.7f + 0.3f * rng.Uniform()),
+                       rng);
         }
-        for (int step = 0; step < 8; ++step)
-            Shaker(low, track.At(b0 + step * 0.5 + 0.5), 0.05f * (0.7f + 0.3f * rng.Uniform()),
-                   rng);
+        Melody(notes, bells, track, s0, *sec.melody, sec.melodyShift,
+               sec.melodyShift ? 0.09f : 0.13f);
     }
     PingPong(arp, track.At(0.75), 0.3f);
-
-    // The melody comes in halfway, so the loop goes somewhere.
-    struct Note {
-        double beat;
-        int note;
-        double beats;
-    };
-    constexpr std::array<Note, 14> kMelody{{
-        {16, 76, 1},
-        {17, 74, 0.5},
-        {17.5, 72, 0.5},
-        {18, 72, 2},
-        {20, 69, 1},
-        {21, 72, 1},
-        {22, 77, 2},
-        {24, 76, 1},
-        {25, 74, 1},
-        {26, 69, 1},
-        {27, 72, 1},
-        {28, 71, 2},
-        {30, 68, 1},
-        {31, 71, 1},
-    }};
-    SynthBuffer bells = track.Bus();
-    for (const Note& n : kMelody)
-        Bell(bells, track.At(n.beat), n.note, 0.13f, track.Seconds(n.beats));
     PingPong(bells, track.At(1.5), 0.25f);
 
     track.buffer.Mix(pads);
@@ -283,9 +380,9 @@ ClipRef MusicSynth::MenuTheme() {
 }
 
 ClipRef MusicSynth::GameTheme() {
-    Track track(126, 8);
-    Noise rng(0x6A3Eu);
-    const std::array<Chord, 8> chords{{
+    // Intro, A, B (new chords, half-time drums, a held lead), a breakdown without the kick,
+    // then A again with the lead an octave up: 32 bars, about a minute.
+    static const Progression kDrive{{
         {40, {52, 55, 59}},  // Em
         {36, {52, 55, 60}},  // C
         {43, {50, 55, 59}},  // G
@@ -295,40 +392,98 @@ ClipRef MusicSynth::GameTheme() {
         {43, {50, 55, 59}},  // G
         {38, {50, 54, 57}},  // D
     }};
-    SynthBuffer drums = track.Bus(), bed = track.Bus(), lead = track.Bus();
+    static const Progression kTurn{{
+        {36, {52, 55, 60}},  // C
+        {38, {50, 54, 57}},  // D
+        {35, {51, 54, 59}},  // B
+        {40, {52, 55, 59}},  // Em
+        {45, {52, 57, 60}},  // Am
+        {38, {50, 54, 57}},  // D
+        {36, {52, 55, 60}},  // C
+        {35, {51, 54, 59}},  // B
+    }};
+    struct Part {
+        const Progression* chords;
+        int bars;
+        bool kick;
+        bool halfTime;
+        bool lead;
+        int leadShift;
+    };
+    const std::array<Part, 5> song{{
+        {&kDrive, 4, true, false, false, 0},
+        {&kDrive, 8, true, false, true, 0},
+        {&kTurn, 8, true, true, true, 0},
+        {&kDrive, 4, false, false, false, 0},
+        {&kDrive, 8, true, false, true, 12},
+    }};
+
+    Track track(126, 32);
+    NoteCache notes;
+    Noise rng(0x6A3Eu);
+    SynthBuffer drums = track.Bus(), bed = track.Bus(), lead = track.Bus(), bells = track.Bus();
     constexpr std::array<int, 16> kLead{0, 1, 2, 1, 0, 1, 2, 3, 0, 1, 2, 1, 3, 2, 1, 2};
     constexpr std::array<int, 8> kBassOctaves{0, 0, 12, 0, 0, 12, 0, 12};
-    for (int bar = 0; bar < 8; ++bar) {
-        const Chord& c = chords[static_cast<std::size_t>(bar)];
-        double b0 = bar * 4.0;
-        for (int beat = 0; beat < 4; ++beat) {
-            Kick(drums, track.At(b0 + beat), 0.9f, rng);
-            if (beat % 2 == 1) Snare(drums, track.At(b0 + beat), 0.5f, rng);
-            Hat(drums, track.At(b0 + beat + 0.5), 0.16f, 0.025f, 0.25f, rng);
-            Hat(drums, track.At(b0 + beat + 0.25), 0.05f, 0.015f, -0.2f, rng);
-            Hat(drums, track.At(b0 + beat + 0.75), 0.05f, 0.015f, -0.2f, rng);
-        }
-        if (bar % 2 == 1) Hat(drums, track.At(b0 + 3.5), 0.12f, 0.14f, 0.3f, rng);
-        if (bar == 7) {
-            Snare(drums, track.At(b0 + 3.5), 0.35f, rng);
-            Snare(drums, track.At(b0 + 3.75), 0.45f, rng);
-        }
-        for (int note : c.notes) Pad(bed, track.At(b0), track.Seconds(4), note, 0.05f, 900);
-        for (int step = 0; step < 8; ++step)
-            Bass(bed, track.At(b0 + step * 0.5), track.Seconds(0.42),
-                 c.bass + kBassOctaves[static_cast<std::size_t>(step)], 0.34f, 1400);
-        if (bar < 2) continue;  // the lead comes in on the third bar
-        for (int step = 0; step < 16; ++step) {
-            int i = kLead[static_cast<std::size_t>(step)];
-            int note = i < 3 ? c.notes[static_cast<std::size_t>(i)] + 24 : c.notes[0] + 36;
-            Lead(lead, track.At(b0 + step * 0.25), note, 0.075f, step % 2 ? 0.3f : -0.3f);
+    double b0 = 0;
+    for (const Part& part : song) {
+        for (int bar = 0; bar < part.bars; ++bar, b0 += 4) {
+            const Chord& c = (*part.chords)[static_cast<std::size_t>(bar % 8)];
+            bool lastBar = bar == part.bars - 1;
+            for (int beat = 0; beat < 4; ++beat) {
+                bool kickHere = part.kick && (!part.halfTime || beat % 2 == 0);
+                if (kickHere) Kick(drums, track.At(b0 + beat), 0.9f, rng);
+                bool snareHere = part.halfTime ? beat == 2 : beat % 2 == 1;
+                if (part.kick && snareHere) Snare(drums, track.At(b0 + beat), 0.5f, rng);
+                Hat(drums, track.At(b0 + beat + 0.5), 0.16f, 0.025f, 0.25f, rng);
+                Hat(drums, track.At(b0 + beat + 0.25), 0.05f, 0.015f, -0.2f, rng);
+                Hat(drums, track.At(b0 + beat + 0.75), 0.05f, 0.015f, -0.2f, rng);
+            }
+            if (bar % 2 == 1) Hat(drums, track.At(b0 + 3.5), 0.12f, 0.14f, 0.3f, rng);
+            if (lastBar) {  // a fill into the next part
+                Snare(drums, track.At(b0 + 3), 0.3f, rng);
+                Snare(drums, track.At(b0 + 3.25), 0.35f, rng);
+                Snare(drums, track.At(b0 + 3.5), 0.4f, rng);
+                Snare(drums, track.At(b0 + 3.75), 0.45f, rng);
+            }
+            for (int note : c.notes)
+                notes.Pad(bed, track.At(b0), track.Seconds(4), note, part.kick ? 0.05f : 0.08f,
+                          part.kick ? 900 : 1600);
+            for (int step = 0; step < 8; ++step) {
+                // The breakdown keeps only the bar's first bass notes.
+                if (!part.kick && step > 1) break;
+                notes.Bass(bed, track.At(b0 + step * 0.5), track.Seconds(0.42),
+                           c.bass + kBassOctaves[static_cast<std::size_t>(step)], 0.34f, 1400);
+            }
+            if (part.halfTime) {
+                // B: long bell tones over the chord instead of the fast lead.
+                notes.Bell(bells, track.At(b0), c.notes[2] + 12, 0.12f, track.Seconds(2));
+                notes.Bell(bells, track.At(b0 + 2), c.notes[1] + 12, 0.1f, track.Seconds(1));
+                notes.Bell(bells, track.At(b0 + 3), c.notes[0] + 12, 0.1f, track.Seconds(1));
+            }
+            if (!part.kick) {
+                for (int step = 0; step < 8; ++step)
+                    notes.Pluck(bells, track.At(b0 + step * 0.5),
+                                c.notes[static_cast<std::size_t>(step % 3)] + 12, 0.12f,
+                                step % 2 ? 0.4f : -0.4f, 0.3f);
+            }
+            if (!part.lead || part.halfTime) continue;
+            for (int step = 0; step < 16; ++step) {
+                int i = kLead[static_cast<std::size_t>(step)];
+                int note = (i < 3 ? c.notes[static_cast<std::size_t>(i)] + 24 : c.notes[0] + 36) +
+                           part.leadShift;
+                // The octave-up lead plays softer, and leaves every fourth step out.
+                if (part.leadShift && step % 4 == 3) continue;
+                notes.Lead(lead, track.At(b0 + step * 0.25), note, part.leadShift ? 0.05f : 0.075f,
+                           step % 2 ? 0.3f : -0.3f);
+            }
         }
     }
     Duck(bed, track, 0.5f);
     PingPong(lead, track.At(0.75), 0.3f);
+    PingPong(bells, track.At(0.75), 0.3f);
     track.buffer.Mix(drums);
     track.buffer.Mix(bed);
     track.buffer.Mix(lead);
+    track.buffer.Mix(bells);
     return Master(track, "music-game");
 }
-

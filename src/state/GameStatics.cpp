@@ -3,7 +3,11 @@
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "presentation/MusicPlayingScipt.h"
+#include "presentation/MusicPlayingScript.h"
 #include "state/Monitor.h"
+#include "ui/ButtonListener.h"
+#include "ui/ButtonListenerCS.h"
 #include "weapons/FireBullets.h"
 #include "weapons/LegacyReloadWidgets.h"
 #include "weapons/MuzzleFlashAnimate.h"
@@ -22,6 +26,10 @@ void ResetAll() {
     ObjectRotater::ResetStatics();
     PlayerGun::ResetStatics();
     REloadButton::ResetStatics();
+    ButtonListener::ResetStatics();
+    ButtonListenerCS::ResetStatics();
+    MusicPlayingScipt::ResetStatics();
+    MusicPlayingScript::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {

@@ -1,5 +1,7 @@
 #include "ui/AkTextUpdater.h"
 
+#include <cstdio>
+
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
@@ -13,10 +15,9 @@ std::string PackOffer(std::size_t pack) {
     const auto& cash = Monitor::inAppCashGiven;
     const auto& price = Monitor::inAppGemsPrice;
     if (pack >= cash.size() || pack >= price.size()) return "";
-    std::string p = std::to_string(price[pack]);
-    p.erase(p.find_last_not_of('0') + 1);
-    if (!p.empty() && p.back() == '.') p.pop_back();
-    return std::to_string(cash[pack]) + " - " + " $ " + p;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", static_cast<double>(price[pack]));
+    return std::to_string(cash[pack]) + " - " + " $ " + shown;
 }
 
 }  // namespace
@@ -55,18 +56,19 @@ std::string AkTextUpdater::TextFor(int number) {
 }
 
 void AkTextUpdater::Start() {
-    text_ = GetComponent<lf::UiText>();
+    textComponent = GetComponent<lf::UiText>();
     ActualScale = transform().localScale();
     fadeFlag = -1;
-    if (number == 1000 && text_) text_->text = "Select it";
+    if (number == 1000 && textComponent) textComponent->text = "Select it";
     if (number == 6)
         Monitor::score = engine().Get<lf::Settings>().GetInt(StoredKeys::availableBalance);
 }
 
 void AkTextUpdater::Update() {
-    if (!text_ || number == 1000) return;
+    lf::UiText* text = textComponent.Get();
+    if (!text || number == 1000) return;
     std::string now = TextFor(number);
-    if (text_->text != now) text_->text = std::move(now);
+    if (text->text != now) text->text = std::move(now);
 }
 
 void AkTextUpdater::scaleEffect(float scl) {

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-
-namespace lf {
-class UiText;
-}
+#include "platform/gui/UiText.h"
 
 // A HUD text bound to one of the hub's values by `number` (1 the kill count, 6 the cash,
 // 104 the restart price, ...); it rewrites its text whenever the value changes.
 class AkTextUpdater : public lf::Behaviour {
 public:
     int number = 0;
+    lf::Ref<lf::UiText> textComponent;
+    int fadeFlag = 0;
     glm::vec3 ActualScale{1};
-    int fadeFlag = -1;
 
     // The text `number` shows now; empty for a number that shows nothing.
     static std::string TextFor(int number);
@@ -28,7 +27,4 @@ public:
 protected:
     void Start() override;
     void Update() override;
-
-private:
-    lf::Ref<lf::UiText> text_;
 };

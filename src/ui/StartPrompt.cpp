@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
 #include "platform/input/Input.h"
+#include "platform/settings/Settings.h"
 #include "state/StoredKeys.h"
 
 int StartPrompt::LevelToStart() const {

@@ -3,8 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
+#include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
 
@@ -20,7 +22,9 @@ void FireBullets::Awake() {
 void FireBullets::Start() {
     // The desktop plays as a phone does: its left mouse button is a finger. Pointer mode
     // stays for builds that set it.
-    touchValue = 9;
+    // The player's sensitivity setting, once there is one (never a divisor of 0 or less).
+    float stored = engine().Get<lf::Settings>().GetFloat(StoredKeys::TouchpadValue, 9);
+    touchValue = stored > 0 ? stored : 9;
     ComputeRect();
     ShowImage(false);
 }

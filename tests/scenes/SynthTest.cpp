@@ -28,8 +28,8 @@ const std::vector<Made>& AllClips() {
         {"explosion", SoundSynth::Explosion, 1, 4, 1, false},
         {"click", SoundSynth::Click, 0.01f, 0.2f, 1, false},
         {"cash", SoundSynth::Cash, 0.3f, 2, 1, false},
-        {"music-menu", MusicSynth::MenuTheme, 8, 60, 2, true},
-        {"music-game", MusicSynth::GameTheme, 8, 60, 2, true},
+        {"music-menu", MusicSynth::MenuTheme, 60, 120, 2, true},
+        {"music-game", MusicSynth::GameTheme, 45, 120, 2, true},
     };
     return kClips;
 }

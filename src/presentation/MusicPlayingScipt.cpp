@@ -1,0 +1,101 @@
+#include "presentation/MusicPlayingScipt.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/settings/Settings.h"
+#include "play/GamePlay.h"
+#include "state/StoredKeys.h"
+
+namespace {
+constexpr int kMusicOn = 1;
+}  // namespace
+
+void MusicPlayingScipt::ResetStatics() {
+    currentMusicFlag.clear();
+    targetMusicFlag.clear();
+    isMusicOn = 0;
+    isCreated = false;
+    delegateObj = nullptr;
+}
+
+int MusicPlayingScipt::StoredMusicSwitch(lf::Engine& engine) {
+    return engine.Get<lf::Settings>().GetInt(StoredKeys::option3, kMusicOn);
+}
+
+void MusicPlayingScipt::SetMusicSwitch(lf::Engine& engine, int value) {
+    engine.Get<lf::Settings>().SetInt(StoredKeys::option3, value);
+    isMusicOn = value;
+    if (value == kMusicOn) {
+        currentMusicFlag.clear();  // the next frame starts the wanted track
+    } else if (MusicPlayingScipt* player = delegateObj.Get()) {
+        player->StopAll();
+    }
+}
+
+void MusicPlayingScipt::Awake() {
+    engine().DontDestroyOnLoad(gameObject());
+    if (isCreated) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    isCreated = true;
+    delegateObj = this;
+}
+
+void MusicPlayingScipt::OnDestroy() {
+    if (delegateObj.Get() == this) {
+        delegateObj = nullptr;
+        isCreated = false;
+    }
+}
+
+void MusicPlayingScipt::Start() {
+    isMusicOn = StoredMusicSwitch(engine());
+    auto& source = gameObject().AddComponent<lf::AudioSource>();
+    source.SetLoop(true);
+    source.SetClip(bgMusic);
+    source.SetVolume(kVolume);
+    source.SetPitch(1);
+    source.SetPlayOnAwake(true);
+    backgroungMusic = source;
+}
+
+void MusicPlayingScipt::OnSceneLoaded(std::string_view /*sceneName*/) {
+    if (delegateObj.Get() != this) return;
+    // Back from a level the menus get their track again: only a level wants "game".
+    targetMusicFlag = GamePlay::delegateObj ? "game" : "menu";
+    if (started()) isMusicOn = StoredMusicSwitch(engine());
+}
+
+lf::AudioSource* MusicPlayingScipt::LevelTrack() const {
+    GamePlay* level = GamePlay::delegateObj.Get();
+    return level ? level->backgroungMusic.Get() : nullptr;
+}
+
+void MusicPlayingScipt::StopAll() {
+    if (lf::AudioSource* menu = backgroungMusic.Get()) menu->Stop();
+    if (lf::AudioSource* level = LevelTrack()) level->Stop();
+    currentMusicFlag.clear();
+}
+
+void MusicPlayingScipt::Update() {
+    lf::AudioSource* menu = backgroungMusic.Get();
+    if (isMusicOn == kMusicOn && currentMusicFlag != targetMusicFlag) {
+        lf::AudioSource* level = LevelTrack();
+        if (targetMusicFlag == "menu") {
+            if (level) level->Stop();
+            if (menu && !menu->isPlaying()) menu->Play();
+            currentMusicFlag = targetMusicFlag;
+        } else if (targetMusicFlag == "game") {
+            if (menu) menu->Stop();
+            // The level adds its track when it starts; wait for it.
+            if (!level) return;
+            if (!level->isPlaying()) level->Play();
+            currentMusicFlag = targetMusicFlag;
+        }
+    }
+    if (isMusicOn != kMusicOn) {
+        lf::AudioSource* level = LevelTrack();
+        if ((menu && menu->isPlaying()) || (level && level->isPlaying())) StopAll();
+    }
+}

@@ -1,0 +1,54 @@
+#include "presentation/MusicPlayingScript.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+void MusicPlayingScript::ResetStatics() {
+    backgroungMusic = nullptr;
+    currentMusicFlag.clear();
+    targetMusicFlag.clear();
+    isMusicOn = 0;
+    isCreated = false;
+    delegateObj = nullptr;
+    playLowAmmoalertSound = 0;
+}
+
+void MusicPlayingScript::Awake() {
+    targetMusicFlag = "menu";
+    engine().DontDestroyOnLoad(gameObject());
+    if (isCreated) {
+        engine().Destroy(gameObject());
+        return;
+    }
+    delegateObj = this;
+    lowAmmoAlertAudioSource = GetComponent<lf::AudioSource>();
+    isCreated = true;
+}
+
+void MusicPlayingScript::OnDestroy() {
+    if (delegateObj.Get() == this) {
+        delegateObj = nullptr;
+        isCreated = false;
+    }
+}
+
+void MusicPlayingScript::Start() {
+    isMusicOn = 1;
+    auto& source = gameObject().AddComponent<lf::AudioSource>();
+    source.SetLoop(true);
+    source.SetClip(bgMusic);
+    source.SetVolume(1);
+    source.SetPitch(1);
+    source.SetPlayOnAwake(true);
+    backgroungMusic = source;
+}
+
+void MusicPlayingScript::playButtonSound() {
+    if (lf::AudioSource* source = backgroungMusic.Get(); source && buttonSound)
+        source->PlayOneShot(buttonSound);
+}
+
+void MusicPlayingScript::playCashSound() {
+    if (lf::AudioSource* source = backgroungMusic.Get(); source && cashSpentSound)
+        source->PlayOneShot(cashSpentSound);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+
+// The interface sounds, kept across scene loads: the button click and the cash sound,
+// played over each other as one-shots. Menu code reaches it through delegateObj.
+class MusicPlayingScript : public lf::Behaviour {
+public:
+    lf::ClipRef bgMusic;
+    lf::ClipRef buttonSound;
+    lf::ClipRef cashSpentSound;
+    lf::ClipRef lowAmmoAlertSound;
+    static inline lf::Ref<lf::AudioSource> backgroungMusic;
+    lf::Ref<lf::AudioSource> lowAmmoAlertAudioSource;
+    static inline std::string currentMusicFlag;
+    static inline std::string targetMusicFlag;
+    static inline int isMusicOn = 0;
+    static inline bool isCreated = false;
+    static inline lf::Ref<MusicPlayingScript> delegateObj;
+    static inline int playLowAmmoalertSound = 0;
+
+    void playButtonSound();
+    void playCashSound();
+
+    static void ResetStatics();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,42 @@
+#include "ui/ButtonHitArea.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiGraphic.h"
+#include "platform/gui/UiSystem.h"
+
+namespace {
+float RestFactor(float rest, float now) {
+    return std::abs(now) > 1e-6f ? rest / now : 1.0f;
+}
+}  // namespace
+
+ButtonHitArea ButtonHitArea::Of(const lf::RectTransform& rect, glm::vec3 restScale) {
+    glm::vec4 r = rect.ScreenRect();
+    glm::vec3 now = rect.gameObject().transform().localScale();
+    ButtonHitArea area;
+    area.centre = {r.x + r.z / 2, r.y + r.w / 2};
+    area.size = {std::abs(r.z) * RestFactor(restScale.x, now.x),
+                 std::abs(r.w) * RestFactor(restScale.y, now.y)};
+    return area;
+}
+
+bool ButtonHitArea::Contains(glm::vec2 point) const {
+    glm::vec2 low = centre - size / 2.0f;
+    glm::vec2 high = centre + size / 2.0f;
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+}
+
+bool ButtonHitArea::Takes(lf::GameObject& button, glm::vec2 point) const {
+    if (!Contains(point)) return false;
+    // A button that draws nothing touchable of its own cannot be covered by its own test.
+    bool catches = false;
+    for (auto* g : button.GetComponents<lf::UiGraphic>())
+        catches = catches || (g->raycastTarget && g->isActiveAndEnabled());
+    if (!catches) return true;
+    lf::Component* top = button.engine().Get<lf::UiSystem>().Raycast(point);
+    return !top || top->gameObject().transform().IsChildOf(button.transform());
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "play/GamePlay.h"
+#include "presentation/MusicPlayingScipt.h"
+#include "presentation/MusicPlayingScript.h"
+#include "state/StoredKeys.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class MusicPlayerTest : public GameFixture {
+protected:
+    bool MenuTrackPlaying() {
+        MusicPlayingScipt* player = MusicPlayingScipt::delegateObj.Get();
+        return player && player->backgroungMusic && player->backgroungMusic->isPlaying();
+    }
+    bool LevelTrackPlaying() {
+        GamePlay* level = GamePlay::delegateObj.Get();
+        return level && level->backgroungMusic && level->backgroungMusic->isPlaying();
+    }
+    void Enter(const char* scene) {
+        engine().LoadScene(scene);
+        engine().StepFrames(3);
+    }
+};
+
+struct SwitchCase {
+    std::optional<int> option3;  // nothing stored: a fresh install
+    bool music;
+};
+
+class MusicSwitchTest : public MusicPlayerTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MusicSwitchTest, DecidesWhatPlaysInTheMenusAndInALevel) {
+    SwitchCase c = GetParam();
+    if (c.option3) settings().SetInt(StoredKeys::option3, *c.option3);
+    Launch();
+    engine().StepFrames(2);
+    EXPECT_EQ(MenuTrackPlaying(), c.music);
+    Enter("Level_2");
+    ASSERT_TRUE(GamePlay::delegateObj);
+    EXPECT_FALSE(MenuTrackPlaying());
+    EXPECT_EQ(LevelTrackPlaying(), c.music);
+    // Back in the menus the menu track comes back.
+    Enter("FirstScene");
+    EXPECT_EQ(MenuTrackPlaying(), c.music);
+    Enter("Level_1");
+    EXPECT_EQ(LevelTrackPlaying(), c.music);
+    EXPECT_FALSE(MenuTrackPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Option3, MusicSwitchTest,
+                         ::testing::Values(SwitchCase{std::nullopt, true}, SwitchCase{1, true},
+                                           SwitchCase{0, false}, SwitchCase{2, false}));
+
+TEST_F(MusicPlayerTest, BothPlayersStaySingleAcrossLoads) {
+    Launch();
+    MusicPlayingScipt* music = MusicPlayingScipt::delegateObj.Get();
+    MusicPlayingScript* sounds = MusicPlayingScript::delegateObj.Get();
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(sounds);
+    for (const char* scene : {"Level_1", "FirstScene", "FirstScene"}) {
+        Enter(scene);
+        EXPECT_EQ(engine().FindObjectsOfType<MusicPlayingScipt>().size(), 1u) << scene;
+        EXPECT_EQ(engine().FindObjectsOfType<MusicPlayingScript>().size(), 1u) << scene;
+        EXPECT_EQ(MusicPlayingScipt::delegateObj.Get(), music) << scene;
+        EXPECT_EQ(MusicPlayingScript::delegateObj.Get(), sounds) << scene;
+    }
+    EXPECT_TRUE(MenuTrackPlaying());
+}
+
+TEST_F(MusicPlayerTest, TheSettingsSwitchActsAtOnceAndIsStored) {
+    Launch();
+    engine().StepFrames(2);
+    ASSERT_TRUE(MenuTrackPlaying());
+    MusicPlayingScipt::SetMusicSwitch(engine(), 0);
+    engine().Step();
+    EXPECT_FALSE(MenuTrackPlaying());
+    EXPECT_EQ(settings().GetInt(StoredKeys::option3, -1), 0);
+    Enter("Level_1");
+    EXPECT_FALSE(LevelTrackPlaying());
+    MusicPlayingScipt::SetMusicSwitch(engine(), 1);
+    engine().Step();
+    EXPECT_TRUE(LevelTrackPlaying());
+    EXPECT_FALSE(MenuTrackPlaying());
+    EXPECT_EQ(settings().GetInt(StoredKeys::option3, -1), 1);
+}
+
+TEST_F(MusicPlayerTest, InterfaceSoundsPlayWhateverTheMusicSwitchSays) {
+    settings().SetInt(StoredKeys::option3, 2);
+    Launch();
+    engine().Step();
+    MusicPlayingScript* sounds = MusicPlayingScript::delegateObj.Get();
+    ASSERT_TRUE(sounds);
+    ASSERT_TRUE(MusicPlayingScript::backgroungMusic);
+    EXPECT_FALSE(MusicPlayingScript::backgroungMusic->isPlaying());
+    sounds->playButtonSound();
+    EXPECT_TRUE(MusicPlayingScript::backgroungMusic->isPlaying());
+    engine().StepSeconds(1);
+    EXPECT_FALSE(MusicPlayingScript::backgroungMusic->isPlaying()) << "a click is short";
+    sounds->playCashSound();
+    EXPECT_TRUE(MusicPlayingScript::backgroungMusic->isPlaying());
+    EXPECT_FALSE(MenuTrackPlaying());
+}
+
+}  // namespace
