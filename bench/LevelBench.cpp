@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include <sys/resource.h>
@@ -20,7 +21,6 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "opponents/MoveOpponent.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -33,6 +33,10 @@
 #include "scenes/GameScenes.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/GameStatics.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+#include "weapons/AS_Bullet.h"
+#include "weapons/FireBullets.h"
 
 namespace {
 
@@ -88,21 +92,28 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameHeadless)->Iterations(3000);
 
-// Stands in for the enemy death sequence, which comes with the guns: every 20 frames the
-// longest-engaged enemy is "killed" and parked at z 250, so the wave keeps flowing.
-void KillOneEngaged(GamePlay& level) {
-    for (Vehicle& v : level.opponents) {
-        if (v.tag != 2 || !v.body) continue;
-        if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) move->removeMe();
-        v.body->SetPosition({v.body->position().x, 0, 250});
-        GamePlay::avialableEnemies -= 1;
-        GamePlay::deadEnemies += 1;
-        return;
-    }
+// The gun of the full level: gun 7's model with the table's fastest fire rate, a clip and a
+// reserve that last the whole run, and a damage that kills a car in a few hits, so bullets
+// are always in flight, hits land and wrecks roll off while the wave keeps coming.
+void StoreFiringGun(lf::Settings& s) {
+    constexpr int kGun = 7;
+    s.SetInt(StoredKeys::selectedGun, kGun);
+    s.SetFloat(StoredKeys::damage_(kGun), 45);
+    s.SetFloat(StoredKeys::fireRate(kGun), 16);
+    s.SetFloat(StoredKeys::reloadDur(kGun), 2.2f);
+    s.SetInt(StoredKeys::clipSize(kGun), 1 << 20);
+    s.SetInt(StoredKeys::clipPack(kGun), 12);
+    s.SetInt(StoredKeys::clipPrize(kGun), 90);
+    s.SetInt(StoredKeys::availableBullets(kGun), 1 << 22);
 }
 
 // The largest level of the table with every slot on the road: enemies queueing and
-// approaching, engaged ones wandering, swerving and ramming the player.
+// approaching, engaged ones wandering, swerving and ramming the player, the gun firing
+// all the time and its hits killing cars, which explode, roll off and come back as new
+// enemies. The player's vehicle is made tough enough to outlast the run; rams still take
+// health. A steady frame is one without a hand-over: a car joining the engaged band gets
+// its movement behaviour then, which is a fresh component (kills, rams, shots and hits
+// are all part of steady frames).
 void BM_FullLevelInPlay(benchmark::State& state) {
     GameStatics::ResetAll();
     lf::Services services;
@@ -110,7 +121,7 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     auto engine = std::make_unique<lf::Engine>(std::move(services));
     static const GameContent content = GameContent::Load().value();
     RegisterGameScenes(engine->scenes(), content);
-    engine->Get<lf::Settings>().SetInt("selectedGun", 5);
+    StoreFiringGun(engine->Get<lf::Settings>());
     engine->Get<lf::Settings>().SetInt("selectedLevel", 20);
     engine->LoadSceneNow("FirstScene");
     engine->Step();
@@ -119,29 +130,38 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     GamePlay& level = *GamePlay::delegateObj;
     level.maxEnemiesOnGround = static_cast<int>(level.opponents.size());
     level.totalEnemies = 1 << 30;
-    for (int f = 0; f < 1200; ++f) {
+    // The fire flag and the aim are held by the benchmark, as a finger on the button and a
+    // finger dragging would: aimed down into the band, sweeping across the four lanes.
+    if (FireBullets* button = FireBullets::delegateObj.Get()) button->SetEnabled(false);
+    PlayerHealth* health = PlayerHealth::delegateObj.Get();
+    if (health) health->fullHealth = health->currentHealth = 1e6f;
+    int frame = 0;
+    auto step = [&] {
+        if (lf::Transform* aim = Monitor::gun.Get())
+            aim->SetLocalEulerAngles(
+                {-12.0f, 15.0f * std::sin(0.02f * static_cast<float>(frame)), 0});
+        ++frame;
+        Monitor::shootFlag = 1;
         engine->Step();
-        if (f % 20 == 0) KillOneEngaged(level);
-    }
+    };
+    for (int f = 0; f < 1200; ++f) step();
     std::size_t allocations = 0, quietFrames = 0, quietAllocations = 0;
     Clock::duration spent{};
     std::int64_t frames = 0;
     int approaching = 0, engaged = 0;
-    PlayerHealth* health = PlayerHealth::delegateObj.Get();
     float healthBefore = health ? health->currentHealth : 0;
+    int killsBefore = GamePlay::deadEnemies;
     for (auto _ : state) {
-        bool kill = frames % 20 == 0;
-        if (kill) KillOneEngaged(level);
         int handOvers = 0;
         for (const Vehicle& v : level.opponents)
             handOvers += v.tag == 1 && v.body->position().z >= 160;
         std::size_t before = AllocationCounter::Count();
         auto t0 = Clock::now();
-        engine->Step();
+        step();
         spent += Clock::now() - t0;
         std::size_t made = AllocationCounter::Count() - before;
         allocations += made;
-        if (!kill && handOvers == 0) ++quietFrames, quietAllocations += made;
+        if (handOvers == 0) ++quietFrames, quietAllocations += made;
         for (const Vehicle& v : level.opponents) approaching += v.tag == 1, engaged += v.tag == 2;
         ++frames;
     }
@@ -154,8 +174,11 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     state.counters["allocations_per_frame"] = allocations / static_cast<double>(frames);
     state.counters["allocations_per_quiet_frame"] =
         quietFrames ? quietAllocations / static_cast<double>(quietFrames) : 0.0;
-    // Rams taking health: contacts are happening.
+    // Rams taking health and shots killing cars: contacts and deaths are happening.
     state.counters["player_health_lost"] = health ? healthBefore - health->currentHealth : 0;
+    state.counters["kills"] = GamePlay::deadEnemies - killsBefore;
+    state.counters["bullets_in_flight"] =
+        static_cast<double>(engine->FindObjectsOfType<AS_Bullet>().size());
     engine.reset();
     GameStatics::ResetAll();
 }
@@ -207,8 +230,9 @@ void FillTheLanes(lf::Engine& engine) {
     const float lanes[] = {-3.5f, -1.0f, 1.0f, 3.5f};
     for (int i = 0; i < 12; ++i) {
         float z = 150.0f + 19.0f * static_cast<float>(i / 4) + 4.0f * static_cast<float>(i % 2);
-        engine.Instantiate(VehicleTemplates::Enemy(kinds[static_cast<std::size_t>(i) % kinds.size()]),
-                           {lanes[i % 4], 0.0f, z});
+        engine.Instantiate(
+            VehicleTemplates::Enemy(kinds[static_cast<std::size_t>(i) % kinds.size()]),
+            {lanes[i % 4], 0.0f, z});
     }
     engine.StepFrames(10);
 }

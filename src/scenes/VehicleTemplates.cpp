@@ -142,8 +142,13 @@ Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<Material
     static const MaterialPtr tyre = Paint({1, 1, 1});
     static const MaterialPtr plain = Paint({1, 1, 1});
     auto& links = root.AddComponent<Links>();
-    lf::GameObject& body = Part(root, "Body", BodyMesh(s), paints.front(), {0, 0, 0});
-    Part(root, "Trim", TrimMesh(s), plain, {0, 0, 0});
+    // One body and one trim mesh per model, shared by every car of it, so cars of the same
+    // model and paint are drawn together.
+    static std::map<std::string, std::pair<MeshPtr, MeshPtr>> meshes;
+    auto [shared, made] = meshes.try_emplace(s.name);
+    if (made) shared->second = {BodyMesh(s), TrimMesh(s)};
+    lf::GameObject& body = Part(root, "Body", shared->second.first, paints.front(), {0, 0, 0});
+    Part(root, "Trim", shared->second.second, plain, {0, 0, 0});
     lf::GameObject& shadow = Part(root, "Shadow", UnitBox(), Shadow(), {0, 0.02f, 0},
                                   {s.body.x + 0.3f, 0.01f, s.body.z + 0.3f});
     links.actualBody = body.transform();

@@ -371,6 +371,7 @@ void Engine::DetachFromOwner(GameObject& object) {
     Transform& t = object.transform();
     if (t.parent_) std::erase(t.parent_->children_, &t);
     t.parent_ = nullptr;
+    t.Touch();
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& p) { return p.get() == &object; });
     if (it == objects_.end()) return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/RoutineFrameAllocator.h"
 #include "platform/core/Time.h"
 
 namespace lf {
@@ -41,6 +42,14 @@ public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         Wait wait;
+
+        // Frames come from a free list: routines are started and ended all the time.
+        static void* operator new(std::size_t size) {
+            return RoutineFrameAllocator::Allocate(size);
+        }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrameAllocator::Free(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -44,13 +44,24 @@ glm::vec3 QuatToEuler(glm::quat q) {
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    Touch();
+}
+
+std::uint64_t Transform::chainChangeStamp() const {
+    std::uint64_t stamp = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) stamp = std::max(stamp, t->changeStamp_);
+    return stamp;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
+                      glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -63,7 +74,9 @@ glm::quat Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -71,13 +84,17 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(glm::vec3 p) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1)) : p;
+    Touch();
 }
 
 void Transform::SetRotation(glm::quat q) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    Touch();
 }
 
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1));
@@ -98,7 +115,7 @@ void Transform::Translate(glm::vec3 delta, Space space) {
 void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
     glm::quat q = EulerToQuat(eulerDegrees);
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -106,7 +123,7 @@ void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
 void Transform::Rotate(glm::vec3 axis, float degrees, Space space) {
     glm::quat q = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
     if (space == Space::Self)
-        localRotation_ = glm::normalize(localRotation_ * q);
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
@@ -130,11 +147,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Touch();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
-        localScale_ = worldScale / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps);
+        SetLocalScale(worldScale / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps));
     }
     gameObject().RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
 }

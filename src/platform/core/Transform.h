@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,18 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void SetLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void SetLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(glm::vec3 s) { localScale_ = s; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(glm::quat q) {
+        localRotation_ = glm::normalize(q);
+        Touch();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        Touch();
+    }
     void SetLocalEulerAngles(glm::vec3 degrees);
 
     glm::vec3 position() const;
@@ -61,14 +71,25 @@ public:
     bool IsChildOf(const Transform& other) const;
     int GetSiblingIndex() const;
 
+    // Stamps of change: every change to a transform (its pose or its parent) takes the next
+    // number of this thread's count. A cache of world poses that kept the stamp it was
+    // filled at knows the pose is unchanged while the stamp along the parent chain is.
+    std::uint64_t changeStamp() const { return changeStamp_; }
+    // The latest stamp of this transform and its parents: what its world pose depends on.
+    std::uint64_t chainChangeStamp() const;
+
 private:
     friend class Engine;
+
+    void Touch() { changeStamp_ = ++changeCount_; }
+    static inline thread_local std::uint64_t changeCount_ = 0;
 
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changeStamp_ = 0;
 };
 
 // Euler helpers shared with the tweens and the physics.

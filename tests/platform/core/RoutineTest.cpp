@@ -99,4 +99,26 @@ TEST_F(RoutineTest, RoutinesDoNotStartOnInactiveObjects) {
     EXPECT_TRUE(runner.frames.empty());
 }
 
+// A routine started again and again, as a hit's flash is, reuses the frames of the last
+// ones instead of taking new memory each time; a frame still running is never handed out.
+TEST_F(RoutineTest, EndedRoutineFramesAreReused) {
+    auto startTwo = [&] {
+        runner.StartCoroutine(runner.Ticks(1));
+        runner.StartCoroutine(runner.Ticks(1));
+    };
+    startTwo();
+    engine.Step();
+    engine.Step();
+    std::size_t kept = RoutineFrameAllocator::KeptCount();
+    ASSERT_GE(kept, 2u);
+    for (int i = 0; i < 5; ++i) {
+        startTwo();
+        EXPECT_EQ(RoutineFrameAllocator::KeptCount(), kept - 2) << i;
+        engine.Step();
+        engine.Step();
+        EXPECT_EQ(RoutineFrameAllocator::KeptCount(), kept) << i;
+    }
+    EXPECT_EQ(runner.frames.size(), 12u);
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace lf;
 using namespace physics_test;
@@ -31,7 +34,8 @@ protected:
     }
     std::optional<RaycastHit> Forward(float maxDistance = PhysicsWorld::kInfinity,
                                       LayerMask mask = LayerMask::All(), bool triggers = true) {
-        return engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, 1}, maxDistance, mask, triggers);
+        return engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, 1}, maxDistance, mask,
+                                                  triggers);
     }
     static std::string NameOf(const std::optional<RaycastHit>& hit) {
         return hit ? hit->collider->gameObject().name : "none";
@@ -152,6 +156,61 @@ TEST_F(RaycastTest, MovedObjectsAreHitWhereTheyAreNow) {
     auto hit = Forward();
     EXPECT_EQ(NameOf(hit), "far");
     EXPECT_NEAR(hit->distance, 1.5f, kTol);
+}
+
+// Queries skip the world math while nothing changed; every kind of change between two
+// queries of one frame must still be seen by the second.
+TEST_F(RaycastTest, ChangesBetweenQueriesAreSeenByTheNextOne) {
+    GameObject& carrier = engine.CreateObject("carrier");
+    near->transform().SetParent(&carrier.transform());
+    auto& nearBox = *near->GetComponent<BoxCollider>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::string expected;
+    };
+    std::vector<Case> cases{
+        {"parent moved aside",
+         [&] {
+             carrier.transform().SetPosition({3, 0, 0});
+         },
+         "mid"},
+        {"parent moved back",
+         [&] {
+             carrier.transform().SetPosition({0, 0, 0});
+         },
+         "near"},
+        {"box centred off the ray",
+         [&] {
+             nearBox.center = {2, 0, 0};
+         },
+         "mid"},
+        {"box back on the ray",
+         [&] {
+             nearBox.center = {0, 0, 0};
+         },
+         "near"},
+        {"parent turned away",
+         [&] {
+             carrier.transform().SetEulerAngles({0, 90, 0});
+         },
+         "mid"},
+        {"parent turned back",
+         [&] {
+             carrier.transform().SetEulerAngles({0, 0, 0});
+         },
+         "near"},
+        {"made a trigger", [&] { nearBox.isTrigger = true; }, "near"},
+        {"moved to another layer", [&] { near->layer = 3; }, "near"},
+    };
+    EXPECT_EQ(NameOf(Forward()), "near");
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_EQ(NameOf(Forward()), c.expected) << c.change;
+    }
+    // The last two only filter: triggers and layers are left out when asked.
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::All(), false)), "mid");
+    EXPECT_EQ(NameOf(Forward(PhysicsWorld::kInfinity, LayerMask::Of(0))), "mid");
 }
 
 TEST_F(RaycastTest, RotatedBoxIsHitOnItsTurnedFace) {

@@ -7,9 +7,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/ColliderProxy.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace lf {
 
@@ -101,10 +101,14 @@ glm::vec3 BodyProxy::LocalCenterOfMass() const {
 
 void BodyProxy::Sync() {
     const Transform& t = rigidbody_.transform();
-    glm::vec3 scale = t.lossyScale();
     ProxyInfo next = info_;
     next.layer = rigidbody_.gameObject().layer;
     next.dynamic = !rigidbody_.isKinematic;
+    // While nothing along the transform chain changed, the scale is the one built with.
+    std::uint64_t stamp = t.chainChangeStamp();
+    bool moved = stamp != syncedStamp_;
+    syncedStamp_ = stamp;
+    glm::vec3 scale = moved ? t.lossyScale() : builtScale_;
 
     bool stale = dirty_ || refilter_ || !inWorld_ || !next.SameFilter(info_) ||
                  scale != builtScale_ || (next.dynamic && rigidbody_.mass != builtMass_);
@@ -116,6 +120,7 @@ void BodyProxy::Sync() {
         Rebuild(scale);
         return;
     }
+    if (!moved) return;
 
     glm::vec3 position = t.position();
     glm::quat rotation = t.rotation();

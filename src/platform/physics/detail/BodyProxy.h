@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     // The transform's pose as last written or read, to tell a hand-made move.
     glm::vec3 syncedPosition_{0};
     glm::quat syncedRotation_{1, 0, 0, 0};
+    // The transform chain's change stamp at the last sync; none before the first.
+    std::uint64_t syncedStamp_ = ~std::uint64_t{0};
     glm::vec3 preStepVelocity_{0};
 };
 

@@ -3,9 +3,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
-#include "platform/physics/Collider.h"
 
 namespace lf {
 
@@ -64,12 +64,19 @@ float ColliderProxy::volume() const {
 
 void ColliderProxy::SyncStandalone() {
     const Transform& t = collider_.transform();
-    glm::vec3 scale = t.lossyScale();
-    glm::quat rotation = t.rotation();
-
     ProxyInfo next = info_;
     next.layer = collider_.gameObject().layer;
     next.trigger = collider_.isTrigger;
+    // Nothing along the transform chain changed and the collider is as it was: the pose
+    // would come out the same, so the world math is skipped.
+    std::uint64_t stamp = t.chainChangeStamp();
+    if (objectInWorld_ && !refilter_ && stamp == syncedStamp_ && next.SameFilter(info_) &&
+        !ShapeStale(syncedScale_))
+        return;
+    syncedStamp_ = stamp;
+    glm::vec3 scale = t.lossyScale();
+    syncedScale_ = scale;
+    glm::quat rotation = t.rotation();
     bool stale = ShapeStale(scale);
 
     if (stale || refilter_ || !objectInWorld_ || !next.SameFilter(info_)) {

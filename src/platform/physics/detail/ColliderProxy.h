@@ -70,6 +70,9 @@ private:
     glm::vec3 offset_{0};
     glm::vec3 syncedPosition_{0};
     glm::quat syncedRotation_{1, 0, 0, 0};
+    // What the last sync read: the transform chain's change stamp and the world scale.
+    std::uint64_t syncedStamp_ = 0;
+    glm::vec3 syncedScale_{0};
 };
 
 }  // namespace lf
