@@ -1,5 +1,6 @@
 #include "scenes/LevelScene.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -53,7 +54,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     lf::GameObject& level = engine.CreateObject("GamePlay");
     level.AddComponent<lf::AudioSource>();
     auto& play = level.AddComponent<GamePlay>();
-    play.bgMusic = SoundBank::GameMusic();
+    play.bgMusic = SoundBank::GameMusic(engine.Get<lf::Audio>().deviceOpen());
     play.roadPrefab = RoadTemplate::Prefab();
     play.roadPrefab222 = RoadTemplate::Prefab();
     play.oppVehiclePrefab = VehicleTemplates::EnemyMix(kinds, row);

@@ -14,4 +14,9 @@ public:
     // 126 beats a minute in E minor, 32 bars: intro, A, a half-time B part, a breakdown
     // and A again with the lead an octave up.
     static lf::ClipRef GameTheme();
+
+    // Each track's length and shape with no sound in it: what a run without a sound device
+    // plays, so it starts at once instead of composing music nobody hears.
+    static lf::ClipRef MenuThemeSilence();
+    static lf::ClipRef GameThemeSilence();
 };

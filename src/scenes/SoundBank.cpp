@@ -6,11 +6,19 @@
 
 namespace SoundBank {
 
-lf::ClipRef GameMusic() {
+lf::ClipRef GameMusic(bool audible) {
+    if (!audible) {
+        static const lf::ClipRef silence = MusicSynth::GameThemeSilence();
+        return silence;
+    }
     static const lf::ClipRef clip = MusicSynth::GameTheme();
     return clip;
 }
-lf::ClipRef MenuMusic() {
+lf::ClipRef MenuMusic(bool audible) {
+    if (!audible) {
+        static const lf::ClipRef silence = MusicSynth::MenuThemeSilence();
+        return silence;
+    }
     static const lf::ClipRef clip = MusicSynth::MenuTheme();
     return clip;
 }

@@ -4,8 +4,10 @@
 
 // The game's sound clips, made once and shared by every scene.
 namespace SoundBank {
-lf::ClipRef GameMusic();
-lf::ClipRef MenuMusic();
+// The music; a silent clip of the same length when nothing can be heard (no sound device),
+// so a headless run does not spend a second composing it.
+lf::ClipRef GameMusic(bool audible);
+lf::ClipRef MenuMusic(bool audible);
 lf::ClipRef Gunshot();
 lf::ClipRef Explosion();
 lf::ClipRef Click();

@@ -1,6 +1,8 @@
 #include "scenes/SoundPlayers.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
@@ -10,7 +12,8 @@ namespace SoundPlayers {
 
 const lf::Prefab& Music() {
     static const lf::Prefab prefab("MusicPlayer", [](lf::GameObject& root) {
-        root.AddComponent<MusicPlayingScipt>().bgMusic = SoundBank::MenuMusic();
+        const bool audible = root.engine().Get<lf::Audio>().deviceOpen();
+        root.AddComponent<MusicPlayingScipt>().bgMusic = SoundBank::MenuMusic(audible);
     });
     return prefab;
 }
