@@ -31,6 +31,19 @@ inline constexpr glm::vec3 spark{1.0f, 0.62f, 0.18f};
 inline constexpr glm::vec3 ember{0.95f, 0.3f, 0.06f};
 inline constexpr glm::vec3 fireball{1.0f, 0.45f, 0.08f};
 inline constexpr glm::vec3 smoke{0.22f, 0.2f, 0.19f};
+// A blast runs from white-hot through orange to a deep red glow, then rolls into smoke.
+inline constexpr glm::vec4 blastFlash{1.0f, 0.97f, 0.88f, 1.0f};
+inline constexpr glm::vec4 fireWhite{1.0f, 0.95f, 0.72f, 1.0f};
+inline constexpr glm::vec4 fireOrange{1.0f, 0.5f, 0.1f, 0.85f};
+inline constexpr glm::vec4 fireDeep{0.55f, 0.1f, 0.02f, 0.0f};
+inline constexpr glm::vec4 smokeThin{0.22f, 0.2f, 0.18f, 0.0f};
+inline constexpr glm::vec4 smokeThick{0.13f, 0.12f, 0.11f, 0.8f};
+inline constexpr glm::vec4 smokeGone{0.3f, 0.29f, 0.28f, 0.0f};
+inline constexpr glm::vec4 dustPuff{0.55f, 0.5f, 0.42f, 0.55f};
+inline constexpr glm::vec4 dustGone{0.6f, 0.57f, 0.5f, 0.0f};
+inline constexpr glm::vec4 hitWhite{1.0f, 0.98f, 0.9f, 1.0f};
+inline constexpr glm::vec4 hitOrange{1.0f, 0.6f, 0.15f, 0.8f};
+inline constexpr glm::vec4 hitGone{1.0f, 0.35f, 0.05f, 0.0f};
 inline constexpr glm::vec3 hurtRed{0.85f, 0.05f, 0.03f};
 inline constexpr glm::vec3 playerPaint{0.95f, 0.55f, 0.1f};
 // Enemy paint variants, one of which each enemy takes when it starts.

@@ -2,18 +2,26 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "play/PuffBurst.h"
+#include "scenes/EffectKit.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
 #include "weapons/AS_Bullet.h"
 #include "weapons/HitFlash.h"
+#include "weapons/TracerStreak.h"
 
 namespace WeaponTemplates {
 
 using namespace ModelKit;
 
 lf::Prefab Bullet(const Look& look) {
-    MaterialPtr glow = Glow(look.tracer);
-    return lf::Prefab("Bullet", [look, glow](lf::GameObject& root) {
+    // A wide soft halo in the gun's colour around a thin, nearly white core; both fade into
+    // the haze far down the road.
+    MaterialPtr halo = EffectKit::Additive(look.tracer, EffectKit::Streak());
+    MaterialPtr core =
+        EffectKit::Additive(glm::mix(look.tracer, glm::vec3(1), 0.75f), EffectKit::Streak());
+    halo->fog = core->fog = true;
+    return lf::Prefab("Bullet", [look, halo, core](lf::GameObject& root) {
         root.tag = "Bullet";
         auto& body = root.AddComponent<lf::Rigidbody>();
         body.useGravity = false;
@@ -23,9 +31,17 @@ lf::Prefab Bullet(const Look& look) {
         bullet.IgnoreTag = {"Player", "player"};
         bullet.ParticleHit = Dust();
         bullet.SparkParticleHit = Spark();
-        // The streak trails behind the bullet's head.
-        Part(root, "Tracer", UnitBox(), glow, {0, 0, -look.tracerLength / 2},
-             {look.tracerWidth, look.tracerWidth, look.tracerLength});
+        // The streak trails behind the bullet's head: two crossed quads, seen from above
+        // and from the side, for the halo and two more for the core.
+        lf::GameObject& streak = Group(root, "Tracer");
+        for (glm::vec3 turn : {glm::vec3(90, 0, 0), glm::vec3(0, 90, 90)}) {
+            Part(streak, "Halo", EffectKit::Quad(), halo, {}, {look.tracerWidth, 1, 1}, turn);
+            Part(streak, "Core", EffectKit::Quad(), core, {}, {look.tracerWidth * 0.3f, 1, 1},
+                 turn);
+        }
+        auto& tracer = root.AddComponent<TracerStreak>();
+        tracer.streak = streak.transform();
+        tracer.length = look.tracerLength;
     });
 }
 
@@ -40,21 +56,35 @@ lf::Prefab Shell(const Look& look) {
 }
 
 const lf::Prefab& Spark() {
-    static const MaterialPtr hot = Glow({1.0f, 0.62f, 0.15f});
-    static const MaterialPtr white = Glow({1.0f, 0.95f, 0.75f});
+    static const MaterialPtr glow = EffectKit::Additive({1, 1, 1}, EffectKit::Glow());
+    static const MaterialPtr hot = EffectKit::Additive(Palette::spark);
     static const lf::Prefab prefab("Spark", [](lf::GameObject& root) {
-        root.AddComponent<HitFlash>();
-        Part(root, "Core", UnitBox(), white, {}, glm::vec3(0.35f), {45, 45, 0});
-        const glm::vec3 rays[] = {{1, 0.4f, 0.3f},
-                                  {-1, 0.6f, 0.2f},
-                                  {0.2f, 1, -0.4f},
-                                  {-0.3f, -0.2f, 1},
-                                  {0.5f, 0.8f, 0.9f}};
-        for (glm::vec3 d : rays) {
-            lf::GameObject& ray =
-                Part(root, "Ray", UnitBox(), hot, d * 0.35f, {0.07f, 0.07f, 0.7f});
-            ray.transform().LookAt(ray.transform().position() + d);
-        }
+        // Local +z is the hit surface's outward normal: a white-hot pop, an orange glow
+        // that lingers a moment, and sparks sprayed back out of the surface.
+        auto& burst = root.AddComponent<PuffBurst>();
+        PuffBurst::Puff& pop = EffectKit::AddPuff(burst, root, glow, {0, 0, 0.15f});
+        pop.life = 0.1f;
+        pop.startSize = 1.1f;
+        pop.endSize = 2.0f;
+        pop.colors[0] = Palette::hitWhite;
+        pop.colors[1] = Palette::hitWhite;
+        pop.colors[2] = Palette::hitOrange * glm::vec4(1, 1, 1, 0);
+        PuffBurst::Puff& ember = EffectKit::AddPuff(burst, root, glow, {0, 0, 0.1f});
+        ember.life = 0.28f;
+        ember.startSize = 0.9f;
+        ember.endSize = 0.5f;
+        ember.colors[0] = Palette::hitOrange;
+        ember.colors[1] = Palette::hitOrange;
+        ember.colors[2] = Palette::hitGone;
+        for (int i = 0; i < 9; ++i)
+            burst.debris.push_back(
+                Part(root, "Spark", UnitBox(), hot, {0, 0, 0.1f}, {0.05f, 0.05f, 0.4f})
+                    .transform());
+        burst.debrisAxis = {0, 0, 1};
+        burst.debrisCone = 0.8f;
+        burst.debrisSpeed = {4, 9};
+        burst.debrisLife = 0.35f;
+        burst.gravity = 12;
     });
     return prefab;
 }

@@ -145,5 +145,6 @@ void AS_Bullet::Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool firs
     }
     ++hitcount;
     bool firstHandled = hitcount == 1;
+    if (firstHandled) firstHitPoint = hit.point;
     if (firstHandled || DestroyWhenHit || Listed(DestroyerTag, target.tag)) destroyed = true;
 }

@@ -47,6 +47,8 @@ public:
     glm::vec3 latestPosition{0};
     int hitcount = 0;
     bool targetdetected = false;
+    // Where the first hit landed (meaningful once `hitcount` is above 0): the tracer ends there.
+    glm::vec3 firstHitPoint{0};
 
     // One ray and its hits; true when any hit was handled.
     bool RayShoot(bool first);

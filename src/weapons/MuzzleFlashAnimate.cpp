@@ -8,7 +8,11 @@
 
 void MuzzleFlashAnimate::Awake() {
     delegateObj = this;
-    renderer_ = gameObject().GetComponentInChildren<lf::MeshRenderer>(true);
+    // The flash is built of several pieces (a core and its fins); every one of them is the
+    // flash, or the pieces left out stay lit on the muzzle between shots.
+    renderers_.clear();
+    for (lf::MeshRenderer* r : gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+        renderers_.emplace_back(*r);
 }
 
 void MuzzleFlashAnimate::Start() {
@@ -22,11 +26,14 @@ void MuzzleFlashAnimate::Start() {
 }
 
 bool MuzzleFlashAnimate::shown() const {
-    return renderer_ && renderer_->enabled();
+    for (const lf::Ref<lf::MeshRenderer>& r : renderers_)
+        if (r && r->enabled()) return true;
+    return false;
 }
 
 void MuzzleFlashAnimate::Show(bool show) {
-    if (lf::MeshRenderer* r = renderer_.Get()) r->SetEnabled(show);
+    for (const lf::Ref<lf::MeshRenderer>& r : renderers_)
+        if (lf::MeshRenderer* renderer = r.Get()) renderer->SetEnabled(show);
 }
 
 void MuzzleFlashAnimate::DisableEffects() {
@@ -43,6 +50,8 @@ void MuzzleFlashAnimate::Update() {
     if (Monitor::activeFlash == 1 && !shown()) {
         Show(true);
         Monitor::activeFlash = 2;
+        // The flash's time counts from its shot, so every shot shows it for the same while.
+        timer = 0;
     }
     if (FireBullets::isFired == 0 && shown()) Show(false);
     timer += engine().time().deltaTime();

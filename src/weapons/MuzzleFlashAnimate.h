@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
@@ -28,5 +30,5 @@ protected:
 
 private:
     void Show(bool show);
-    lf::Ref<lf::MeshRenderer> renderer_;
+    std::vector<lf::Ref<lf::MeshRenderer>> renderers_;
 };
