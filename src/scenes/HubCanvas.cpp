@@ -46,6 +46,26 @@ std::shared_ptr<const lf::Image> ButtonFace(glm::vec3 rgb) {
     return img;
 }
 
+// A ring just outside the fire button: the reload dial fills along it.
+std::shared_ptr<const lf::Image> DialRing() {
+    auto img = std::make_shared<lf::Image>();
+    constexpr int n = 128;
+    img->width = img->height = n;
+    img->rgba.resize(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                  dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            // Soft edges a pixel wide on both sides of the band 0.86..0.99.
+            float alpha = std::clamp(std::min(r - 0.86f, 0.99f - r) * 64, 0.0f, 1.0f);
+            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * n + x) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(alpha * 255);
+        }
+    return img;
+}
+
 lf::GameObject& Element(lf::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 at,
                         glm::vec2 size) {
     lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
@@ -104,8 +124,9 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     lf::GameObject& dial = Element(hud, "image_loadingEffect", {1, 0}, {-150, 150}, {250, 250});
     auto& fill = dial.AddComponent<lf::UiImage>();
     fill.type = lf::UiImage::Type::Filled;
+    fill.sprite = DialRing();
     fill.fillAmount = 0;
-    fill.color = {1.0f, 0.85f, 0.3f, 0.55f};
+    fill.color = {1.0f, 0.85f, 0.3f, 0.95f};
     fill.raycastTarget = false;
     hub.image_loadingEffect = fill;
 
