@@ -5,11 +5,14 @@
 #include "platform/core/Engine.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
+#include "scenes/PurchaseTemplates.h"
 #include "scenes/TitleScreen.h"
 
 namespace {
 void BuildFirstScene(lf::Engine& engine) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(PurchaseTemplates::Bridge());
+    engine.Instantiate(PurchaseTemplates::Manager());
     BuildTitleScreen(engine);
 }
 }  // namespace

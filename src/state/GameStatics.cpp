@@ -1,5 +1,7 @@
 #include "state/GameStatics.h"
 
+#include "monetisation/JCBridge.h"
+#include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
@@ -22,6 +24,8 @@ void ResetAll() {
     ObjectRotater::ResetStatics();
     PlayerGun::ResetStatics();
     REloadButton::ResetStatics();
+    JCBridge::ResetStatics();
+    LocalBillingManager::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -30,6 +34,8 @@ nlohmann::ordered_json DumpAll() {
     all["GamePlay"] = GamePlay::DumpStatics();
     all["PlayerHealth"] = PlayerHealth::DumpStatics();
     all["level"] = GamePlay::DumpLevel();
+    all["JCBridge"] = JCBridge::DumpStatics();
+    all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
     return all;
 }
 
