@@ -83,9 +83,8 @@ void BuildDialog(lf::GameObject& root) {
     Label(box, "Heading", "CASH STORE", 40, {0, 145}, {680, 60}, kHeading);
     dialog.question = Label(box, "Question", "", 44, {0, 60}, {680, 80}, {1, 1, 1, 1});
     Label(box, "Note",
-          "Nothing is charged: this is the desktop version of the game,\n"
-          "so the cash is given for free.",
-          24, {0, -20}, {680, 70}, kNote, false);
+          "Nothing is charged: this is the desktop version.\nThe cash is given for free.", 24,
+          {0, -20}, {680, 70}, kNote, false);
     dialog.confirmButton = Button(box, "Confirm", "CONFIRM", {-150, -125}, kConfirm);
     dialog.cancelButton = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
     dialog.panel = panel;
