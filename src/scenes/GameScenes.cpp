@@ -6,6 +6,7 @@
 #include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
 #include "scenes/SoundPlayers.h"
+#include "scenes/PurchaseTemplates.h"
 #include "scenes/TitleScreen.h"
 
 namespace {
@@ -13,6 +14,8 @@ void BuildFirstScene(lf::Engine& engine) {
     engine.Instantiate(HubCanvas::Prefab());
     engine.Instantiate(SoundPlayers::Music());
     engine.Instantiate(SoundPlayers::InterfaceSounds());
+    engine.Instantiate(PurchaseTemplates::Bridge());
+    engine.Instantiate(PurchaseTemplates::Manager());
     BuildTitleScreen(engine);
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "scenes/HudTemplates.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
+#include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundBank.h"
 #include "scenes/VehicleTemplates.h"
@@ -47,6 +48,8 @@ void Ground(lf::Engine& engine) {
 
 void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& kinds) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(PurchaseTemplates::Bridge());
+    engine.Instantiate(PurchaseTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);
