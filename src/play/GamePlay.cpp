@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
+#include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
 #include "state/StoredKeys.h"
@@ -378,6 +379,13 @@ void GamePlay::OnSuccessfulPurchase() {
     StartCoroutine(ResumeGame(1));
     engine().time().SetTimeScale(1);
     Monitor::alertStatus = 0;
+}
+
+void GamePlay::CheckBalanceToRestart(int /*type*/) {
+    Monitor::alertStatus = 1;
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->activateLoading();
+    Monitor::gameStatus = 0;
+    LoadMenuScene(engine(), "GunSelection");
 }
 
 std::string GamePlay::FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash) {

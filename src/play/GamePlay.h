@@ -70,6 +70,8 @@ public:
     // "G0 !" half a second each, then the player is back in action.
     lf::Routine ResumeGame(int type);
     void OnSuccessfulPurchase();
+    // Leaves a lost level for the gun shop, under the loading image.
+    void CheckBalanceToRestart(int type);
     // A floating cash label worth `score` for a hit; the cash is paid out at once.
     void ScoreLabel(int score, glm::vec3 pos);
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);
