@@ -69,6 +69,9 @@ void GameOver::setTimes() {
 }
 
 lf::Routine GameOver::typeTheText() {
+    // The kept overlay shows result after result: one blink chain at a time, or two of
+    // them would toggle the line back and forth together.
+    engine().Get<lf::Tweener>().Stop(gameObject());
     Log("Win and lost :-Ads");
     // The interstitial advert goes through the script bridge, which this build has not got.
     Log("JCBridge is not there yet: no interstitial advert");

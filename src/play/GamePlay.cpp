@@ -63,9 +63,13 @@ void GamePlay::SetUpLevel() {
     resetGunPosFlag = 0;
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
-    if (Monitor* hub = Monitor::delegateObject.Get())
+    if (Monitor* hub = Monitor::delegateObject.Get()) {
         if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
+        // A level starts clear: the loading image of the way in goes, as do old dialogs.
+        hub->OffAllAlerts();
+    }
 
+    levelStartTime = e.time().time();
     selectedVehicle = settings.GetInt(StoredKeys::selectedCar, 1);
     isPaused = 0;
     requiredKeys = 1;
@@ -333,6 +337,7 @@ lf::Routine GamePlay::PlayerWin() {
     co_await lf::Seconds{1};
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;
+    Monitor::timeTaken = static_cast<int>((engine().time().time() - levelStartTime) * 100);
     Monitor::gameStatus = 21;
     Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
 }

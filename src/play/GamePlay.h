@@ -54,6 +54,8 @@ public:
     int waveScore = 0;
     static inline int resetGunPosFlag = 0;
     std::vector<lf::Ref<lf::GameObject>> popUpList;
+    // When the level began, in game seconds: the result screen shows the time it took.
+    float levelStartTime = 0;
 
     // One step of the road loop: both segments move back; a segment that has passed
     // completely goes to the far end of the other one.

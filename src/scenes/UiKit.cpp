@@ -119,10 +119,10 @@ lf::GameObject& Card(lf::GameObject& parent, const std::string& name, glm::vec2 
     face.texture =
         RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 28, Palette::uiPanelTop,
                     Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
-    lf::GameObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -48}, {size.x - 60, 4});
+    lf::GameObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -76}, {size.x - 60, 4});
     band.AddComponent<lf::UiImage>().color = {Palette::uiPrimary, 0.55f};
     band.GetComponent<lf::UiImage>()->raycastTarget = false;
-    Label(card, "Title", title, 44, {0, size.y / 2 - 34}, {size.x - 40, 60}, Palette::uiTitle);
+    Label(card, "Title", title, 44, {0, size.y / 2 - 40}, {size.x - 40, 60}, Palette::uiTitle);
     return card;
 }
 
