@@ -18,6 +18,7 @@ UiKit::Picture Draw(const std::function<glm::vec4(float, float)>& shade) {
     auto plate = UiKit::RoundedRect(kSize, kSize, 28, {0.2f, 0.24f, 0.33f, 1},
                                     {0.1f, 0.12f, 0.18f, 1}, {1, 1, 1, 0.3f}, 2);
     auto img = std::make_shared<lf::Image>(*plate);
+    img->id = lf::Image::NextId();  // a picture of its own, not the plate's
     for (int row = 0; row < kSize; ++row)
         for (int col = 0; col < kSize; ++col) {
             float x = (static_cast<float>(col) + 0.5f) / kSize;

@@ -57,12 +57,13 @@ std::shared_ptr<const lf::Image> FireFace(glm::vec3 rgb) {
 }
 
 // A counter along the top of the HUD: a dark plate and the hub value `number` shows.
-void Counter(lf::GameObject& hud, const char* name, glm::vec2 at, int number, glm::vec4 colour) {
-    lf::GameObject& panel = Element(hud, name, {0.5f, 1}, at, {320, 60});
+void Counter(lf::GameObject& hud, const char* name, glm::vec2 at, float width, int number,
+             glm::vec4 colour) {
+    lf::GameObject& panel = Element(hud, name, {0.5f, 1}, at, {width, 60});
     panel.AddComponent<lf::UiRawImage>().texture =
-        UiKit::RoundedRect(320, 60, 18, {0.05f, 0.07f, 0.12f, 0.7f}, {0.05f, 0.07f, 0.12f, 0.55f},
-                           {1, 1, 1, 0.25f}, 2);
-    lf::UiText& text = Label(panel, "Text", "", 30, {0, 0}, {320, 60}, colour);
+        UiKit::RoundedRect(static_cast<int>(width), 60, 18, {0.05f, 0.07f, 0.12f, 0.7f},
+                           {0.05f, 0.07f, 0.12f, 0.55f}, {1, 1, 1, 0.25f}, 2);
+    lf::UiText& text = Label(panel, "Text", "", 30, {0, 0}, {width, 60}, colour);
     text.gameObject().AddComponent<AkTextUpdater>().number = number;
 }
 
@@ -161,8 +162,8 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     hub.rawImg_ReloadButton = reloadFace;
     Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
 
-    Counter(hud, "text_cash", {-380, -50}, 6, {1.0f, 0.86f, 0.3f, 1});
-    Counter(hud, "text_enemiesKilled", {0, -50}, 1, {1, 1, 1, 1});
+    Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
+    Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
 
     lf::GameObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});

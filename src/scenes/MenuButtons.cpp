@@ -13,6 +13,7 @@ std::shared_ptr<const lf::Image> Pressed(const std::shared_ptr<const lf::Image>&
     if (!face) return nullptr;
     if (auto found = made.find(face.get()); found != made.end()) return found->second;
     auto dark = std::make_shared<lf::Image>(*face);
+    dark->id = lf::Image::NextId();  // a picture of its own, not the face's
     for (std::size_t i = 0; i + 3 < dark->rgba.size(); i += 4)
         for (std::size_t c = 0; c < 3; ++c)
             dark->rgba[i + c] = static_cast<std::uint8_t>(dark->rgba[i + c] * 0.68f);
