@@ -3,25 +3,13 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
-#include "scenes/SoundPlayers.h"
-#include "scenes/PurchaseTemplates.h"
-#include "scenes/TitleScreen.h"
-
-namespace {
-void BuildFirstScene(lf::Engine& engine) {
-    engine.Instantiate(HubCanvas::Prefab());
-    engine.Instantiate(SoundPlayers::Music());
-    engine.Instantiate(SoundPlayers::InterfaceSounds());
-    engine.Instantiate(PurchaseTemplates::Bridge());
-    engine.Instantiate(PurchaseTemplates::Manager());
-    BuildTitleScreen(engine);
-}
-}  // namespace
+#include "scenes/MenuScenes.h"
 
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
-    scenes.Register("FirstScene", BuildFirstScene);
+    scenes.Register("FirstScene", BuildMainMenuScene);
+    scenes.Register("HelpScene", BuildHelpScene);
+    scenes.Register("Menu", BuildMenuScene);
     for (int n = 1; n <= LevelTable::kLevelCount; ++n) {
         LevelRow row = content.levels.Row(n);
         EnemyTable kinds = content.enemies;

@@ -68,7 +68,8 @@ TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
     EXPECT_EQ(hub["restartPrice"], nlohmann::json({0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(hub["lapCount"], 1);
     ASSERT_FALSE(dump["objects"].empty());
-    EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor"}));
+    EXPECT_EQ(dump["objects"][0]["components"],
+              nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor", "EscapeKey"}));
 }
 
 TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {

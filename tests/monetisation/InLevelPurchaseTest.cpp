@@ -49,7 +49,7 @@ protected:
         ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
         Monitor::isBuyRutimeBulletPressed = 1;  // the low-ammo alert's buy button
         engine().StepFrames(2);
-        ASSERT_EQ(Monitor::alertStatus, 12);
+        ASSERT_EQ(Monitor::alertStatus, 13) << "the purchase alert, asked for and shown by the hub";
         ASSERT_EQ(Monitor::responseHeading, "Purchase  Currency");
     }
     // Steps until play is back on, at most `seconds`; whether it came back.

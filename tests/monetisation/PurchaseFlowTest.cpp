@@ -76,7 +76,7 @@ TEST_P(PurchaseOutcomeTest, ThePackIsCreditedAndStoredOrThePlayerToldItWasNot) {
     EXPECT_EQ(Monitor::score, o.answer == Answer::succeed ? o.balanceAfter : 0);
     EXPECT_EQ(Monitor::responseHeading, o.heading);
     EXPECT_EQ(Monitor::responseDescription, o.description);
-    EXPECT_EQ(Monitor::alertStatus, 4);
+    EXPECT_EQ(Monitor::alertStatus, 5) << "the response alert, asked for and shown by the hub";
     EXPECT_EQ(JCBridge::inAppInProgress, 0);
     EXPECT_EQ(JCBridge::inAppResponse, 0);
 }
@@ -126,7 +126,7 @@ TEST_F(PurchaseFlowTest, ANeverAnsweredRequestIsGivenUpAfterItsTimeAndThePlayerT
     engine().StepSeconds(2);
     EXPECT_EQ(JCBridge::inAppInProgress, 0);
     EXPECT_EQ(Monitor::responseHeading, "No Answer From Store");
-    EXPECT_EQ(Monitor::alertStatus, 4);
+    EXPECT_EQ(Monitor::alertStatus, 5) << "the response alert, asked for and shown by the hub";
     EXPECT_EQ(Monitor::inappPurchaseLocation, 2);
     EXPECT_EQ(Balance(), 0);
     // The store is usable again.
@@ -148,7 +148,7 @@ TEST_F(PurchaseFlowTest, AFailedConnectionShowsConnectionFailedAndSendsNoRequest
         EXPECT_EQ(Monitor::responseHeading, "Connection Failed!");
         EXPECT_EQ(Monitor::responseDescription,
                   "Check your internet connection\n and try again later.");
-        EXPECT_EQ(Monitor::alertStatus, 4);
+        EXPECT_EQ(Monitor::alertStatus, 4) << "the response alert, asked for at once";
         EXPECT_EQ(Monitor::inappPurchaseLocation, inLevel ? 2 : 0);
     }
     engine().StepSeconds(3);
