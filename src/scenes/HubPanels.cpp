@@ -13,6 +13,7 @@
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
+#include "ui/AkBarUpdater.h"
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
 #include "ui/EscapeKey.h"
@@ -72,6 +73,21 @@ EscapeKey& Esc(lf::GameObject& root) {
 }
 
 }  // namespace
+
+// The player's health along the top of the HUD: a bar that shortens towards its left end.
+void HealthBar(lf::GameObject& hud, glm::vec2 at) {
+    constexpr float kWidth = 260, kBar = 200;
+    lf::GameObject& panel = Element(hud, "HealthBar", {0.5f, 1}, at, {kWidth, 60});
+    panel.AddComponent<lf::UiRawImage>().texture =
+        UiKit::RoundedRect(static_cast<int>(kWidth), 60, 18, {0.05f, 0.07f, 0.12f, 0.7f},
+                           {0.05f, 0.07f, 0.12f, 0.55f}, {1, 1, 1, 0.25f}, 2);
+    lf::GameObject& track = Element(panel, "Track", {0.5f, 0.5f}, {0, 0}, {kBar, 18});
+    track.AddComponent<lf::UiImage>().color = Palette::uiHealthTrack;
+    lf::GameObject& fill = Element(track, "Fill", {0, 0.5f}, {0, 0}, {kBar, 18});
+    fill.GetComponent<lf::RectTransform>()->pivot = {0, 0.5f};
+    fill.AddComponent<lf::UiImage>().color = Palette::uiHealthFill;
+    fill.AddComponent<AkBarUpdater>().number = 1;
+}
 
 void MainMenuButtons(lf::GameObject& root, Monitor& hub) {
     lf::GameObject& menu = UiKit::Fill(root, "mainMenu");
@@ -165,6 +181,7 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
+    HealthBar(hud, {380, -50});
 
     lf::GameObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});

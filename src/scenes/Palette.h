@@ -54,6 +54,9 @@ inline constexpr glm::vec3 enemyPaints[] = {
 // The menus and the overlay.
 inline constexpr glm::vec4 uiTitle{1.0f, 0.72f, 0.2f, 1};
 inline constexpr glm::vec4 uiText{0.96f, 0.97f, 1.0f, 1};
+// The HUD health bar: its track and what is left of the health.
+inline constexpr glm::vec4 uiHealthTrack{0.18f, 0.05f, 0.05f, 0.85f};
+inline constexpr glm::vec4 uiHealthFill{0.35f, 0.86f, 0.32f, 1};
 inline constexpr glm::vec4 uiSoftText{0.78f, 0.82f, 0.9f, 1};
 inline constexpr glm::vec4 uiPanelTop{0.13f, 0.16f, 0.24f, 0.97f};
 inline constexpr glm::vec4 uiPanelBottom{0.07f, 0.08f, 0.13f, 0.97f};
