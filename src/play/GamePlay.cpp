@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "monetisation/JCBridge.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/RollOn.h"
@@ -378,6 +379,12 @@ void GamePlay::OnDestroy() {
     Log("Monitor.score " + std::to_string(Monitor::score));
     if (Monitor::score > 0)
         engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
+}
+
+void GamePlay::BuyInApp() {
+    Monitor::alertStatus = 1;
+    JCBridge::inAppRequest = 1;
+    JCBridge::BuyInAppNumber(1);
 }
 
 void GamePlay::OnSuccessfulPurchase() {

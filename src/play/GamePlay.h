@@ -72,6 +72,8 @@ public:
     // "G0 !" half a second each, then the player is back in action.
     lf::Routine ResumeGame(int type);
     void OnSuccessfulPurchase();
+    // Buys cash pack 1 from inside the level, marked as an in-play request.
+    void BuyInApp();
     // Leaves a lost level for the gun shop, under the loading image.
     void CheckBalanceToRestart(int type);
     // A floating cash label worth `score` for a hit; the cash is paid out at once.

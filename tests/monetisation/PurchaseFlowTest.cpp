@@ -8,6 +8,7 @@
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
 #include "platform/store/ScriptedPurchaseService.h"
+#include "play/GamePlay.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/PurchaseTemplates.h"
 #include "state/Monitor.h"
@@ -49,6 +50,17 @@ TEST_F(PurchaseFlowTest, TheManagerConnectsOnceATenthOfASecondAfterItWakes) {
     EXPECT_TRUE(log().Contains("connection true"));
     engine().StepSeconds(3);
     EXPECT_EQ(store_->connectRequests(), 1);
+}
+
+TEST_F(PurchaseFlowTest, TheLevelsOwnPurchaseAsksForPackOneAsAnInPlayRequest) {
+    Open(Answer::succeed);
+    lf::GameObject& level = engine().CreateObject("GamePlay");
+    level.SetActive(false);  // the request only; no level to set up
+    level.AddComponent<GamePlay>().BuyInApp();
+    EXPECT_EQ(Monitor::alertStatus, 1);
+    EXPECT_EQ(JCBridge::inAppRequest, 1);
+    engine().StepFrames(3);
+    EXPECT_EQ(store_->purchaseRequests(), std::vector<int>{1});
 }
 
 struct Outcome {
