@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Behaviour.h"
 
@@ -27,7 +28,7 @@ Engine::Engine(Services services)
     if (!log_) log_ = std::make_unique<StderrLog>();
     behaviours_.reserve(256);
     for (Services::Provided& provided : services.modules)
-        AddModule(provided.slot, std::move(provided.module));
+        AddModule(provided.slot, provided.hooks, std::move(provided.module));
 }
 
 Engine::~Engine() {
@@ -37,30 +38,32 @@ Engine::~Engine() {
         while (root->transform().parent()) root = &root->transform().parent()->gameObject();
         DestroyNow(*root);
     }
-    running_.clear();
+    for (auto& list : byHook_) list.clear();
     std::fill(slots_.begin(), slots_.end(), nullptr);
     while (!modules_.empty()) modules_.pop_back();
 }
 
 template <class Hook>
-void Engine::RunModules(Hook hook) {
-    for (std::size_t i = 0; i < running_.size(); ++i) {
-        Module* module = running_[i];
+void Engine::RunModules(ModuleHook which, Hook hook) {
+    std::vector<Module*>& list = byHook_[static_cast<std::size_t>(std::countr_zero(
+        static_cast<unsigned>(which)))];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Module* module = list[i];
         const std::uint64_t version = modulesVersion_;
         hook(*module);
         // A module made on first use inside a hook shifts the list; carry on after this one.
         if (version != modulesVersion_)
-            i = static_cast<std::size_t>(
-                std::find(running_.begin(), running_.end(), module) - running_.begin());
+            i = static_cast<std::size_t>(std::find(list.begin(), list.end(), module) -
+                                         list.begin());
     }
 }
 
-void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
+void Engine::AddModule(int slot, unsigned hooks, std::unique_ptr<Module> module) {
     if (!module) return;
     const auto index = static_cast<std::size_t>(slot);
     if (index >= slots_.size()) slots_.resize(index + 1, nullptr);
     if (Module* old = slots_[index]) {
-        std::erase(running_, old);
+        for (auto& list : byHook_) std::erase(list, old);
         ++modulesVersion_;
         std::erase_if(modules_, [old](const auto& m) { return m.get() == old; });
     }
@@ -68,9 +71,15 @@ void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
     slots_[index] = added;
     modules_.push_back(std::move(module));
     // Stable, so modules of the same order run in the order they joined.
-    auto at = std::upper_bound(running_.begin(), running_.end(), added,
-                               [](const Module* a, const Module* b) { return a->order() < b->order(); });
-    running_.insert(at, added);
+    for (int h = 0; h < kModuleHookCount; ++h) {
+        if (!(hooks & (1u << h))) continue;
+        std::vector<Module*>& list = byHook_[static_cast<std::size_t>(h)];
+        // Stable: modules of the same order run in the order they joined.
+        auto at = std::upper_bound(list.begin(), list.end(), added, [](const Module* a, const Module* b) {
+            return a->order() < b->order();
+        });
+        list.insert(at, added);
+    }
     ++modulesVersion_;
     added->engine_ = this;
     added->Attached();
@@ -80,7 +89,7 @@ void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
 
 void Engine::Step() {
     time_.BeginFrame(clock_->NextFrame());
-    RunModules([](Module& m) { m.OnFrameBegin(); });
+    RunModules(kFrameBeginHook, [](Module& m) { m.OnFrameBegin(); });
 
     RunStarts();
     RunFixedSteps();
@@ -89,7 +98,7 @@ void Engine::Step() {
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->Update();
 
     routines_.Tick();
-    RunModules([](Module& m) { m.OnAdvance(); });
+    RunModules(kAdvanceHook, [](Module& m) { m.OnAdvance(); });
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateUpdate();
@@ -100,8 +109,8 @@ void Engine::Step() {
         pendingScene_.reset();
         PerformSceneLoad(name);
     }
-    RunModules([](Module& m) { m.OnFrameEnd(); });
-    RunModules([](Module& m) { m.OnRender(); });
+    RunModules(kFrameEndHook, [](Module& m) { m.OnFrameEnd(); });
+    RunModules(kRenderHook, [](Module& m) { m.OnRender(); });
 }
 
 void Engine::StepFrames(int frames) {
@@ -139,7 +148,7 @@ void Engine::RunFixedSteps() {
         for (std::size_t i = 0; i < behaviours_.size(); ++i)
             if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->FixedUpdate();
         const float dt = time_.fixedDeltaTime();
-        RunModules([dt](Module& m) { m.OnFixedStep(dt); });
+        RunModules(kFixedStepHook, [dt](Module& m) { m.OnFixedStep(dt); });
         time_.inFixedStep_ = false;
     }
 }
@@ -352,7 +361,7 @@ void Engine::DestroyNow(GameObject& object) {
     if (object.activeInHierarchy_) {
         for (auto& c : object.components_) ReportEnabled(*c, false);
     }
-    RunModules([&object](Module& m) { m.OnObjectDestroyed(object); });
+    RunModules(kObjectDestroyedHook, [&object](Module& m) { m.OnObjectDestroyed(object); });
     while (!object.transform().children().empty())
         DestroyNow(object.transform().children().back()->gameObject());
     for (auto& c : object.components_) {

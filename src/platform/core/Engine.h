@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,11 +46,12 @@ struct Services {
     void Provide(std::unique_ptr<Impl> module) {
         static_assert(std::is_base_of_v<Key, Impl> && std::is_base_of_v<Module, Key>);
         if (!module) return;
-        modules.push_back({detail::ModuleSlot<Key>(), std::move(module)});
+        modules.push_back({detail::ModuleSlot<Key>(), HooksOf<Impl>(), std::move(module)});
     }
 
     struct Provided {
         int slot;
+        unsigned hooks;
         std::unique_ptr<Module> module;
     };
     std::vector<Provided> modules;
@@ -158,7 +160,7 @@ public:
     T& Add(std::unique_ptr<Impl> module) {
         static_assert(std::is_base_of_v<T, Impl> && std::is_base_of_v<Module, T>);
         T& added = *module;  // never empty: use Services::Provide for a maybe
-        AddModule(detail::ModuleSlot<T>(), std::move(module));
+        AddModule(detail::ModuleSlot<T>(), HooksOf<Impl>(), std::move(module));
         return added;
     }
 
@@ -177,9 +179,9 @@ private:
     void DetachFromOwner(GameObject& object);
     void PerformSceneLoad(const std::string& name);
     void CompactBehaviours();
-    void AddModule(int slot, std::unique_ptr<Module> module);
+    void AddModule(int slot, unsigned hooks, std::unique_ptr<Module> module);
     template <class Hook>
-    void RunModules(Hook hook);
+    void RunModules(ModuleHook which, Hook hook);
 
     Time time_;
     // The log outlives every other service: they may write to it as they go.
@@ -190,11 +192,11 @@ private:
     SceneRegistry scenes_;
     Screen screen_;
 
-    // Owned in the order they joined (and let go of in reverse); looked up by slot; run
-    // by order().
+    // Owned in the order they joined (and let go of in reverse); looked up by slot; for each
+    // hook, the modules that override it, by order().
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<Module*> slots_;
-    std::vector<Module*> running_;
+    std::array<std::vector<Module*>, kModuleHookCount> byHook_;
     std::uint64_t modulesVersion_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <type_traits>
 
 namespace lf {
 
@@ -47,6 +48,34 @@ private:
     friend class Engine;
     Engine* engine_ = nullptr;
 };
+
+// The hooks a module takes part in, one bit each; the engine calls a module only in the hooks
+// it overrides.
+enum ModuleHook : unsigned {
+    kFrameBeginHook = 1u << 0,
+    kFixedStepHook = 1u << 1,
+    kAdvanceHook = 1u << 2,
+    kFrameEndHook = 1u << 3,
+    kRenderHook = 1u << 4,
+    kObjectDestroyedHook = 1u << 5,
+};
+inline constexpr int kModuleHookCount = 6;
+
+// Which hooks `Impl` overrides, read off its type: a hook it inherits unchanged has the type
+// of Module's own. Seen from the type a module is added as, so a module is added as (or
+// provided with) its own class, or a base that overrides the same hooks.
+template <class Impl>
+constexpr unsigned HooksOf() {
+    unsigned hooks = 0;
+    if (!std::is_same_v<decltype(&Impl::OnFrameBegin), void (Module::*)()>) hooks |= kFrameBeginHook;
+    if (!std::is_same_v<decltype(&Impl::OnFixedStep), void (Module::*)(float)>) hooks |= kFixedStepHook;
+    if (!std::is_same_v<decltype(&Impl::OnAdvance), void (Module::*)()>) hooks |= kAdvanceHook;
+    if (!std::is_same_v<decltype(&Impl::OnFrameEnd), void (Module::*)()>) hooks |= kFrameEndHook;
+    if (!std::is_same_v<decltype(&Impl::OnRender), void (Module::*)()>) hooks |= kRenderHook;
+    if (!std::is_same_v<decltype(&Impl::OnObjectDestroyed), void (Module::*)(GameObject&)>)
+        hooks |= kObjectDestroyedHook;
+    return hooks;
+}
 
 // A module the engine can make on first use, when nobody provided one: the quiet default
 // (in-memory settings, silent sound, no input, a renderer that draws nothing).
