@@ -110,8 +110,11 @@ public:
     lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
     // The countdown shown when play resumes after bullets are bought.
     lf::Ref<lf::UiText> resumeText;
-    // Scene switch: the shop and cash-pack offers are enabled.
+    // Scene switches: the shop and cash-pack offers; the gun shop's first gift of cash.
     bool isShopActive = false;
+    bool wantUnlimitedMoney = false;
+    // When not 0, the level map loads this level instead of the stored one.
+    int levelToPlay = 0;
 
 protected:
     void Awake() override;
