@@ -3,18 +3,21 @@
 #include <cstdint>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/RunDump.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/UiSystem.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/DataDir.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/settings/SqliteSettings.h"
-#include "platform/gui/UiSystem.h"
+#include "platform/store/DesktopPurchaseService.h"
+#include "platform/store/ScriptedPurchaseService.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -83,6 +86,26 @@ std::unique_ptr<lf::Settings> OpenSettings(const CommandLine& options, lf::Log& 
     if (options.headless && !options.playerSaves) return std::make_unique<lf::MemorySettings>();
     return lf::SqliteSettings::Open(lf::DefaultDataDir(kDataFolder), log, kSaveFileId);
 }
+// --- the store. In play the desktop store, which asks the player to confirm and charges
+// nothing; headless a scripted one that cancels every purchase, or answers as
+// $LANEFIRE_STORE_ANSWER says (succeed, cancel, fail, never). An unreadable catalogue
+// leaves the game playable with a store that cannot connect, and says why.
+std::unique_ptr<lf::PurchaseService> OpenStore(const CommandLine& options) {
+    auto catalogue = lf::StoreCatalogue::Load(GameContent::DataDir() / "store.json");
+    if (!catalogue)
+        std::fprintf(stderr, "lanefire: the store is closed: %s\n",
+                     catalogue.error().message.c_str());
+    if (!options.headless)
+        return catalogue ? std::make_unique<lf::DesktopPurchaseService>(std::move(*catalogue))
+                         : std::make_unique<lf::DesktopPurchaseService>(catalogue.error());
+    auto answer = lf::ScriptedPurchaseService::Answer::cancel;
+    if (const char* word = std::getenv("LANEFIRE_STORE_ANSWER"))
+        lf::ScriptedPurchaseService::ParseAnswer(word, answer);
+    auto store = std::make_unique<lf::ScriptedPurchaseService>(
+        catalogue ? std::move(*catalogue) : lf::StoreCatalogue{}, answer);
+    store->SetConnectionFails(!catalogue);
+    return store;
+}
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
@@ -117,6 +140,7 @@ int RunApplication(const CommandLine& options) {
     services.Provide<lf::Audio>(std::make_unique<lf::Audio>(sound, log.get()));
     services.log = std::move(log);
     services.Provide<lf::Input>(std::move(input).value());
+    services.Provide<lf::PurchaseService>(OpenStore(options));
     if (renderer) services.Provide<lf::Renderer>(std::move(renderer));
     if (options.headless)
         services.clock = std::make_unique<lf::FixedStepClock>(60);

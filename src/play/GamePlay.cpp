@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "monetisation/JCBridge.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/RollOn.h"
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
+#include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
 #include "state/StoredKeys.h"
@@ -62,9 +64,13 @@ void GamePlay::SetUpLevel() {
     resetGunPosFlag = 0;
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
-    if (Monitor* hub = Monitor::delegateObject.Get())
+    if (Monitor* hub = Monitor::delegateObject.Get()) {
         if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
+        // A level starts clear: the loading image of the way in goes, as do old dialogs.
+        hub->OffAllAlerts();
+    }
 
+    levelStartTime = e.time().time();
     selectedVehicle = settings.GetInt(StoredKeys::selectedCar, 1);
     isPaused = 0;
     requiredKeys = 1;
@@ -332,6 +338,7 @@ lf::Routine GamePlay::PlayerWin() {
     co_await lf::Seconds{1};
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;
+    Monitor::timeTaken = static_cast<int>((engine().time().time() - levelStartTime) * 100);
     Monitor::gameStatus = 21;
     Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
 }
@@ -374,10 +381,23 @@ void GamePlay::OnDestroy() {
         engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
 }
 
+void GamePlay::BuyInApp() {
+    Monitor::alertStatus = 1;
+    JCBridge::inAppRequest = 1;
+    JCBridge::BuyInAppNumber(1);
+}
+
 void GamePlay::OnSuccessfulPurchase() {
     StartCoroutine(ResumeGame(1));
     engine().time().SetTimeScale(1);
     Monitor::alertStatus = 0;
+}
+
+void GamePlay::CheckBalanceToRestart(int /*type*/) {
+    Monitor::alertStatus = 1;
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->activateLoading();
+    Monitor::gameStatus = 0;
+    LoadMenuScene(engine(), "GunSelection");
 }
 
 std::string GamePlay::FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash) {

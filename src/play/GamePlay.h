@@ -54,6 +54,8 @@ public:
     int waveScore = 0;
     static inline int resetGunPosFlag = 0;
     std::vector<lf::Ref<lf::GameObject>> popUpList;
+    // When the level began, in game seconds: the result screen shows the time it took.
+    float levelStartTime = 0;
 
     // One step of the road loop: both segments move back; a segment that has passed
     // completely goes to the far end of the other one.
@@ -70,6 +72,10 @@ public:
     // "G0 !" half a second each, then the player is back in action.
     lf::Routine ResumeGame(int type);
     void OnSuccessfulPurchase();
+    // Buys cash pack 1 from inside the level, marked as an in-play request.
+    void BuyInApp();
+    // Leaves a lost level for the gun shop, under the loading image.
+    void CheckBalanceToRestart(int type);
     // A floating cash label worth `score` for a hit; the cash is paid out at once.
     void ScoreLabel(int score, glm::vec3 pos);
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);

@@ -5,22 +5,13 @@
 #include "platform/core/Engine.h"
 #include "scenes/AreaScene.h"
 #include "scenes/GunShopScene.h"
-#include "scenes/HubCanvas.h"
 #include "scenes/LevelScene.h"
-#include "scenes/SoundPlayers.h"
-#include "scenes/TitleScreen.h"
-
-namespace {
-void BuildFirstScene(lf::Engine& engine) {
-    engine.Instantiate(HubCanvas::Prefab());
-    engine.Instantiate(SoundPlayers::Music());
-    engine.Instantiate(SoundPlayers::InterfaceSounds());
-    BuildTitleScreen(engine);
-}
-}  // namespace
+#include "scenes/MenuScenes.h"
 
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
-    scenes.Register("FirstScene", BuildFirstScene);
+    scenes.Register("FirstScene", BuildMainMenuScene);
+    scenes.Register("HelpScene", BuildHelpScene);
+    scenes.Register("Menu", BuildMenuScene);
     GunTable guns = content.guns;
     scenes.Register("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
     scenes.Register("AreaScene", BuildAreaScene);

@@ -2,17 +2,25 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
+#include "scenes/MenuButtons.h"
 #include "scenes/ModelKit.h"
 #include "scenes/Palette.h"
+#include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundBank.h"
+#include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
+#include "state/StoredKeys.h"
 
 namespace {
 
@@ -43,13 +51,32 @@ void Ground(lf::Engine& engine) {
                    {0, -0.2f, 100}, {1600, 0.2f, 1600});
 }
 
+// The first level waits for a tap on its how-to card before the wave drives up.
+void FirstLevelStart(lf::Engine& engine) {
+    lf::GameObject& canvas = engine.CreateObject("StartCanvas");
+    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.GetComponent<lf::Canvas>()->sortingOrder = 5;
+    canvas.AddComponent<lf::RectTransform>();
+    lf::GameObject& start = UiKit::Fill(canvas, "TapToStart");
+    start.GetComponent<lf::RectTransform>()->Stretch(-400);
+    start.AddComponent<lf::UiImage>().color = {0, 0, 0, 0.35f};
+    lf::GameObject& card = UiKit::Card(start, "Card", {0, 20}, {640, 300}, "WAVE INCOMING");
+    UiKit::Label(card, "Text", "Drag to aim the gun.\nHold the red button to fire.", 30, {0, 0},
+                 {600, 100}, Palette::uiText);
+    UiKit::Label(card, "Tap", "TAP TO START", 34, {0, -100}, {600, 50}, Palette::uiTitle);
+    Numbered(start, 155);
+}
+
 }  // namespace
 
 void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& kinds) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(PurchaseTemplates::Bridge());
+    engine.Instantiate(PurchaseTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);
+    if (engine.Get<lf::Settings>().GetInt(StoredKeys::selectedLevel) == 1) FirstLevelStart(engine);
 
     lf::GameObject& level = engine.CreateObject("GamePlay");
     level.AddComponent<lf::AudioSource>();

@@ -51,4 +51,21 @@ inline constexpr glm::vec3 enemyPaints[] = {
     {0.75f, 0.12f, 0.12f}, {0.15f, 0.3f, 0.7f}, {0.1f, 0.1f, 0.12f},
     {0.85f, 0.85f, 0.82f}, {0.2f, 0.5f, 0.25f}, {0.55f, 0.2f, 0.6f},
 };
+// The menus and the overlay.
+inline constexpr glm::vec4 uiTitle{1.0f, 0.72f, 0.2f, 1};
+inline constexpr glm::vec4 uiText{0.96f, 0.97f, 1.0f, 1};
+// The HUD health bar: its track and what is left of the health.
+inline constexpr glm::vec4 uiHealthTrack{0.18f, 0.05f, 0.05f, 0.85f};
+inline constexpr glm::vec4 uiHealthFill{0.35f, 0.86f, 0.32f, 1};
+inline constexpr glm::vec4 uiSoftText{0.78f, 0.82f, 0.9f, 1};
+inline constexpr glm::vec4 uiPanelTop{0.13f, 0.16f, 0.24f, 0.97f};
+inline constexpr glm::vec4 uiPanelBottom{0.07f, 0.08f, 0.13f, 0.97f};
+inline constexpr glm::vec4 uiPanelEdge{1.0f, 0.72f, 0.2f, 0.9f};
+inline constexpr glm::vec4 uiDim{0.0f, 0.0f, 0.02f, 0.62f};
+inline constexpr glm::vec4 uiBand{0.04f, 0.05f, 0.09f, 0.62f};
+inline constexpr glm::vec3 uiPrimary{0.96f, 0.55f, 0.1f};
+inline constexpr glm::vec3 uiSecondary{0.2f, 0.42f, 0.72f};
+inline constexpr glm::vec3 uiGood{0.2f, 0.62f, 0.3f};
+inline constexpr glm::vec3 uiDanger{0.78f, 0.18f, 0.15f};
+inline constexpr glm::vec3 uiQuiet{0.3f, 0.33f, 0.4f};
 }  // namespace Palette

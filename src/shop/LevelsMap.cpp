@@ -146,7 +146,12 @@ lf::Routine LevelsMap::loadGame() {
     engine().LoadScene("Level_" + std::to_string(level));
 }
 
-// The overlay's door and season-complete display answer these once the hub has them.
-void LevelsMap::HubCloseDoor() {}
-void LevelsMap::HubOpenDoor() {}
-void LevelsMap::HubSeasonComplete() {}
+void LevelsMap::HubCloseDoor() {
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->closeDoor();
+}
+void LevelsMap::HubOpenDoor() {
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->openDoor();
+}
+void LevelsMap::HubSeasonComplete() {
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->OnOnlySeasonComplete();
+}

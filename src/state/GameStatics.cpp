@@ -1,5 +1,7 @@
 #include "state/GameStatics.h"
 
+#include "monetisation/JCBridge.h"
+#include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
@@ -30,6 +32,8 @@ void ResetAll() {
     ButtonListenerCS::ResetStatics();
     MusicPlayingScipt::ResetStatics();
     MusicPlayingScript::ResetStatics();
+    JCBridge::ResetStatics();
+    LocalBillingManager::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -38,6 +42,8 @@ nlohmann::ordered_json DumpAll() {
     all["GamePlay"] = GamePlay::DumpStatics();
     all["PlayerHealth"] = PlayerHealth::DumpStatics();
     all["level"] = GamePlay::DumpLevel();
+    all["JCBridge"] = JCBridge::DumpStatics();
+    all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
     return all;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 
@@ -100,23 +101,73 @@ public:
     std::vector<float> cashPackPrices;
     std::vector<int> restartPrices;
 
-    // --- the hub's effects, copied and played by the enemies
-    lf::Prefab dashEffect;  // the burst where an enemy rams the player
-    lf::ClipRef dashSound;  // the crunch of that ram
-    // --- overlay objects the gun and the firing input write (the in-game HUD)
+    // --- the overlay canvas, in declared order
+    lf::Ref<lf::UiRawImage> onlyPlayButton;
+    lf::Ref<lf::UiRawImage> continue_Play_Buttons;
+    lf::Ref<lf::UiRawImage> shopAndHelpButton;
+    lf::Ref<lf::UiRawImage> onlyHelpButton;
+    lf::Ref<lf::GameObject> loadingBg;
+    lf::Ref<lf::GameObject> blackBg;
+    lf::Ref<lf::GameObject> responseAlert;
+    lf::Ref<lf::GameObject> responseAlert222;
+    lf::Ref<lf::GameObject> responseAlert333;
+    lf::Ref<lf::GameObject> responseAlert444;
+    lf::Ref<lf::GameObject> responseAlert555;
+    lf::Ref<lf::GameObject> responseAlert666;
+    lf::Ref<lf::GameObject> responseAlert777;
+    lf::Ref<lf::GameObject> responseAlert888;
     lf::Ref<lf::GameObject> gameplayInterface;
+    lf::Ref<lf::GameObject> pauseMenu;
+    lf::Ref<lf::GameObject> gameWinMenu;
+    lf::Ref<lf::GameObject> gameLooseMenu;
+    lf::Ref<lf::GameObject> wrongWay;
+    bool isFrameHorizontal = true;
+    lf::Ref<lf::GameObject> leftFrame;
+    lf::Ref<lf::GameObject> rightFrame;
+    glm::vec3 alertNewScale{1};
+    // The countdown shown when play resumes after bullets are bought.
+    lf::Ref<lf::UiText> resumeText;
+    glm::vec3 newTargetPosition{0};
+    glm::vec3 pauseMenuPosition{0};
     lf::Ref<lf::UiText> text_bulletInfo;
     lf::Ref<lf::UiImage> image_loadingEffect;
     lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
-    // The countdown shown when play resumes after bullets are bought.
-    lf::Ref<lf::UiText> resumeText;
+    lf::Prefab dashEffect;  // the burst where an enemy rams the player
+    lf::ClipRef dashSound;  // the crunch of that ram
+    lf::Ref<lf::UiRawImage> shopButton;
     // Scene switches: the shop and cash-pack offers; the gun shop's first gift of cash.
     bool isShopActive = false;
     bool wantUnlimitedMoney = false;
     // When not 0, the level map loads this level instead of the stored one.
     int levelToPlay = 0;
 
+    // Hides the backdrop, every dialog and the loading image.
+    void OffAllAlerts();
+    // The loading image alone, while a scene load is on its way (only for alert code 1).
+    void activateLoading();
+    void OnOnlyLoadingImage();
+    void OnOnlySeasonComplete();
+    void OffOnlySeasonComplete();
+    void OffResponseAlert888();
+    // The door transition: the two frames slide apart, or together at the screen centre.
+    void openDoor();
+    void closeDoor();
+    void afterClose();
+
 protected:
     void Awake() override;
     void Start() override;
+    // The overlay step: shows the objects the current alert and game codes ask for.
+    void Update() override;
+
+private:
+    void SetUpButtons();
+    void StartUp();
+    void ApplyAlertRequest();
+    void ApplyGameScreen();
+    // Shows `only` (or none) among every dialog, with the backdrop and no loading image.
+    void ShowOnlyDialog(lf::GameObject* only);
+    void MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose);
+
+    bool startedUp_ = false;
 };

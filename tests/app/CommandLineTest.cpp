@@ -68,7 +68,8 @@ TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
     EXPECT_EQ(hub["restartPrice"], nlohmann::json({0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(hub["lapCount"], 1);
     ASSERT_FALSE(dump["objects"].empty());
-    EXPECT_EQ(dump["objects"][0]["components"], nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor"}));
+    EXPECT_EQ(dump["objects"][0]["components"],
+              nlohmann::json({"Transform", "Canvas", "RectTransform", "Monitor", "EscapeKey"}));
 }
 
 TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {
@@ -94,7 +95,7 @@ TEST(RunTest, AnInputScriptPlaysTheTitleScreen) {
     auto r = RunLanefire("--headless --frames 20 --data-dir " + dir.path().string() + " --input " +
                          (dir / "tap.json").string() + " --dump " + (dir / "s.json").string());
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "Level_1");
+    EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "GunSelection");
     auto bad = RunLanefire("--headless --frames 2 --data-dir " + dir.path().string() + " --input " +
                            (dir / "bad.json").string());
     EXPECT_EQ(bad.status, 2);

@@ -30,11 +30,11 @@ nlohmann::json Play(const std::string& args) {
 }
 
 TEST(LevelOutcomeTest, AimingDownAndHoldingFireWinsLevelOne) {
-    nlohmann::json dump = Play(
-        " --scene Level_1 --frames 5400 --input " + Script("aim-and-fire.json") + kGunOne);
+    nlohmann::json dump =
+        Play(" --scene Level_1 --frames 5400 --input " + Script("aim-and-fire.json") + kGunOne);
     ASSERT_TRUE(dump.contains("statics"));
     const auto& hub = dump["statics"]["Monitor"];
-    EXPECT_EQ(hub["gameStatus"], 21);
+    EXPECT_EQ(hub["gameStatus"], 22) << "won, and taken up by the result screen";
     EXPECT_EQ(dump["statics"]["GamePlay"]["deadEnemies"], 8);
     const auto& stored = dump["settings"];
     EXPECT_EQ(stored["continueStatus"], 1);
@@ -49,7 +49,7 @@ TEST(LevelOutcomeTest, LevelFiveLeftAloneIsLostAtItsGroupsPrice) {
     nlohmann::json dump = Play(" --scene Level_5 --frames 5400 --set selectedLevel=5");
     ASSERT_TRUE(dump.contains("statics"));
     const auto& hub = dump["statics"]["Monitor"];
-    EXPECT_EQ(hub["gameStatus"], 23);
+    EXPECT_EQ(hub["gameStatus"], 24) << "lost, and taken up by the result screen";
     EXPECT_EQ(hub["str_restartPrice"], "3000");
     EXPECT_EQ(dump["settings"]["continueStatus"], -1);
     EXPECT_EQ(dump["settings"]["selectedLevel"], 5);

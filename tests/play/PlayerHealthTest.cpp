@@ -83,9 +83,10 @@ TEST_P(PlayerHealthDeathTest, TheHitThatEmptiesTheHealthLosesTheLevelOnItsTimes)
     EXPECT_EQ(Monitor::gameStatus, -1);
     Frames(1);
     EXPECT_EQ(Monitor::gameStatus, 23) << "lost 1.25 s after the fatal hit";
-    EXPECT_EQ(Monitor::playerStatus, PS::actived);
-    Frames(59);
-    EXPECT_EQ(Monitor::playerStatus, PS::actived);
+    Frames(1);
+    EXPECT_EQ(Monitor::playerStatus, PS::gameOver) << "the lose panel is up";
+    Frames(58);
+    EXPECT_EQ(Monitor::playerStatus, PS::gameOver);
     Frames(1);
     EXPECT_EQ(Monitor::playerStatus, PS::deActived);
     // Once out of play, another ram changes nothing.
@@ -118,7 +119,7 @@ TEST_F(PlayerHealthTest, ARamStillEndsTheLevelWhenTheRammerIsShotDeadAtOnce) {
     slot->body->gameObject().GetComponent<Opponent>()->currHealth = 0;
     Frames(80);
     EXPECT_EQ(slot->body->gameObject().GetComponent<MoveOpponent>(), nullptr);
-    EXPECT_EQ(Monitor::gameStatus, 23);
+    EXPECT_EQ(Monitor::gameStatus, 24) << "lost, and taken up by the result screen";
 }
 
 TEST_F(PlayerHealthTest, TheRestartPriceFollowsTheLevelsGroupOfFour) {

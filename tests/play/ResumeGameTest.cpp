@@ -73,7 +73,7 @@ TEST_F(ResumeGameTest, WithoutEnoughCashTheNotEnoughCashAlertShowsAndPlayStaysFr
     ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
     Monitor::isBuyRutimeBulletPressed = 1;
     auto seen = Watch(200);
-    EXPECT_EQ(Monitor::alertStatus, 12);
+    EXPECT_EQ(Monitor::alertStatus, 13) << "the not-enough-cash dialog is up";
     EXPECT_EQ(Monitor::responseHeading, "Not Enough Cash !");
     EXPECT_EQ(seen.size(), 1u) << "no countdown";
     EXPECT_EQ(Monitor::playerStatus, PS::zeroAmmo);

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "opponents/Opponent.h"
-#include "platform/input/Input.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/GunTable.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -136,7 +136,7 @@ TEST_F(GunTest, TheLastBulletRaisesTheLowAmmoOfferHalfASecondLater) {
     EXPECT_NE(Monitor::playerStatus, PS::zeroAmmo);
     engine().StepSeconds(0.55);
     EXPECT_EQ(Monitor::playerStatus, PS::zeroAmmo);
-    EXPECT_EQ(Monitor::alertStatus, 8);
+    EXPECT_EQ(Monitor::alertStatus, 9) << "the low-ammunition dialog is up";
     EXPECT_EQ(Monitor::responseHeading, "Low Ammo!");
     EXPECT_EQ(Monitor::responseDescription,
               "You are running out of bullets.\nBuy 80 bullets for 60");
@@ -150,8 +150,8 @@ TEST_F(GunTest, BuyingBulletsDuringPlay) {
         const char* heading;
     };
     for (Case c : std::vector<Case>{
-             {100, 0, false, 3, 80, 40, 8, "Low Ammo!"},         // enough cash
-             {40, 25, false, 3, 80, 5, 8, "Low Ammo!"},          // enough once the kills are banked
+             {100, 0, false, 3, 80, 40, 9, "Low Ammo!"},  // enough cash (the dialog shown stays)
+             {40, 25, false, 3, 80, 5, 9, "Low Ammo!"},   // enough once the kills are banked
              {30, 0, false, 2, 0, 30, 12, "Not Enough Cash !"},  // short, no shop: stays 2
              {30, 0, true, 0, 0, 30, 12, "Purchase  Currency"},  // short, shop: offers pack 1
          }) {

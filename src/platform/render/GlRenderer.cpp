@@ -22,6 +22,15 @@ bool SoftwareGl() {
         if (std::strstr(name, soft)) return true;
     return false;
 }
+
+// Whether drawing the camera writes every pixel of a w×h window and clears its depth.
+bool FillsWindow(const Camera& camera, int w, int h) {
+    if (camera.clearFlags != CameraClear::SolidColor && camera.clearFlags != CameraClear::Sky)
+        return false;
+    // In whole pixels, as DrawCamera sets its viewport.
+    glm::ivec4 r(camera.pixelRect());
+    return r.x <= 0 && r.y <= 0 && r.x + r.z >= w && r.y + r.w >= h;
+}
 }  // namespace
 
 Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const WindowOptions& options) {
@@ -72,9 +81,6 @@ void GlRenderer::Render(Engine& engine) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, w, h);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     cameras_.clear();
     for (Camera* c : renderList_.cameras()) cameras_.push_back(c);
@@ -82,6 +88,13 @@ void GlRenderer::Render(Engine& engine) {
     for (std::size_t i = 1; i < cameras_.size(); ++i)
         for (std::size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
             std::swap(cameras_[j], cameras_[j - 1]);
+    // Clearing costs a software rasteriser a pass over every pixel: skipped when the first
+    // camera clears the whole window itself.
+    if (cameras_.empty() || !FillsWindow(*cameras_.front(), w, h)) {
+        glDepthMask(GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     glm::vec3 towardsSun(0), sunColor(0);
     if (!renderList_.lights().empty()) {
         const Light& sun = *renderList_.lights().front();

@@ -332,6 +332,39 @@ TEST_F(SceneRender, NoCameraDrawsBlack) {
     EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), glm::ivec4(0, 0, 0, 255));
 }
 
+// A camera clearing the whole window is the frame's only clear; anything less and the
+// window is cleared to black first. Either way nothing of the frame before survives.
+TEST_F(SceneRender, NothingOfThePreviousFrameSurvivesTheClear) {
+    constexpr glm::ivec4 kBlack{0, 0, 0, 255}, kSky{-1};
+    struct Case {
+        CameraClear clear;
+        glm::vec4 rect;
+        glm::ivec4 left, right;  // kSky: any sky colour
+    };
+    const Case cases[] = {{CameraClear::SolidColor, {0, 0, 1, 1}, kBlue, kBlue},
+                          {CameraClear::Sky, {0, 0, 1, 1}, kSky, kSky},
+                          {CameraClear::SolidColor, {0, 0, 0.5f, 1}, kBlue, kBlack},
+                          {CameraClear::Nothing, {0, 0, 1, 1}, kBlack, kBlack}};
+    Camera& camera = MakeCamera();
+    MeshRenderer& wall = MakeMesh(Primitives::Box({20, 20, 1}), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.clear));
+        camera.clearFlags = c.clear;
+        camera.rect = c.rect;
+        wall.SetEnabled(true);
+        EXPECT_EQ(Pixel(Frame(), kWidth / 4, kHeight / 2), kRed);
+        wall.SetEnabled(false);
+        Image frame = Frame();
+        for (auto [x, want] : {std::pair{kWidth / 4, c.left}, std::pair{kWidth * 3 / 4, c.right}}) {
+            glm::ivec4 got = Pixel(frame, x, kHeight / 2);
+            if (want == kSky)
+                EXPECT_GT(got.b, 200) << x;
+            else
+                EXPECT_EQ(got, want) << x;
+        }
+    }
+}
+
 }  // namespace
 
 // Flat shading needs a normal per facet: a box already has one, a smooth cylinder gets a

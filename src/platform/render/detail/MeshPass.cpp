@@ -40,6 +40,7 @@ Status MeshPass::Init() {
     opaque_.reserve(512);
     blended_.reserve(128);
     distance_.reserve(512);
+    keys_.reserve(512);
     instances_.reserve(512 * kFloatsPerInstance);
     return {};
 }
@@ -69,11 +70,7 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
                           glm::determinant(linear) < 0});
     }
     distance_.resize(items_.size());
-}
-
-bool MeshPass::SameBatch(const Item& a, const Item& b) {
-    return a.material == b.material && a.texture == b.texture && a.mesh == b.mesh &&
-           a.mirrored == b.mirrored;
+    keys_.resize(items_.size());
 }
 
 void MeshPass::Prepare(const CameraView& view) {
@@ -87,21 +84,15 @@ void MeshPass::Prepare(const CameraView& view) {
             continue;
         }
         distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
+        keys_[i] = {it.mesh, it.material, it.texture, it.mirrored,
+                    OpaqueOrder::NearestDistance(it.bounds, view.position)};
         if (it.material->transparent()) {
             blended_.push_back(i);
         } else {
             opaque_.push_back(i);
         }
     }
-    std::sort(opaque_.begin(), opaque_.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const Item &x = items_[a], &y = items_[b];
-        if (x.material != y.material) return x.material < y.material;
-        if (x.texture != y.texture) return x.texture < y.texture;
-        if (x.mesh != y.mesh) return x.mesh < y.mesh;
-        if (x.mirrored != y.mirrored) return x.mirrored < y.mirrored;
-        // Near to far within a run, so hidden pixels fail the depth test before shading.
-        return distance_[a] < distance_[b];
-    });
+    opaqueOrder_.Sort(keys_, opaque_);
     // Far to near; ties keep the order of the scene (std::stable_sort would allocate).
     std::sort(blended_.begin(), blended_.end(), [&](std::uint32_t a, std::uint32_t b) {
         return distance_[a] != distance_[b] ? distance_[a] > distance_[b] : a < b;
@@ -186,7 +177,7 @@ void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t ins
     while (i < order.size()) {
         const Item& first = items_[order[i]];
         std::size_t end = i + 1;
-        while (end < order.size() && SameBatch(items_[order[end]], first)) ++end;
+        while (end < order.size() && keys_[order[end]].SameBatch(keys_[order[i]])) ++end;
 
         LitVariant wanted = VariantOf(first, s);
         if (!u || wanted != variant) {

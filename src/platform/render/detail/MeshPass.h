@@ -10,6 +10,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/detail/Gl.h"
 #include "platform/render/detail/LitPrograms.h"
+#include "platform/render/detail/OpaqueOrder.h"
 
 namespace lf {
 
@@ -20,9 +21,9 @@ class TextureCache;
 struct GpuMesh;
 struct RenderSettings;
 
-// Draws the scene's mesh renderers for one camera: opaque ones sorted so that
-// renderers sharing a mesh and a material go out as one instanced draw, then blended
-// ones back to front. Everything is gathered once a frame and reused for every
+// Draws the scene's mesh renderers for one camera: opaque ones in runs sharing a mesh
+// and a material, each one instanced draw, nearest run first (OpaqueOrder), then
+// blended ones back to front. Everything is gathered once a frame and reused for every
 // camera; the lists keep their memory between frames.
 class MeshPass {
 public:
@@ -61,7 +62,6 @@ private:
     // `instanceBase` in the instance buffer.
     void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
                   const RenderSettings& s);
-    static bool SameBatch(const Item& a, const Item& b);
 
     LitPrograms programs_;
     GLuint sampler_ = 0;
@@ -69,7 +69,9 @@ private:
     std::vector<Item> items_;
     std::vector<std::uint32_t> opaque_;
     std::vector<std::uint32_t> blended_;
-    std::vector<float> distance_;
+    std::vector<float> distance_;  // of the bounds' centre, along the view
+    std::vector<OpaqueKey> keys_;
+    OpaqueOrder opaqueOrder_;
     std::vector<float> instances_;
     std::size_t instanceCapacity_ = 0;
     int drawn_ = 0;

@@ -1,0 +1,62 @@
+#include "monetisation/InappHandler.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "monetisation/JCBridge.h"
+#include "monetisation/LocalBillingManager.h"
+#include "platform/core/Engine.h"
+#include "platform/settings/Settings.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+
+void InappHandler::Start() {
+    token_ = LocalBillingManager::OnInAppPurchasedCompleted.Add(
+        [self = lf::Ref<InappHandler>(this)](bool result, int inAppNum) {
+            if (self) self->OnInAppPurchasedCompleted(result, inAppNum);
+        });
+    subscribed_ = true;
+}
+
+void InappHandler::OnDestroy() {
+    if (subscribed_) LocalBillingManager::OnInAppPurchasedCompleted.Remove(token_);
+    subscribed_ = false;
+}
+
+void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
+    Log(std::string(".........OnInAppPurchasedCompleted") + (result ? "true" : "false"));
+    if (result) {
+        giveThisCashPack(inAppNum);
+    } else {
+        Monitor::responseHeading = "Purchase Unsuccessful!";
+        Monitor::responseDescription = "No money was removed\nfrom Your Account.";
+        Monitor::alertStatus = 4;
+    }
+    JCBridge::inAppResponse = 0;
+    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+}
+
+void InappHandler::giveThisCashPack(int pack) {
+    Log("giveThisCashPack " + std::to_string(pack));
+    lf::Settings& settings = engine().Get<lf::Settings>();
+    const auto& table = Monitor::inAppCashGiven;
+    // A pack outside the table credits nothing.
+    const int cash = pack >= 0 && pack < static_cast<int>(table.size()) ? table[pack] : 0;
+    const int balance = settings.GetInt(StoredKeys::availableBalance);
+    // Saturates rather than wrapping a balance that is already near the top.
+    const long long credited = static_cast<long long>(balance) + cash;
+    settings.SetInt(StoredKeys::availableBalance,
+                    static_cast<int>(std::min<long long>(credited, INT32_MAX)));
+    if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
+        // Bought from inside a level: the gun buys its bullets with it and play resumes.
+        Monitor::isBuyRutimeBulletPressed = 1;
+        Monitor::inappPurchaseLocation = 0;
+        Log("OneOne");
+    } else {
+        Monitor::responseHeading = "Purchase Successful!";
+        Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";
+        Monitor::alertStatus = 4;
+    }
+    Monitor::score = settings.GetInt(StoredKeys::availableBalance);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+
+// Credits a bought cash pack to the stored balance, or tells the player the purchase
+// did not go through, through the hub's response alert.
+class InappHandler : public lf::Behaviour {
+public:
+    void OnInAppPurchasedCompleted(bool result, int inAppNum);
+    void giveThisCashPack(int pack);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    lf::Event<bool, int>::Token token_ = 0;
+    bool subscribed_ = false;
+};

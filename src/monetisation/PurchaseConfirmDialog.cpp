@@ -1,0 +1,56 @@
+#include "monetisation/PurchaseConfirmDialog.h"
+
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/gui/UiSystem.h"
+#include "platform/gui/UiText.h"
+#include "platform/input/Input.h"
+#include "platform/store/PurchaseService.h"
+
+std::string PurchaseConfirmDialog::Question(const lf::StoreProduct& product) {
+    char price[32];
+    std::snprintf(price, sizeof price, "$%.2f", product.price);
+    return "Buy " + std::to_string(product.cash) + " cash for " + price + "?";
+}
+
+namespace {
+bool Within(const lf::GameObject* hit, const lf::GameObject* button) {
+    for (const lf::Transform* t = hit ? &hit->transform() : nullptr; t && button; t = t->parent())
+        if (&t->gameObject() == button) return true;
+    return false;
+}
+}  // namespace
+
+int PurchaseConfirmDialog::Tapped() const {
+    lf::Input& input = engine().Get<lf::Input>();
+    if (input.GetKeyDown("return") || input.GetKeyDown("enter")) return 1;
+    if (input.GetKeyDown("escape")) return 0;
+    for (const lf::Touch& touch : input.touches()) {
+        if (touch.phase != lf::TouchPhase::Began) continue;
+        lf::Component* hit = engine().Get<lf::UiSystem>().Raycast(touch.position);
+        const lf::GameObject* on = hit ? &hit->gameObject() : nullptr;
+        if (Within(on, confirmButton.Get())) return 1;
+        if (Within(on, cancelButton.Get())) return 0;
+    }
+    return -1;
+}
+
+void PurchaseConfirmDialog::Update() {
+    lf::PurchaseService& store = engine().Get<lf::PurchaseService>();
+    const lf::PendingPurchase* pending = store.AwaitingPlayer();
+    lf::GameObject* shown = panel.Get();
+    if (!shown) return;
+    if (!pending) {
+        if (shown->activeSelf()) shown->SetActive(false);
+        return;
+    }
+    if (lf::UiText* text = question.Get()) text->text = Question(pending->product);
+    if (!shown->activeSelf()) {
+        shown->SetActive(true);
+        // The tap that opened the dialog is not an answer to it.
+        return;
+    }
+    if (int answer = Tapped(); answer >= 0) store.AnswerPlayer(answer == 1);
+}

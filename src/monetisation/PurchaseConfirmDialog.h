@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace lf {
+class GameObject;
+class UiText;
+struct StoreProduct;
+}  // namespace lf
+
+// The game's confirm step for a store that asks the player first: while the store holds a
+// request, the panel shows what is bought and for how much, and a tap on confirm or cancel
+// (or Return / Escape) answers it.
+class PurchaseConfirmDialog : public lf::Behaviour {
+public:
+    lf::Ref<lf::GameObject> panel;
+    lf::Ref<lf::UiText> question;
+    lf::Ref<lf::GameObject> confirmButton;
+    lf::Ref<lf::GameObject> cancelButton;
+
+    // "Buy 45000 cash for $1.99?"
+    static std::string Question(const lf::StoreProduct& product);
+
+protected:
+    void Update() override;
+
+private:
+    // Which button, if any, a tap this frame landed on: 1 confirm, 0 cancel, -1 none.
+    int Tapped() const;
+};

@@ -1,0 +1,38 @@
+#include "scenes/MenuButtons.h"
+
+#include <map>
+
+#include "platform/gui/UiRawImage.h"
+#include "ui/ButtonResponder.h"
+
+namespace {
+
+// The face of a held button: the same picture a shade darker.
+std::shared_ptr<const lf::Image> Pressed(const std::shared_ptr<const lf::Image>& face) {
+    static std::map<const lf::Image*, std::shared_ptr<const lf::Image>> made;
+    if (!face) return nullptr;
+    if (auto found = made.find(face.get()); found != made.end()) return found->second;
+    auto dark = std::make_shared<lf::Image>(*face);
+    dark->id = lf::Image::NextId();  // a picture of its own, not the face's
+    for (std::size_t i = 0; i + 3 < dark->rgba.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            dark->rgba[i + c] = static_cast<std::uint8_t>(dark->rgba[i + c] * 0.68f);
+    made[face.get()] = dark;
+    return dark;
+}
+
+}  // namespace
+
+ButtonResponder& Numbered(lf::GameObject& button, int number) {
+    auto& responder = button.AddComponent<ButtonResponder>();
+    responder.buttonNumber = number;
+    PressedLook(responder);
+    return responder;
+}
+
+void PressedLook(ButtonListener& button) {
+    if (auto* face = button.GetComponent<lf::UiRawImage>()) {
+        button.heldTexture = Pressed(face->texture);
+        button.backToNormalTexture = true;
+    }
+}

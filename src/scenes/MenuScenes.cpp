@@ -1,0 +1,105 @@
+#include "scenes/MenuScenes.h"
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiRawImage.h"
+#include "platform/gui/UiText.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/settings/Settings.h"
+#include "scenes/ControlPictures.h"
+#include "scenes/HubCanvas.h"
+#include "scenes/MenuButtons.h"
+#include "scenes/Palette.h"
+#include "scenes/RoadTemplate.h"
+#include "scenes/PurchaseTemplates.h"
+#include "scenes/SoundPlayers.h"
+#include "scenes/UiKit.h"
+#include "scenes/VehicleTemplates.h"
+#include "state/StoredKeys.h"
+#include "ui/ButtonResponder.h"
+#include "ui/EscapeKey.h"
+
+namespace {
+
+// The player's pickup on the road, with its own gun on the mount.
+void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
+    engine.Instantiate(RoadTemplate::Prefab(), {0, 0, -40});
+    lf::GameObject& pickup = engine.Instantiate(VehicleTemplates::PlayerPickup(), {1, 0, 0},
+                                                lf::EulerToQuat({0, 20, 0}));
+    if (lf::Transform* guns = pickup.transform().Find("GunsParent")) {
+        int selected = engine.Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 1);
+        if (selected < 1 || selected > guns->childCount()) selected = 1;
+        for (int i = 0; i < guns->childCount(); ++i)
+            guns->GetChild(i)->gameObject().SetActive(i + 1 == selected);
+    }
+    lf::GameObject& sun = engine.CreateObject("Directional Light");
+    sun.transform().SetEulerAngles({45, 140, 0});
+    sun.AddComponent<lf::Light>();
+    lf::GameObject& cam = engine.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition(camera);
+    cam.transform().LookAt(lookAt);
+    cam.AddComponent<lf::Camera>().fieldOfView = 50;
+}
+
+lf::GameObject& PageCanvas(lf::Engine& engine, const char* name) {
+    lf::GameObject& canvas = engine.CreateObject(name);
+    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.AddComponent<lf::RectTransform>();
+    return canvas;
+}
+
+// One step of the help page: a picture of the control and what it does.
+void HelpStep(lf::GameObject& card, float x, UiKit::Picture picture, const char* heading,
+              const char* body) {
+    lf::GameObject& image =
+        UiKit::Element(card, std::string(heading) + "Picture", {0.5f, 0.5f}, {x, 60}, {220, 220});
+    auto& raw = image.AddComponent<lf::UiRawImage>();
+    raw.texture = std::move(picture);
+    raw.raycastTarget = false;
+    UiKit::Label(card, std::string(heading) + "Heading", heading, 32, {x, -88}, {340, 44},
+                 Palette::uiTitle);
+    UiKit::Label(card, std::string(heading) + "Text", body, 24, {x, -148}, {340, 80},
+                 Palette::uiText);
+}
+
+// The objects every menu scene brings and that stay across loads (each one keeps a single
+// instance): the hub's canvas, the two sound players, the script bridge and the purchases.
+void KeptObjects(lf::Engine& engine) {
+    engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(SoundPlayers::Music());
+    engine.Instantiate(SoundPlayers::InterfaceSounds());
+    engine.Instantiate(PurchaseTemplates::Bridge());
+    engine.Instantiate(PurchaseTemplates::Manager());
+}
+
+}  // namespace
+
+void BuildMainMenuScene(lf::Engine& engine) {
+    KeptObjects(engine);
+    RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
+}
+
+void BuildHelpScene(lf::Engine& engine) {
+    KeptObjects(engine);
+    RoadBackdrop(engine, {6.5f, 4.0f, 9.5f}, {0.4f, 1.8f, 0});
+    lf::GameObject& canvas = PageCanvas(engine, "HelpCanvas");
+    UiKit::Dim(canvas, "Dim");
+    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
+             "Drag a finger, or the mouse,\nto turn the gun.");
+    HelpStep(card, 0, ControlPictures::HoldToFire(), "FIRE",
+             "Hold the red button\nto keep shooting.");
+    HelpStep(card, 380, ControlPictures::SurviveTheWave(), "SURVIVE",
+             "Wreck every car of the wave\nbefore they wreck you.");
+    lf::GameObject& back =
+        UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
+    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+}
+
+void BuildMenuScene(lf::Engine& engine) {
+    // The old name of the main menu: the same screen.
+    BuildMainMenuScene(engine);
+}

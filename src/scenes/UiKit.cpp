@@ -1,0 +1,160 @@
+#include "scenes/UiKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/core/Engine.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiImage.h"
+#include "platform/gui/UiRawImage.h"
+#include "platform/gui/UiText.h"
+#include "scenes/Palette.h"
+
+namespace UiKit {
+
+namespace {
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// Signed distance from a pixel centre to the rounded rectangle's outline (inside < 0).
+float RoundedDistance(float x, float y, float w, float h, float r) {
+    float qx = std::abs(x - w / 2) - (w / 2 - r);
+    float qy = std::abs(y - h / 2) - (h / 2 - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+}  // namespace
+
+Picture DialRing() {
+    static const Picture ring = [] {
+        auto img = std::make_shared<lf::Image>();
+        constexpr int n = 128;
+        img->width = img->height = n;
+        img->rgba.resize(n * n * 4);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                      dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                float r = std::sqrt(dx * dx + dy * dy);
+                // Soft edges a pixel wide on both sides of the band 0.86..0.99.
+                float alpha = std::clamp(std::min(r - 0.86f, 0.99f - r) * 64, 0.0f, 1.0f);
+                std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * n + x) * 4)];
+                p[0] = p[1] = p[2] = 255;
+                p[3] = static_cast<std::uint8_t>(alpha * 255);
+            }
+        return Picture(img);
+    }();
+    return ring;
+}
+
+Picture RoundedRect(int w, int h, int radius, glm::vec4 top, glm::vec4 bottom, glm::vec4 edge,
+                    int edgeWidth) {
+    // Every scene builds the overlay again; the pictures are made once.
+    using Key = std::tuple<int, int, int, float, float, float, float, float, float, float, float,
+                           float, float, float, float, int>;
+    static std::map<Key, Picture> made;
+    Key key{w,        h,        radius,   top.r,  top.g,  top.b,  top.a,  bottom.r,
+            bottom.g, bottom.b, bottom.a, edge.r, edge.g, edge.b, edge.a, edgeWidth};
+    if (auto found = made.find(key); found != made.end()) return found->second;
+    auto img = std::make_shared<lf::Image>();
+    img->width = w;
+    img->height = h;
+    img->rgba.resize(static_cast<std::size_t>(w * h * 4));
+    auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float d = RoundedDistance(px, py, fw, fh, static_cast<float>(radius));
+            float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            // Image rows run from the top of the picture.
+            glm::vec4 c = glm::mix(top, bottom, py / fh);
+            float edgeMix = std::clamp(d + static_cast<float>(edgeWidth) + 0.5f, 0.0f, 1.0f);
+            if (edgeWidth > 0) c = glm::mix(c, edge, edgeMix);
+            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            p[0] = Byte(c.r);
+            p[1] = Byte(c.g);
+            p[2] = Byte(c.b);
+            p[3] = Byte(c.a * coverage);
+        }
+    made[key] = img;
+    return img;
+}
+
+Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size) {
+    glm::vec3 lit = glm::min(colour * 1.25f + 0.06f, glm::vec3(1));
+    glm::vec3 deep = colour * 0.72f;
+    if (pressed) {
+        lit = colour * 0.7f;
+        deep = colour * 0.55f;
+    }
+    int radius = static_cast<int>(std::min(size.y * 0.32f, 30.0f));
+    return RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius, {lit, 1},
+                       {deep, 1}, {glm::vec3(1), pressed ? 0.35f : 0.75f}, 3);
+}
+
+lf::GameObject& Element(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                        glm::vec2 at, glm::vec2 size) {
+    lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
+    auto& rect = o.AddComponent<lf::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return o;
+}
+
+lf::GameObject& Fill(lf::GameObject& parent, const std::string& name) {
+    lf::GameObject& o = Element(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    o.GetComponent<lf::RectTransform>()->Stretch();
+    return o;
+}
+
+lf::UiText& Label(lf::GameObject& parent, const std::string& name, const std::string& text,
+                  int size, glm::vec2 at, glm::vec2 box, glm::vec4 colour, lf::TextAnchor align) {
+    lf::GameObject& o = Element(parent, name, {0.5f, 0.5f}, at, box);
+    auto& t = o.AddComponent<lf::UiText>();
+    t.text = text;
+    t.fontSize = size;
+    t.fontStyle = lf::FontStyle::Bold;
+    t.alignment = align;
+    t.color = colour;
+    t.raycastTarget = false;
+    return t;
+}
+
+lf::GameObject& Dim(lf::GameObject& parent, const std::string& name) {
+    lf::GameObject& o = Fill(parent, name);
+    // Oversized so that no screen shape shows an edge.
+    o.GetComponent<lf::RectTransform>()->Stretch(-400);
+    o.AddComponent<lf::UiImage>().color = Palette::uiDim;
+    return o;
+}
+
+lf::GameObject& Card(lf::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
+                     const std::string& title) {
+    lf::GameObject& card = Element(parent, name, {0.5f, 0.5f}, at, size);
+    auto& face = card.AddComponent<lf::UiRawImage>();
+    face.texture =
+        RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 28, Palette::uiPanelTop,
+                    Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
+    lf::GameObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -76}, {size.x - 60, 4});
+    band.AddComponent<lf::UiImage>().color = {Palette::uiPrimary, 0.55f};
+    band.GetComponent<lf::UiImage>()->raycastTarget = false;
+    Label(card, "Title", title, 44, {0, size.y / 2 - 40}, {size.x - 40, 60}, Palette::uiTitle);
+    return card;
+}
+
+lf::GameObject& Button(lf::GameObject& parent, const std::string& name, const std::string& label,
+                       glm::vec2 at, glm::vec2 size, glm::vec3 colour, glm::vec2 anchor) {
+    lf::GameObject& b = Element(parent, name, anchor, at, size);
+    b.AddComponent<lf::UiRawImage>().texture = ButtonFace(colour, false, size);
+    int font = static_cast<int>(std::min(size.y * 0.42f, 40.0f));
+    Label(b, "Label", label, font, {0, 0}, size, Palette::uiText);
+    return b;
+}
+
+}  // namespace UiKit

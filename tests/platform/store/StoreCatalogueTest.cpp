@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/store/StoreCatalogue.h"
+#include "support/ScratchDir.h"
+
+namespace {
+
+using lf::StoreCatalogue;
+
+std::string Products(const std::string& list) {
+    return R"({"products": [)" + list + "]}";
+}
+
+TEST(StoreCatalogueTest, ReadsProductsInOrderAndFindsThemByIdentifier) {
+    auto catalogue = StoreCatalogue::Parse(Products(
+        R"({"id": "small", "cash": 15000, "price": 0.99}, {"id": "big", "cash": 45000, "price": 2})"));
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    ASSERT_EQ(catalogue->size(), 2);
+    EXPECT_EQ(catalogue->At(2).id, "big");
+    EXPECT_EQ(catalogue->At(2).cash, 45000);
+    EXPECT_DOUBLE_EQ(catalogue->At(1).price, 0.99);
+    EXPECT_EQ(catalogue->PositionOf("big"), 2);
+    EXPECT_EQ(catalogue->PositionOf("elsewhere"), 0);
+    for (int position : {0, 3, -1}) EXPECT_FALSE(catalogue->Holds(position)) << position;
+}
+
+struct Broken {
+    const char* json;
+    const char* message;  // a part of the error
+};
+
+class BrokenCatalogueTest : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenCatalogueTest, IsRefusedNamingTheField) {
+    auto catalogue = StoreCatalogue::Parse(GetParam().json);
+    ASSERT_FALSE(catalogue);
+    EXPECT_NE(catalogue.error().message.find(GetParam().message), std::string::npos)
+        << catalogue.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BrokenCatalogueTest,
+    ::testing::Values(
+        Broken{R"({"products": [{"id": "a", "cash": "lots", "price": 1}]})",
+               "products[0].cash must be a whole number"},
+        Broken{R"({"products": [{"id": "a", "cash": 0, "price": 1}]})", "products[0].cash is 0"},
+        Broken{R"({"products": [{"id": "a", "cash": 18446744073709551615, "price": 1}]})",
+               "products[0].cash is"},
+        Broken{R"({"products": [{"id": "a", "cash": 5, "price": -1}]})", "products[0].price is -1"},
+        Broken{R"({"products": [{"id": "a", "cash": 5}]})", "products[0].price must be a number"},
+        Broken{R"({"products": [{"id": "", "cash": 5, "price": 1}]})", "products[0].id must be"},
+        Broken{R"({"products": [{"id": "a", "cash": 5, "price": 1, "gems": 2}]})",
+               "products[0]: unknown field 'gems'"},
+        Broken{R"({"products": [{"id": "a", "cash": 5, "cash": 6, "price": 1}]})",
+               "not valid JSON"},
+        Broken{
+            R"({"products": [{"id": "a", "cash": 5, "price": 1}, {"id": "a", "cash": 6, "price": 1}]})",
+            "products[1].id \"a\" is already used"},
+        Broken{R"({"products": []})", "the list is empty"},
+        Broken{R"({"items": []})", "unknown field 'items'"},
+        Broken{R"([1, 2])", "expected an object"},
+        Broken{R"({"products": [{"id": "a", "cash": 5, "price": 1})", "not valid JSON"}));
+
+TEST(StoreCatalogueTest, ABrokenFileIsNamedWithTheField) {
+    lf::test::ScratchDir dir;
+    lf::test::WriteBytes(dir / "store.json", Products(R"({"id": "a", "cash": 1.5, "price": 1})"));
+    auto catalogue = StoreCatalogue::Load(dir / "store.json");
+    ASSERT_FALSE(catalogue);
+    EXPECT_EQ(catalogue.error().message,
+              (dir / "store.json").string() + ": products[0].cash must be a whole number");
+}
+
+TEST(StoreCatalogueTest, AMissingFileSaysWhichFile) {
+    lf::test::ScratchDir dir;
+    auto catalogue = StoreCatalogue::Load(dir / "store.json");
+    ASSERT_FALSE(catalogue);
+    EXPECT_NE(catalogue.error().message.find("store.json"), std::string::npos)
+        << catalogue.error().message;
+}
+
+}  // namespace
