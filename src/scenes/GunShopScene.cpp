@@ -333,8 +333,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
-    Button(canvas, "MENU", 15, {0, 0}, {110, 48}, {180, 60}, kGrey);
-    Button(canvas, "PLAY  >", 0, {1, 0}, {-150, 48}, {260, 70}, kGreen, 36);
+    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
+    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
     Popups(canvas, shop);
 }
 }  // namespace
