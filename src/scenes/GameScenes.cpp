@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "scenes/AreaScene.h"
+#include "scenes/GunShopScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MenuScenes.h"
 
@@ -10,6 +12,9 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
     scenes.Register("FirstScene", BuildMainMenuScene);
     scenes.Register("HelpScene", BuildHelpScene);
     scenes.Register("Menu", BuildMenuScene);
+    GunTable guns = content.guns;
+    scenes.Register("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
+    scenes.Register("AreaScene", BuildAreaScene);
     for (int n = 1; n <= LevelTable::kLevelCount; ++n) {
         LevelRow row = content.levels.Row(n);
         EnemyTable kinds = content.enemies;

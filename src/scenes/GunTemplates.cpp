@@ -223,13 +223,26 @@ MeshPtr GunMesh(int index) {
 }
 }  // namespace
 
-void BuildAll(lf::GameObject& mount) {
-    static const MaterialPtr metal = Paint({1, 1, 1});
+const std::vector<MeshPtr>& Meshes() {
     static const std::vector<MeshPtr> meshes = [] {
         std::vector<MeshPtr> list;
         for (int i = 0; i < kGunCount; ++i) list.push_back(GunMesh(i));
         return list;
     }();
+    return meshes;
+}
+
+void BuildShowroomModels(lf::GameObject& stand) {
+    static const MaterialPtr metal = Paint({1, 1, 1}, false);
+    for (int i = 0; i < kGunCount; ++i) {
+        lf::GameObject& gun = Group(stand, "Gun" + std::to_string(i + 1));
+        Part(gun, "Model", Meshes()[static_cast<std::size_t>(i)], metal, {0, 0, 0});
+    }
+}
+
+void BuildAll(lf::GameObject& mount) {
+    static const MaterialPtr metal = Paint({1, 1, 1});
+    const std::vector<MeshPtr>& meshes = Meshes();
     static const MaterialPtr boltPaint = Paint(Palette::chrome);
     for (int i = 0; i < kGunCount; ++i) {
         const Feel& f = kFeel[i];

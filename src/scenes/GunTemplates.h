@@ -7,4 +7,6 @@
 namespace GunTemplates {
 inline constexpr int kGunCount = 7;
 void BuildAll(lf::GameObject& mount);
+// The same seven models for the shop's stand: meshes only, no gun behaviour.
+void BuildShowroomModels(lf::GameObject& stand);
 }  // namespace GunTemplates

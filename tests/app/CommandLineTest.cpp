@@ -95,7 +95,7 @@ TEST(RunTest, AnInputScriptPlaysTheTitleScreen) {
     auto r = RunLanefire("--headless --frames 20 --data-dir " + dir.path().string() + " --input " +
                          (dir / "tap.json").string() + " --dump " + (dir / "s.json").string());
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "Level_1");
+    EXPECT_EQ(ReadJson(dir / "s.json")["scene"], "GunSelection");
     auto bad = RunLanefire("--headless --frames 2 --data-dir " + dir.path().string() + " --input " +
                            (dir / "bad.json").string());
     EXPECT_EQ(bad.status, 2);

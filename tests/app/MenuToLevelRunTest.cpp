@@ -11,7 +11,7 @@ namespace {
 const std::string kGunOne =
     " --set selectedGun=1 --set gunStatus_1=1 --set availableBullets_1=300 --set damage_1=20"
     " --set fireRate_1=3 --set reloadDur_1=1.2 --set clipSize_1=12 --set clipPack_1=30"
-    " --set clipPrize_1=15";
+    " --set clipPrize_1=15 --set 1FirstTime_1=1";
 
 std::string Script() {
     return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
@@ -30,8 +30,8 @@ nlohmann::json RunFor(int frames) {
     return run.status == 0 ? ReadJson(dir / "d.json") : nlohmann::json();
 }
 
-// Main menu, play, pause, resume, the fight, the win panel and on to the next level,
-// each step read back from the run's dump.
+// Main menu, play, the gun shop, the level map, pause, resume, the fight, the win panel and on to
+// the next level, each step read back from the run's dump.
 TEST(MenuToLevelRunTest, PlayPauseResumeWinAndNext) {
     struct Step {
         int frames;
@@ -42,10 +42,13 @@ TEST(MenuToLevelRunTest, PlayPauseResumeWinAndNext) {
     };
     for (const Step& s :
          {Step{4, "FirstScene", 0, 0, "the main menu"},
-          Step{30, "Level_1", 1, 1, "play leads into the stored level"},
-          Step{75, "Level_1", 10, 1, "Esc pauses"}, Step{100, "Level_1", 1, 1, "Esc again resumes"},
-          Step{5250, "Level_1", 22, 2, "the wave is dead: won and shown"},
-          Step{5300, "Level_2", 1, 2, "next level"}}) {
+          Step{18, "GunSelection", 0, 1, "play leads into the gun shop"},
+          Step{200, "AreaScene", 0, 1, "the shop's play button opens the level map"},
+          Step{480, "Level_1", 1, 1, "the map runs into the stored level"},
+          Step{525, "Level_1", 10, 1, "Esc pauses"},
+          Step{550, "Level_1", 1, 1, "Esc again resumes"},
+          Step{5700, "Level_1", 22, 2, "the wave is dead: won and shown"},
+          Step{5750, "GunSelection", 0, 2, "next level: through the gun shop"}}) {
         nlohmann::json dump = RunFor(s.frames);
         ASSERT_TRUE(dump.contains("statics")) << s.what;
         const auto& hub = dump["statics"]["Monitor"];

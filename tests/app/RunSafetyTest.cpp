@@ -149,7 +149,7 @@ TEST(RunSafetyTest, TheDocumentedInputScriptExampleRuns) {
     ASSERT_EQ(run.status, 0) << run.output;
     auto dump = ReadJson(dir / "s.json");
     EXPECT_EQ(dump["frame"], 300);
-    EXPECT_EQ(dump["scene"], "Level_1");
+    EXPECT_EQ(dump["scene"], "GunSelection");
 }
 
 }  // namespace

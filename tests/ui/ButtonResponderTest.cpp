@@ -80,11 +80,10 @@ protected:
 };
 
 const Case kCases[] = {
-    {0, 0, 0, 0, 0, "Level_1", 1, 0, 1,
-     "play on a fresh install: level 1 through the missing gun shop"},
+    {0, 0, 0, 0, 0, "GunSelection", 0, kAny, 1, "play on a fresh install: the gun shop at level 1"},
     {0, 5, 1, 0, 0, "FirstScene", 0, 16, 5, "play with saved progress asks continue or new game"},
-    {0, 5, -1, 0, 0, "Level_1", 1, 0, 1, "play after a loss starts again from level 1"},
-    {1, 4, 1, 0, 0, "Level_4", 1, 0, 4, "continue goes on at the stored level"},
+    {0, 5, -1, 0, 0, "GunSelection", 0, kAny, 1, "play after a loss starts again from level 1"},
+    {1, 4, 1, 0, 0, "GunSelection", 0, kAny, 4, "continue goes on at the stored level"},
     {2, 0, 0, 0, 0, "HelpScene", 0, 1, kAny, "help"},
     {5, 3, 0, 1, 0, "FirstScene", 10, 0, kAny, "pause while running"},
     {5, 3, 0, 0, 0, "FirstScene", 0, 0, kAny, "pause does nothing outside a level"},
@@ -96,7 +95,7 @@ const Case kCases[] = {
     {150, 3, 0, 0, 0, "FirstScene", 0, 0, kAny, "the cash shop is not there yet"},
     {151, 3, 0, 0, 0, "FirstScene", 0, 4, kAny, "a cash pack without the store: connection failed"},
     {160, 3, 0, 0, 7, "FirstScene", 0, 0, kAny, "closing an alert"},
-    {161, 7, 1, 0, 17, "Level_1", 1, 0, 1, "new game from the prompt"},
+    {161, 7, 1, 0, 17, "GunSelection", 0, kAny, 1, "new game from the prompt"},
     {0, 1, 0, 0, 5, "FirstScene", 0, 5, 1, "play is disabled while an alert is up"},
     {104, 3, 0, 0, 13, "FirstScene", 0, 13, 3,
      "main menu is disabled over the not-enough-cash dialog"},

@@ -1,0 +1,114 @@
+#include "scenes/AreaScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/gui/Canvas.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/gui/UiRawImage.h"
+#include "platform/render/Camera.h"
+#include "scenes/HubCanvas.h"
+#include "scenes/ShopPictures.h"
+#include "scenes/ShopUi.h"
+#include "shop/LevelsMap.h"
+#include "shop/MapPlacement.h"
+
+namespace {
+using glm::vec2;
+
+constexpr vec2 kSheet{3200, 720};  // wider than twice any screen's width in canvas units
+constexpr int kTurnFrames = 32;
+
+// Marker k's place on the sheet, from its middle: a winding road from left to right.
+vec2 MarkerAt(int k) {
+    float t = static_cast<float>(k) / (LevelsMap::kLevelCount - 1);
+    return {-1160 + t * 2320, 150 * std::sin(t * 9.4f) - 20};
+}
+
+std::shared_ptr<const lf::Image> Cleared() {
+    // A white disc with a dark tick, so the cleared tint turns it green.
+    auto disc = ShopPictures::Disc({1, 1, 1}, 0.12f);
+    auto img = std::make_shared<lf::Image>(*disc);
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x) {
+            float u = (x + 0.5f) / img->width, v = (y + 0.5f) / img->height;
+            bool tick =
+                (std::abs(v - (0.5f - (u - 0.42f))) < 0.06f && u > 0.26f && u < 0.44f) ||
+                (std::abs(v - (0.34f + (u - 0.44f) * 1.5f)) < 0.06f && u >= 0.42f && u < 0.74f);
+            if (!tick) continue;
+            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * img->width + x) * 4)];
+            p[0] = p[1] = p[2] = 40;
+        }
+    return img;
+}
+
+void Build(lf::Engine& engine) {
+    engine.Instantiate(HubCanvas::Prefab());
+    lf::GameObject& cam = engine.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<lf::Camera>();
+
+    lf::GameObject& canvas = engine.CreateObject("MapCanvas");
+    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.AddComponent<lf::RectTransform>();
+
+    lf::GameObject& sheet = engine.CreateObject("LevelsMap", &canvas.transform());
+    auto& sheetRect = sheet.AddComponent<lf::RectTransform>();
+    sheetRect.anchorMin = {0, 0};
+    sheetRect.anchorMax = {0, 1};
+    sheetRect.sizeDelta = {kSheet.x, 0};
+    sheet.transform().SetLocalPosition({0, 0, 0});
+    std::vector<glm::vec2> road;
+    for (int k = 0; k < LevelsMap::kLevelCount; ++k)
+        road.push_back(MarkerAt(k) / kSheet + vec2(0.5f));
+    static const auto sheetPicture = ShopPictures::MapSheet(1600, 360, road);
+    auto& ground = sheet.AddComponent<lf::UiRawImage>();
+    ground.texture = sheetPicture;
+    ground.raycastTarget = false;
+    sheet.AddComponent<MapPlacement>();
+    auto& map = sheet.AddComponent<LevelsMap>();
+    map.completedTexture = Cleared();
+
+    auto open = ShopPictures::Disc({1.0f, 0.55f, 0.15f}, 0.14f);
+    for (int k = 0; k < LevelsMap::kLevelCount; ++k) {
+        lf::GameObject& marker = ShopUi::Rect(sheet, "Level" + std::to_string(k + 1), {0.5f, 0.5f},
+                                              MarkerAt(k), {64, 64});
+        marker.transform().SetLocalPosition({MarkerAt(k), 0});
+        auto& face = marker.AddComponent<lf::UiRawImage>();
+        face.texture = open;
+        face.raycastTarget = false;
+        marker.AddComponent<MapPlacement>();
+        ShopUi::Label(marker, "Number", std::to_string(k + 1), 26, {0.5f, 0.5f}, {0, 0}, {64, 64});
+        map.levels.push_back(marker.transform());
+    }
+
+    static const auto frames = [] {
+        std::vector<std::shared_ptr<const lf::Image>> star, core;
+        for (int i = 0; i < kTurnFrames; ++i) {
+            float degrees = 360.0f * static_cast<float>(i) / kTurnFrames;
+            star.push_back(ShopPictures::Pointer(degrees));
+            core.push_back(ShopPictures::PointerCore(degrees));
+        }
+        return std::pair{star, core};
+    }();
+    lf::GameObject& pointer = ShopUi::Rect(sheet, "Pointer", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    pointer.AddComponent<lf::UiRawImage>().raycastTarget = false;
+    pointer.AddComponent<MapPlacement>().turnFrames = frames.first;
+    lf::GameObject& core = ShopUi::Rect(pointer, "Core", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    core.AddComponent<lf::UiRawImage>().raycastTarget = false;
+    core.AddComponent<MapPlacement>().turnFrames = frames.second;
+    map.target = pointer.transform();
+
+    auto& band = ShopUi::Panel(canvas, "TitleBand", {0.5f, 1}, {0, -36}, {0, 72},
+                               {0.03f, 0.04f, 0.06f, 0.8f});
+    auto& bandRect = *band.gameObject().GetComponent<lf::RectTransform>();
+    bandRect.anchorMin = {0, 1};
+    bandRect.anchorMax = {1, 1};
+    ShopUi::Label(band.gameObject(), "Title", "MISSION MAP", 38, {0.5f, 0.5f}, {0, 0}, {600, 64})
+        .color = {1.0f, 0.8f, 0.25f, 1};
+}
+}  // namespace
+
+void BuildAreaScene(lf::Engine& engine) {
+    Build(engine);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/core/Engine.h"
+
+// "AreaScene": the level map, a sheet of twenty markers along a road that scrolls under a
+// pointer, which travels to the current level and spins before the level loads.
+void BuildAreaScene(lf::Engine& engine);

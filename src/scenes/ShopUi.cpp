@@ -1,0 +1,53 @@
+#include "scenes/ShopUi.h"
+
+#include "platform/core/Engine.h"
+#include "platform/gui/RectTransform.h"
+#include "ui/NewButtonResponder.h"
+
+namespace ShopUi {
+
+lf::GameObject& Rect(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,
+                     glm::vec2 at, glm::vec2 size) {
+    lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
+    auto& rect = o.AddComponent<lf::RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return o;
+}
+
+lf::UiImage& Panel(lf::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,
+                   glm::vec2 size, glm::vec4 colour) {
+    auto& image = Rect(parent, name, anchor, at, size).AddComponent<lf::UiImage>();
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+lf::UiText& Label(lf::GameObject& parent, const std::string& name, const std::string& text,
+                  int size, glm::vec2 anchor, glm::vec2 at, glm::vec2 box, lf::TextAnchor align,
+                  glm::vec4 colour) {
+    auto& label = Rect(parent, name, anchor, at, box).AddComponent<lf::UiText>();
+    label.text = text;
+    label.fontSize = size;
+    label.fontStyle = lf::FontStyle::Bold;
+    label.alignment = align;
+    label.color = colour;
+    label.raycastTarget = false;
+    return label;
+}
+
+lf::GameObject& Button(lf::GameObject& parent, const std::string& caption, int number,
+                       glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb,
+                       int fontSize) {
+    lf::GameObject& o = Rect(parent, "Button_" + std::to_string(number), anchor, at, size);
+    auto& face = o.AddComponent<lf::UiImage>();
+    face.color = {rgb, 1};
+    Panel(o, "Shade", {0.5f, 0}, {0, size.y * 0.12f}, {size.x, size.y * 0.24f}, {0, 0, 0, 0.18f});
+    Label(o, "Caption", caption, fontSize, {0.5f, 0.5f}, {0, 0}, size);
+    auto& button = o.AddComponent<NewButtonResponder>();
+    button.buttonNumber = number;
+    return o;
+}
+
+}  // namespace ShopUi
