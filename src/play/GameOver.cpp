@@ -1,5 +1,6 @@
 #include "play/GameOver.h"
 
+#include "monetisation/JCBridge.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/tween/Tweener.h"
@@ -73,8 +74,7 @@ lf::Routine GameOver::typeTheText() {
     // them would toggle the line back and forth together.
     engine().Get<lf::Tweener>().Stop(gameObject());
     Log("Win and lost :-Ads");
-    // The interstitial advert goes through the script bridge, which this build has not got.
-    Log("JCBridge is not there yet: no interstitial advert");
+    JCBridge::LaunchAdInterstitial();
     std::string heading = headingStr;
     for (std::size_t i = 0; i < heading.size(); ++i) {
         SetText(headingLabel, heading.substr(0, i + 1));

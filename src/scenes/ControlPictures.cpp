@@ -105,4 +105,25 @@ UiKit::Picture SurviveTheWave() {
     });
 }
 
+UiKit::Picture CoinStack(int pack) {
+    const int columns = std::clamp(pack, 1, 4);
+    return Draw([columns](float x, float y) -> glm::vec4 {
+        // Columns of coins side by side, each a stack of flat discs seen from the front.
+        const float width = 0.8f / static_cast<float>(columns);
+        for (int c = 0; c < columns; ++c) {
+            const float cx = 0.1f + width * (static_cast<float>(c) + 0.5f);
+            const int coins = std::min(8, 2 + columns + (c % 2));
+            for (int k = coins - 1; k >= 0; --k) {
+                const float cy = 0.2f + 0.085f * static_cast<float>(k);
+                const float rx = std::min(width * 0.45f, 0.16f), ry = 0.05f;
+                const float d = std::pow((x - cx) / rx, 2.0f) + std::pow((y - cy) / ry, 2.0f);
+                if (d > 1) continue;
+                const bool rim = d > 0.6f;
+                return rim ? glm::vec4(Palette::uiCoinRim, 1) : glm::vec4(Palette::uiCoin, 1);
+            }
+        }
+        return glm::vec4(0);
+    });
+}
+
 }  // namespace ControlPictures

@@ -12,6 +12,7 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
     scenes.Register("FirstScene", BuildMainMenuScene);
     scenes.Register("HelpScene", BuildHelpScene);
     scenes.Register("Menu", BuildMenuScene);
+    scenes.Register("Shop", BuildCashShopScene);
     GunTable guns = content.guns;
     scenes.Register("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
     scenes.Register("AreaScene", BuildAreaScene);

@@ -18,6 +18,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
 #include "ui/EscapeKey.h"
 
@@ -97,6 +98,39 @@ void BuildHelpScene(lf::Engine& engine) {
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
     canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+}
+
+void BuildCashShopScene(lf::Engine& engine) {
+    KeptObjects(engine);
+    RoadBackdrop(engine, {-6.0f, 3.6f, 9.0f}, {0.6f, 1.8f, 0});
+    lf::GameObject& canvas = PageCanvas(engine, "CashShopCanvas");
+    UiKit::Dim(canvas, "Dim");
+    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "CASH SHOP");
+    // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store.
+    static constexpr const char* kPackNames[] = {"HANDFUL", "STACK", "CRATE", "VAULT"};
+    for (int pack = 1; pack <= 4; ++pack) {
+        const float x = -420.0f + 280.0f * static_cast<float>(pack - 1);
+        const std::string name = "Pack" + std::to_string(pack);
+        lf::GameObject& tile = UiKit::Element(card, name, {0.5f, 0.5f}, {x, 10}, {250, 330});
+        tile.AddComponent<lf::UiRawImage>().texture = UiKit::RoundedRect(
+            250, 330, 22, Palette::uiTileTop, Palette::uiTileBottom, {1, 1, 1, 0.2f}, 2);
+        UiKit::Label(tile, name + "Name", kPackNames[pack - 1], 30, {0, 120}, {230, 44},
+                     Palette::uiTitle);
+        lf::GameObject& coins = UiKit::Element(tile, name + "Coins", {0.5f, 0.5f}, {0, 30},
+                                               {110, 110});
+        coins.AddComponent<lf::UiRawImage>().texture = ControlPictures::CoinStack(pack);
+        lf::UiText& offer =
+            UiKit::Label(tile, name + "Offer", "", 22, {0, -60}, {230, 40}, Palette::uiText);
+        offer.gameObject().AddComponent<AkTextUpdater>().number = 6 + pack;
+        lf::GameObject& buy =
+            UiKit::Button(tile, name + "Buy", "BUY", {0, -125}, {180, 60}, Palette::uiPrimary);
+        Numbered(buy, 150 + pack);
+    }
+    UiKit::Label(card, "Note", "Purchases here are pretend: nothing is ever charged.", 20,
+                 {0, -205}, {900, 30}, Palette::uiSoftText);
+    lf::GameObject& back =
+        UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
+    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
 }
 
 void BuildMenuScene(lf::Engine& engine) {

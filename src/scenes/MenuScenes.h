@@ -7,3 +7,5 @@
 void BuildMainMenuScene(lf::Engine& engine);
 void BuildHelpScene(lf::Engine& engine);
 void BuildMenuScene(lf::Engine& engine);
+// "Shop": the four cash packs, bought through the store.
+void BuildCashShopScene(lf::Engine& engine);

@@ -67,5 +67,10 @@ inline constexpr glm::vec3 uiPrimary{0.96f, 0.55f, 0.1f};
 inline constexpr glm::vec3 uiSecondary{0.2f, 0.42f, 0.72f};
 inline constexpr glm::vec3 uiGood{0.2f, 0.62f, 0.3f};
 inline constexpr glm::vec3 uiDanger{0.78f, 0.18f, 0.15f};
+// The cash shop: its pack tiles and the coins on them.
+inline constexpr glm::vec4 uiTileTop{0.2f, 0.24f, 0.34f, 0.95f};
+inline constexpr glm::vec4 uiTileBottom{0.1f, 0.12f, 0.19f, 0.95f};
+inline constexpr glm::vec3 uiCoin{1.0f, 0.8f, 0.22f};
+inline constexpr glm::vec3 uiCoinRim{0.78f, 0.5f, 0.08f};
 inline constexpr glm::vec3 uiQuiet{0.3f, 0.33f, 0.4f};
 }  // namespace Palette

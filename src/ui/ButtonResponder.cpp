@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "monetisation/CashPackRequest.h"
+#include "monetisation/JCBridge.h"
 #include "platform/animation/Animation.h"
 #include "platform/render/Camera.h"
 #include "platform/settings/Settings.h"
@@ -133,7 +135,7 @@ void ButtonResponder::Act() {
             if (lf::Camera* cam = lf::Camera::main(e))
                 if (auto* animation = cam->gameObject().GetComponent<lf::Animation>())
                     animation->Stop();
-            Log("JCBridge is not there yet: no interstitial advert");
+            JCBridge::LaunchAdInterstitial();
             Monitor::gameStatusFlag = false;
             Monitor::gameStatus = 10;
             Log("Pause Ads");
@@ -261,30 +263,8 @@ void ButtonResponder::Act() {
     }
 }
 
-void ButtonResponder::buyThisGemPack(int pack) {
-    // The billing connection comes with the purchase manager; until then the store is
-    // never connected and the player hears so.
-    constexpr bool isBillingConnected = false;
-    if (isBillingConnected) {
-        Monitor::alertStatus = 1;
-        Log("JCBridge.inAppRequest " + std::to_string(pack));
-    } else {
-        Monitor::responseHeading = "Connection Failed!";
-        Monitor::responseDescription = "Check your internet connection\n and try again later.";
-        Monitor::alertStatus = 4;
-    }
-}
+void ButtonResponder::buyThisGemPack(int pack) { CashPackRequest::buyThisGemPack(pack); }
 
 void ButtonResponder::buyThisGemPackRunTime(int pack) {
-    constexpr bool isBillingConnected = false;
-    if (isBillingConnected) {
-        Monitor::alertStatus = 1;
-        Monitor::inappPurchaseLocation = 1;
-        Log("JCBridge.inAppRequest " + std::to_string(pack));
-    } else {
-        Monitor::responseHeading = "Connection Failed!";
-        Monitor::responseDescription = "Check your internet connection\n and try again later.";
-        Monitor::alertStatus = 4;
-        Monitor::inappPurchaseLocation = 2;
-    }
+    CashPackRequest::buyThisGemPackRunTime(pack);
 }
