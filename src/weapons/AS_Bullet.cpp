@@ -94,7 +94,10 @@ bool AS_Bullet::RayShoot(bool first) {
         length = std::max(runningmMagnitude, 2.0f);
         origin = transform().position() - direction * length;
     }
-    engine().Get<lf::PhysicsWorld>().RaycastAll(origin, direction, hits_, length, kRayMask);
+    // The running rays of every bullet in flight share one sync per physics step.
+    engine().Get<lf::PhysicsWorld>().RaycastAll(
+        origin, direction, hits_, length, kRayMask, true,
+        first ? lf::QuerySync::SyncFirst : lf::QuerySync::OncePerStep);
     kept_.clear();
     for (std::size_t i = 0; i < hits_.size(); ++i)
         if (Kept(hits_[i])) kept_.push_back({i, glm::distance(initialPosition, hits_[i].point)});

@@ -50,8 +50,8 @@ void Engine::RunModules(Hook hook) {
         hook(*module);
         // A module made on first use inside a hook shifts the list; carry on after this one.
         if (version != modulesVersion_)
-            i = static_cast<std::size_t>(
-                std::find(running_.begin(), running_.end(), module) - running_.begin());
+            i = static_cast<std::size_t>(std::find(running_.begin(), running_.end(), module) -
+                                         running_.begin());
     }
 }
 
@@ -68,8 +68,9 @@ void Engine::AddModule(int slot, std::unique_ptr<Module> module) {
     slots_[index] = added;
     modules_.push_back(std::move(module));
     // Stable, so modules of the same order run in the order they joined.
-    auto at = std::upper_bound(running_.begin(), running_.end(), added,
-                               [](const Module* a, const Module* b) { return a->order() < b->order(); });
+    auto at =
+        std::upper_bound(running_.begin(), running_.end(), added,
+                         [](const Module* a, const Module* b) { return a->order() < b->order(); });
     running_.insert(at, added);
     ++modulesVersion_;
     added->engine_ = this;
@@ -113,7 +114,9 @@ void Engine::StepSeconds(double seconds) {
     while (time_.realTicks() < end && !quitRequested_) Step();
 }
 
-void Engine::SetTargetFrameRate(int fps) { clock_->SetTargetFrameRate(fps); }
+void Engine::SetTargetFrameRate(int fps) {
+    clock_->SetTargetFrameRate(fps);
+}
 
 void Engine::RunStarts() {
     // Starts may create behaviours that must start this same frame, as in a scene load.
@@ -174,7 +177,9 @@ void Engine::LoadSceneNow(std::string_view name) {
     PerformSceneLoad(std::string(name));
 }
 
-int Engine::activeSceneIndex() const { return scenes_.IndexOf(activeScene_).value_or(-1); }
+int Engine::activeSceneIndex() const {
+    return scenes_.IndexOf(activeScene_).value_or(-1);
+}
 
 void Engine::PerformSceneLoad(const std::string& name) {
     std::vector<GameObject*> doomed;
@@ -245,7 +250,9 @@ void Engine::Awaken(GameObject& object) {
     }
 }
 
-void Engine::OnBehaviourAdded(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+void Engine::OnBehaviourAdded(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+}
 
 void Engine::ReportEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || c.destroyed_) return;
@@ -287,7 +294,8 @@ void Engine::ReportActive(GameObject& object, bool active) {
 void Engine::Destroy(GameObject& object, float delay) {
     if (object.destroyPending_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
+        delayedDestroys_.push_back(
+            {Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
         return;
     }
     std::vector<GameObject*> stack{&object};
@@ -319,6 +327,7 @@ void Engine::Destroy(Component& component) {
                      static_cast<Behaviour*>(nullptr));
         behavioursDirty_ = true;
     }
+    strippedObjects_.emplace_back(component.gameObject());
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -345,6 +354,16 @@ void Engine::DestroyDue() {
             if (GameObject* o = r.Get()) DestroyNow(*o);
     }
     CompactBehaviours();
+    FreeDestroyedComponents();
+}
+
+void Engine::FreeDestroyedComponents() {
+    // A car handed over again and again gets a fresh movement component each time; the ended
+    // ones go at the end of their frame instead of piling up on it.
+    for (Ref<GameObject>& r : strippedObjects_)
+        if (GameObject* o = r.Get())
+            std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+    strippedObjects_.clear();
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -358,7 +377,8 @@ void Engine::DestroyNow(GameObject& object) {
     for (auto& c : object.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             routines_.StopAll(*b);
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            std::replace(behaviours_.begin(), behaviours_.end(), b,
+                         static_cast<Behaviour*>(nullptr));
             behavioursDirty_ = true;
         }
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();

@@ -177,6 +177,7 @@ private:
     void DetachFromOwner(GameObject& object);
     void PerformSceneLoad(const std::string& name);
     void CompactBehaviours();
+    void FreeDestroyedComponents();
     void AddModule(int slot, std::unique_ptr<Module> module);
     template <class Hook>
     void RunModules(Hook hook);
@@ -206,6 +207,8 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<GameObject>> destroyQueue_;
+    // Objects that lost a component this frame: the ended ones let go of their memory.
+    std::vector<Ref<GameObject>> strippedObjects_;
     std::vector<Ref<GameObject>> batchCreated_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
