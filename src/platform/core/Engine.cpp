@@ -227,10 +227,18 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
     // Awake may create more objects; those are awoken right away (no batch is open).
+    // Awake may instantiate, which awakens another batch inside this one: each depth keeps
+    // its own list, and the lists keep their memory for the next batch.
     std::vector<Ref<GameObject>> created;
+    if (!spareBatchLists_.empty()) {
+        created = std::move(spareBatchLists_.back());
+        spareBatchLists_.pop_back();
+    }
     created.swap(batchCreated_);
     for (Ref<GameObject>& r : created)
         if (GameObject* o = r.Get()) Awaken(*o);
+    created.clear();
+    spareBatchLists_.push_back(std::move(created));
 }
 
 void Engine::ComponentAdded(GameObject& object) {
@@ -298,7 +306,8 @@ void Engine::Destroy(GameObject& object, float delay) {
             {Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
         return;
     }
-    std::vector<GameObject*> stack{&object};
+    std::vector<GameObject*>& stack = destroyStack_;
+    stack.assign(1, &object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();

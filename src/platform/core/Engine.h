@@ -210,6 +210,8 @@ private:
     // Objects that lost a component this frame: the ended ones let go of their memory.
     std::vector<Ref<GameObject>> strippedObjects_;
     std::vector<Ref<GameObject>> batchCreated_;
+    std::vector<std::vector<Ref<GameObject>>> spareBatchLists_;
+    std::vector<GameObject*> destroyStack_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

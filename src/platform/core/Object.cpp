@@ -3,47 +3,43 @@
 #include <memory>
 
 #include "platform/core/FreeListAllocator.h"
+#include "platform/core/ObjectAllocator.h"
 
 namespace lf {
 
 namespace {
-
 FreeListAllocator& Memory() {
     thread_local FreeListAllocator memory;
     return memory;
 }
-
-// Hands the shared state of a life token (its count and its flag) to the free lists.
-template <class T>
-struct TokenAllocator {
-    using value_type = T;
-    TokenAllocator() = default;
-    template <class U>
-    TokenAllocator(const TokenAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(Memory().Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { Memory().Free(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const TokenAllocator<U>&) const {
-        return true;
-    }
-};
-
 }  // namespace
 
-void* Object::operator new(std::size_t size) {
+void* AllocateObjectMemory(std::size_t size) {
     return Memory().Allocate(size);
 }
 
-void Object::operator delete(void* memory, std::size_t size) noexcept {
-    Memory().Free(memory, size);
+void FreeObjectMemory(void* block, std::size_t size) noexcept {
+    Memory().Free(block, size);
 }
 
-std::size_t Object::KeptMemoryCount() {
+std::size_t KeptObjectMemoryCount() {
     return Memory().keptCount();
 }
 
+void* Object::operator new(std::size_t size) {
+    return AllocateObjectMemory(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    FreeObjectMemory(memory, size);
+}
+
+std::size_t Object::KeptMemoryCount() {
+    return KeptObjectMemoryCount();
+}
+
 LifeToken Object::NewLifeToken() {
-    return std::allocate_shared<const bool>(TokenAllocator<bool>(), true);
+    return std::allocate_shared<const bool>(ObjectAllocator<bool>(), true);
 }
 
 }  // namespace lf

@@ -37,12 +37,16 @@ TEST(ObjectMemoryTest, DestroyedComponentMemoryGoesToTheNextOneWithAFreshIdentit
     EXPECT_EQ(car.GetComponent<Marker>(), &second);
 }
 
-// Whole objects are recycled the same way, and their components with them.
+// Whole objects are recycled the same way, with their components, their lists of components
+// and of children, and their life tokens.
 TEST(ObjectMemoryTest, ObjectsMadeAndDestroyedInALoopStopTakingNewMemory) {
     Engine engine;
     auto makeAndDestroy = [&] {
         GameObject& shot = engine.CreateObject("shot");
         shot.AddComponent<Marker>();
+        shot.AddComponent<Marker>();
+        for (int i = 0; i < 3; ++i) engine.CreateObject("tracer", &shot.transform());
+        EXPECT_EQ(shot.transform().childCount(), 3);
         engine.Destroy(shot);
         engine.Step();
     };
