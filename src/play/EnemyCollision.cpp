@@ -20,9 +20,13 @@ void EnemyCollision::HandleRaycastCollision() {
     // leaving from within never reports, so the car does not see itself.
     glm::vec3 centre(p.x, p.y, p.z - 0.25f * boundSize.z);
     glm::vec3 side(0.5f * boundSize.x, 0, 0);
+    // Nothing moves between the three rays: only the first brings the world up to date.
+    constexpr auto kSame = lf::QuerySync::AsLastSynced;
     std::optional<lf::RaycastHit> hit = physics.Raycast(centre, forward, reach);
-    if (!hit) hit = physics.Raycast(centre - side, forward, reach);
-    if (!hit) hit = physics.Raycast(centre + side, forward, reach);
+    if (!hit)
+        hit = physics.Raycast(centre - side, forward, reach, lf::LayerMask::All(), true, kSame);
+    if (!hit)
+        hit = physics.Raycast(centre + side, forward, reach, lf::LayerMask::All(), true, kSame);
     if (!hit) {
         forwadhit = {};
         enmActiveFlag = 1;

@@ -11,14 +11,18 @@
 #include "state/Monitor.h"
 
 namespace {
-bool Listed(const std::vector<std::string>& tags, const std::string& tag) {
+bool Listed(const AS_Bullet::ShotList<std::string>& tags, const std::string& tag) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+// The hits of the ray being handled; shared by every bullet, as one ray is handled at a time.
+std::vector<lf::RaycastHit>& RayHits() {
+    thread_local std::vector<lf::RaycastHit> hits;
+    return hits;
 }
 }  // namespace
 
 void AS_Bullet::Awake() {
     initialPosition = transform().position();
-    hits_.reserve(16);
     kept_.reserve(16);
     hittedList.reserve(4);
 }
@@ -60,6 +64,13 @@ void AS_Bullet::Update() {
 // Target detection only serves an action camera; a build without one has nothing to tell.
 void AS_Bullet::Detect(float /*length*/) {}
 
+void AS_Bullet::HideRenderers(lf::GameObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (auto* r = dynamic_cast<lf::MeshRenderer*>(c.get())) r->SetEnabled(false);
+    for (lf::Transform* child : object.transform().children()) HideRenderers(child->gameObject());
+}
+
 bool AS_Bullet::AlreadyHit(const lf::Collider& collider) const {
     return std::any_of(hittedList.begin(), hittedList.end(),
                        [&](const lf::Ref<lf::Collider>& c) { return c.Get() == &collider; });
@@ -94,22 +105,25 @@ bool AS_Bullet::RayShoot(bool first) {
         length = std::max(runningmMagnitude, 2.0f);
         origin = transform().position() - direction * length;
     }
-    engine().Get<lf::PhysicsWorld>().RaycastAll(origin, direction, hits_, length, kRayMask);
+    // The running rays of every bullet in flight share one sync per physics step.
+    std::vector<lf::RaycastHit>& hits = RayHits();
+    engine().Get<lf::PhysicsWorld>().RaycastAll(
+        origin, direction, hits, length, kRayMask, true,
+        first ? lf::QuerySync::SyncFirst : lf::QuerySync::OncePerStep);
     kept_.clear();
-    for (std::size_t i = 0; i < hits_.size(); ++i)
-        if (Kept(hits_[i])) kept_.push_back({i, glm::distance(initialPosition, hits_[i].point)});
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        if (Kept(hits[i])) kept_.push_back({i, glm::distance(initialPosition, hits[i].point)});
     std::sort(kept_.begin(), kept_.end(),
               [](const HitRecord& a, const HitRecord& b) { return a.distance < b.distance; });
     bool handled = false;
     for (const HitRecord& r : kept_) {
         if (hitcount >= HitCountMax) break;
-        Handle(hits_[r.index], direction, first);
+        Handle(hits[r.index], direction, first);
         handled = true;
     }
     if (destroyed) {
         // A spent bullet goes on unseen until it is cleared away.
-        for (auto* r : gameObject().GetComponentsInChildren<lf::MeshRenderer>())
-            r->SetEnabled(false);
+        HideRenderers(gameObject());
         Destroy(gameObject(), 3);
     }
     return handled;

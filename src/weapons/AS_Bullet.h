@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/ObjectAllocator.h"
 #include "platform/core/Prefab.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/RaycastHit.h"
@@ -20,6 +21,11 @@ class Collider;
 // loses the current gun's damage once per bullet; every hit gets its effect.
 class AS_Bullet : public lf::Behaviour {
 public:
+    // A bullet's small lists take their memory from the engine's object free lists: one is
+    // made and ended with every shot.
+    template <class T>
+    using ShotList = std::vector<T, lf::ObjectAllocator<T>>;
+
     // Every layer but 2, 4, 26, 27 and 29.
     static constexpr lf::LayerMask kRayMask{0xd3ffffebu};
 
@@ -34,15 +40,15 @@ public:
     float RunningRaylength = 40;
     float FirstRaylength = 20;
     float DetectorLength = 2000;
-    std::vector<std::string> IgnoreTag{"Player"};
-    std::vector<std::string> DestroyerTag{"scene"};
+    ShotList<std::string> IgnoreTag{"Player"};
+    ShotList<std::string> DestroyerTag{"scene"};
     bool hited = false, firsthited = false, detected = false, destroyed = false;
     float runningLength = 0;
     glm::vec3 pointShoot{0};
     glm::vec3 initialPosition{0};
     glm::vec3 initialVelocity{0};
     glm::vec3 initialDirection{0, 0, 1};
-    std::vector<lf::Ref<lf::Collider>> hittedList;
+    ShotList<lf::Ref<lf::Collider>> hittedList;
     float runningmMagnitude = 0;
     glm::vec3 latestPosition{0};
     int hitcount = 0;
@@ -68,8 +74,8 @@ private:
     bool AlreadyHit(const lf::Collider& collider) const;
     void Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool first);
     void Detect(float length);
+    static void HideRenderers(lf::GameObject& object);
 
     lf::Ref<lf::Rigidbody> body_;
-    std::vector<lf::RaycastHit> hits_;
-    std::vector<HitRecord> kept_;
+    ShotList<HitRecord> kept_;
 };

@@ -92,7 +92,7 @@ const Case kCases[] = {
     {11, 3, 0, 1, 0, "FirstScene", 1, 6, kAny, "leaving a level asks first"},
     {103, 21, 0, 0, 5, "FirstScene", 0, 0, 1, "next after the last level starts over"},
     {104, 3, 0, 10, 0, "FirstScene", 0, 1, 3, "main menu from a panel"},
-    {150, 3, 0, 0, 0, "FirstScene", 0, 0, kAny, "the cash shop is not there yet"},
+    {150, 3, 0, 0, 0, "Shop", 0, 0, kAny, "the cash shop"},
     {151, 3, 0, 0, 0, "FirstScene", 0, 4, kAny, "a cash pack without the store: connection failed"},
     {160, 3, 0, 0, 7, "FirstScene", 0, 0, kAny, "closing an alert"},
     {161, 7, 1, 0, 17, "GunSelection", 0, kAny, 1, "new game from the prompt"},

@@ -122,7 +122,9 @@ void Engine::StepSeconds(double seconds) {
     while (time_.realTicks() < end && !quitRequested_) Step();
 }
 
-void Engine::SetTargetFrameRate(int fps) { clock_->SetTargetFrameRate(fps); }
+void Engine::SetTargetFrameRate(int fps) {
+    clock_->SetTargetFrameRate(fps);
+}
 
 void Engine::RunStarts() {
     // Starts may create behaviours that must start this same frame, as in a scene load.
@@ -183,7 +185,9 @@ void Engine::LoadSceneNow(std::string_view name) {
     PerformSceneLoad(std::string(name));
 }
 
-int Engine::activeSceneIndex() const { return scenes_.IndexOf(activeScene_).value_or(-1); }
+int Engine::activeSceneIndex() const {
+    return scenes_.IndexOf(activeScene_).value_or(-1);
+}
 
 void Engine::PerformSceneLoad(const std::string& name) {
     std::vector<GameObject*> doomed;
@@ -231,10 +235,18 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
     // Awake may create more objects; those are awoken right away (no batch is open).
+    // Awake may instantiate, which awakens another batch inside this one: each depth keeps
+    // its own list, and the lists keep their memory for the next batch.
     std::vector<Ref<GameObject>> created;
+    if (!spareBatchLists_.empty()) {
+        created = std::move(spareBatchLists_.back());
+        spareBatchLists_.pop_back();
+    }
     created.swap(batchCreated_);
     for (Ref<GameObject>& r : created)
         if (GameObject* o = r.Get()) Awaken(*o);
+    created.clear();
+    spareBatchLists_.push_back(std::move(created));
 }
 
 void Engine::ComponentAdded(GameObject& object) {
@@ -254,7 +266,9 @@ void Engine::Awaken(GameObject& object) {
     }
 }
 
-void Engine::OnBehaviourAdded(Behaviour& behaviour) { behaviours_.push_back(&behaviour); }
+void Engine::OnBehaviourAdded(Behaviour& behaviour) {
+    behaviours_.push_back(&behaviour);
+}
 
 void Engine::ReportEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || c.destroyed_) return;
@@ -296,10 +310,12 @@ void Engine::ReportActive(GameObject& object, bool active) {
 void Engine::Destroy(GameObject& object, float delay) {
     if (object.destroyPending_) return;
     if (delay > 0) {
-        delayedDestroys_.push_back({Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
+        delayedDestroys_.push_back(
+            {Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
         return;
     }
-    std::vector<GameObject*> stack{&object};
+    std::vector<GameObject*>& stack = destroyStack_;
+    stack.assign(1, &object);
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
@@ -328,6 +344,7 @@ void Engine::Destroy(Component& component) {
                      static_cast<Behaviour*>(nullptr));
         behavioursDirty_ = true;
     }
+    strippedObjects_.emplace_back(component.gameObject());
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object) {
@@ -354,6 +371,16 @@ void Engine::DestroyDue() {
             if (GameObject* o = r.Get()) DestroyNow(*o);
     }
     CompactBehaviours();
+    FreeDestroyedComponents();
+}
+
+void Engine::FreeDestroyedComponents() {
+    // A car handed over again and again gets a fresh movement component each time; the ended
+    // ones go at the end of their frame instead of piling up on it.
+    for (Ref<GameObject>& r : strippedObjects_)
+        if (GameObject* o = r.Get())
+            std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
+    strippedObjects_.clear();
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -367,7 +394,8 @@ void Engine::DestroyNow(GameObject& object) {
     for (auto& c : object.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             routines_.StopAll(*b);
-            std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
+            std::replace(behaviours_.begin(), behaviours_.end(), b,
+                         static_cast<Behaviour*>(nullptr));
             behavioursDirty_ = true;
         }
         if (c->awoken_ && !c->destroyed_) c->OnDestroy();

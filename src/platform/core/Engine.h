@@ -179,6 +179,7 @@ private:
     void DetachFromOwner(GameObject& object);
     void PerformSceneLoad(const std::string& name);
     void CompactBehaviours();
+    void FreeDestroyedComponents();
     void AddModule(int slot, unsigned hooks, std::unique_ptr<Module> module);
     template <class Hook>
     void RunModules(ModuleHook which, Hook hook);
@@ -208,7 +209,11 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<GameObject>> destroyQueue_;
+    // Objects that lost a component this frame: the ended ones let go of their memory.
+    std::vector<Ref<GameObject>> strippedObjects_;
     std::vector<Ref<GameObject>> batchCreated_;
+    std::vector<std::vector<Ref<GameObject>>> spareBatchLists_;
+    std::vector<GameObject*> destroyStack_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ObjectAllocator.h"
 #include "platform/core/Transform.h"
 
 namespace lf {
@@ -14,6 +15,9 @@ namespace lf {
 // components attached to it. Made and owned by the engine.
 class GameObject : public Object {
 public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectAllocator<std::unique_ptr<Component>>>;
+
     GameObject(Engine& engine, std::string name);
     ~GameObject() override;
 
@@ -75,7 +79,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
 private:
     friend class Engine;
@@ -96,7 +100,7 @@ private:
 
     Engine* engine_;
     Transform* transform_ = nullptr;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

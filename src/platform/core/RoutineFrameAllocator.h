@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/core/FreeListAllocator.h"
+
 namespace lf {
 
 // Memory for routine frames. A game starts the same few routines over and over (a hit's
@@ -11,8 +13,7 @@ namespace lf {
 class RoutineFrameAllocator {
 public:
     // Frames up to this size are kept; larger ones come from the heap each time.
-    static constexpr std::size_t kLargestKept = 4096;
-    static constexpr std::size_t kGranule = 64;
+    static constexpr std::size_t kLargestKept = FreeListAllocator::kLargestKept;
 
     static void* Allocate(std::size_t size);
     static void Free(void* frame, std::size_t size) noexcept;

@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/ObjectAllocator.h"
 
 namespace lf {
 
@@ -62,7 +63,8 @@ public:
     Transform* parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, ObjectAllocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     // A direct child by name; a "a/b" path walks down the tree.
@@ -88,7 +90,7 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     std::uint64_t changeStamp_ = 0;
 };
 

@@ -5,17 +5,17 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/BulletScene.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/detail/ColliderProxy.h"
 #include "platform/physics/detail/ContactTracker.h"
 #include "platform/physics/detail/ProxyInfo.h"
 #include "platform/physics/detail/RayCandidates.h"
 #include "platform/physics/detail/ReportDispatcher.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/WheelCollider.h"
 
 namespace lf {
 
@@ -127,6 +127,7 @@ void PhysicsWorld::FixedStep(float dt) {
     contacts_->Collect(scene_->dispatcher(), layers_, events_);
     reports_->Dispatch(events_);
     events_.clear();
+    ++steps_;
 }
 
 void PhysicsWorld::StepWheels(float dt) {
@@ -158,8 +159,8 @@ LayerMask PhysicsWorld::CollidingLayers(int layer) const {
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
                                                 float maxDistance, LayerMask layerMask,
-                                                bool hitTriggers) {
-    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, rayHits_);
+                                                bool hitTriggers, QuerySync sync) {
+    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, sync, rayHits_);
     if (rayHits_.empty()) return std::nullopt;
     return *std::min_element(
         rayHits_.begin(), rayHits_.end(),
@@ -176,8 +177,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 dir
 
 std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
                                      std::vector<RaycastHit>& hits, float maxDistance,
-                                     LayerMask layerMask, bool hitTriggers) {
-    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, hits);
+                                     LayerMask layerMask, bool hitTriggers, QuerySync sync) {
+    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, sync, hits);
     // The broadphase reports in tree order, not along the ray.
     std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
@@ -185,8 +186,13 @@ std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
 }
 
 void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                           LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits) {
-    SyncTransforms();
+                           LayerMask layerMask, bool hitTriggers, QuerySync sync,
+                           std::vector<RaycastHit>& hits) {
+    if (sync == QuerySync::SyncFirst) SyncTransforms();
+    if (sync == QuerySync::OncePerStep && onceSyncedAtStep_ != steps_) {
+        SyncTransforms();
+        onceSyncedAtStep_ = steps_;
+    }
     CastRaySynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);
 }
 

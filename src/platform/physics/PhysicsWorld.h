@@ -38,12 +38,23 @@ class WheelCollider;
 // of them has a dynamic Rigidbody. A collider switched off (or its object deactivated) makes
 // its trigger partners hear an exit at the next step; a destroyed one leaves without a word.
 //
+// Whether a query first brings colliders and bodies up to date with their transforms.
+//  - SyncFirst: it sees every object made, moved or edited before it.
+//  - OncePerStep: only the first query of this kind after a physics step syncs; later ones
+//    until the next step find colliders where that sync left them (then test them where they
+//    are now). For the many short rays that things in flight cast each step, where a pose a
+//    phase old does not matter.
+//  - AsLastSynced: no sync; for a query right after another with nothing changed between.
+enum class QuerySync { SyncFirst, OncePerStep, AsLastSynced };
+
 // A module: it steps in each fixed step, after every FixedUpdate (order kOrder).
 class PhysicsWorld : public Module {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     static constexpr int kOrder = 300;
-    static std::unique_ptr<PhysicsWorld> CreateDefault() { return std::make_unique<PhysicsWorld>(); }
+    static std::unique_ptr<PhysicsWorld> CreateDefault() {
+        return std::make_unique<PhysicsWorld>();
+    }
     int order() const override { return kOrder; }
     void OnFixedStep(float dt) override { FixedStep(dt); }
 
@@ -70,7 +81,8 @@ public:
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
                                       float maxDistance = kInfinity,
                                       LayerMask layerMask = LayerMask::All(),
-                                      bool hitTriggers = true);
+                                      bool hitTriggers = true,
+                                      QuerySync sync = QuerySync::SyncFirst);
     // Every collider the ray meets, nearest first.
     std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
                                        float maxDistance = kInfinity,
@@ -79,7 +91,7 @@ public:
     // The same into `hits`, which keeps its memory from call to call; returns the count.
     std::size_t RaycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
                            float maxDistance = kInfinity, LayerMask layerMask = LayerMask::All(),
-                           bool hitTriggers = true);
+                           bool hitTriggers = true, QuerySync sync = QuerySync::SyncFirst);
 
     std::size_t colliderCount() const { return colliders_.size(); }
     std::size_t rigidbodyCount() const { return bodies_.size(); }
@@ -101,7 +113,7 @@ private:
     // The layers that touch objects on `layer`.
     LayerMask CollidingLayers(int layer) const;
     void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
-                 bool hitTriggers, std::vector<RaycastHit>& hits);
+                 bool hitTriggers, QuerySync sync, std::vector<RaycastHit>& hits);
     // The same with every collider already in sync, in the broadphase's order.
     void CastRaySynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                        LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits);
@@ -120,6 +132,9 @@ private:
     std::vector<RaycastHit> rayHits_;
     glm::vec3 gravity_{0, -9.81f, 0};
     std::uint64_t nextId_ = 1;
+    // Physics steps taken, and the count when a once-per-step query last synced.
+    std::uint64_t steps_ = 0;
+    std::uint64_t onceSyncedAtStep_ = ~std::uint64_t{0};
     bool candidatesDirty_ = false;
 };
 
