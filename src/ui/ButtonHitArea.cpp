@@ -34,8 +34,9 @@ bool ButtonHitArea::Takes(lf::GameObject& button, glm::vec2 point) const {
     if (!Contains(point)) return false;
     // A button that draws nothing touchable of its own cannot be covered by its own test.
     bool catches = false;
-    for (auto* g : button.GetComponents<lf::UiGraphic>())
-        catches = catches || (g->raycastTarget && g->isActiveAndEnabled());
+    button.ForEachComponent<lf::UiGraphic>([&catches](lf::UiGraphic& g) {
+        catches = catches || (g.raycastTarget && g.isActiveAndEnabled());
+    });
     if (!catches) return true;
     lf::Component* top = button.engine().Get<lf::UiSystem>().Raycast(point);
     return !top || top->gameObject().transform().IsChildOf(button.transform());

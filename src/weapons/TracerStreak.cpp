@@ -41,10 +41,17 @@ void TracerStreak::Stretch(float to) {
     s->SetLocalScale({1, 1, l});
 }
 
+namespace {
+// Runs every frame of a spent streak: walks the pieces without making a list of them.
+void SetShown(lf::Transform& piece, bool show) {
+    piece.gameObject().ForEachComponent<lf::MeshRenderer>(
+        [show](lf::MeshRenderer& r) { r.SetEnabled(show); });
+    for (lf::Transform* child : piece.children()) SetShown(*child, show);
+}
+}  // namespace
+
 void TracerStreak::ShowStreak(bool show) {
-    if (lf::Transform* s = streak.Get())
-        for (lf::MeshRenderer* r : s->gameObject().GetComponentsInChildren<lf::MeshRenderer>())
-            r->SetEnabled(show);
+    if (lf::Transform* s = streak.Get()) SetShown(*s, show);
 }
 
 // The bullet's body flies on unseen past a hit; the streak is laid in the world instead,

@@ -53,9 +53,16 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Calls `visit` with each live component of type T, in order, without making a list:
+    // for paths that run every frame.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !components_[i]->destroyed_)
+                visit(*t);
     }
     // This object first, then its children depth first.
     template <class T>
@@ -89,7 +96,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }

@@ -14,8 +14,9 @@ namespace {
 
 void GatherTree(const GameObject& object, const RectFrame& frame,
                 std::vector<UiSystem::Entry>& out) {
-    for (UiGraphic* graphic : object.GetComponents<UiGraphic>())
-        if (graphic->enabled()) out.push_back({graphic, nullptr, frame});
+    object.ForEachComponent<UiGraphic>([&](UiGraphic& graphic) {
+        if (graphic.enabled()) out.push_back({&graphic, nullptr, frame});
+    });
     for (Transform* child : object.transform().children()) {
         const GameObject& childObject = child->gameObject();
         if (!childObject.activeInHierarchy() || childObject.destroyPending()) continue;
