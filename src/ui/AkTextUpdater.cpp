@@ -22,7 +22,25 @@ std::string PackOffer(std::size_t pack) {
 
 }  // namespace
 
+const std::string* AkTextUpdater::KeptText(int number) {
+    switch (number) {
+        case 1:
+            return &Monitor::enemiesLabel;
+        case 101:
+            return &Monitor::responseHeading;
+        case 102:
+            return &Monitor::responseDescription;
+        case 104:
+            return &Monitor::str_restartPrice;
+        case 105:
+            return &Monitor::str_continuePrice;
+        default:
+            return nullptr;
+    }
+}
+
 std::string AkTextUpdater::TextFor(int number) {
+    if (const std::string* kept = KeptText(number)) return *kept;
     switch (number) {
         case 1:
             return Monitor::enemiesLabel;
@@ -67,6 +85,11 @@ void AkTextUpdater::Start() {
 void AkTextUpdater::Update() {
     lf::UiText* text = textComponent.Get();
     if (!text || number == 1000) return;
+    // Texts the hub keeps as they are shown are compared in place: no copy every frame.
+    if (const std::string* kept = KeptText(number)) {
+        if (text->text != *kept) text->text = *kept;
+        return;
+    }
     std::string now = TextFor(number);
     if (text->text != now) text->text = std::move(now);
 }

@@ -19,6 +19,8 @@ public:
 
     // The text `number` shows now; empty for a number that shows nothing.
     static std::string TextFor(int number);
+    // The hub's own string that `number` shows as it is, or null for a made-up text.
+    static const std::string* KeptText(int number);
 
     // A short pulse of the text's size.
     void scaleEffect(float scl);

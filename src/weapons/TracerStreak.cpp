@@ -44,8 +44,9 @@ void TracerStreak::Stretch(float to) {
 namespace {
 // Runs every frame of a spent streak: walks the pieces without making a list of them.
 void SetShown(lf::Transform& piece, bool show) {
-    piece.gameObject().ForEachComponent<lf::MeshRenderer>(
-        [show](lf::MeshRenderer& r) { r.SetEnabled(show); });
+    piece.gameObject().ForEachComponent<lf::MeshRenderer>([show](lf::MeshRenderer& r) {
+        if (r.enabled() != show) r.SetEnabled(show);
+    });
     for (lf::Transform* child : piece.children()) SetShown(*child, show);
 }
 }  // namespace
