@@ -115,7 +115,8 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
             engine.CreateObject("c").AddComponent<Counter>();
         }
         lf::GameObject& mover = engine.CreateObject("mover");
-        engine.Get<lf::Tweener>().MoveTo(mover, {0, 0, 1e6f}, {.time = 1e6f, .ease = lf::Ease::linear});
+        engine.Get<lf::Tweener>().MoveTo(mover, {0, 0, 1e6f},
+                                         {.time = 1e6f, .ease = lf::Ease::linear});
         engine.StepFrames(120);
         std::size_t before = AllocationCounter::Count();
         std::int64_t frames = 0;

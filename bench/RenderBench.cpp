@@ -9,12 +9,12 @@
 
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
 
 namespace {
 

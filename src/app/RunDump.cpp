@@ -1,9 +1,9 @@
 #include "app/RunDump.h"
 
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
 #include "platform/core/SceneSnapshot.h"
 #include "platform/files/RegularFileWriter.h"
+#include "platform/settings/Settings.h"
 #include "state/GameStatics.h"
 #include "state/StatDump.h"
 

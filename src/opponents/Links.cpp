@@ -1,8 +1,8 @@
 #include "opponents/Links.h"
 
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -17,7 +17,8 @@ void Links::Start() {
     // A wheel material list shorter than the paint list leaves the wheels as they are.
     if (!wheels || b >= static_cast<int>(wheelsmaterials.size())) return;
     for (lf::Transform* wheel : wheels->children())
-        if (auto* r = wheel->gameObject().GetComponent<lf::MeshRenderer>()) r->SetMaterial(wheelsmaterials[b]);
+        if (auto* r = wheel->gameObject().GetComponent<lf::MeshRenderer>())
+            r->SetMaterial(wheelsmaterials[b]);
 }
 
 void Links::Update() {

@@ -1,8 +1,8 @@
 #include "opponents/Opponent.h"
 
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
 #include "platform/core/GameObject.h"
+#include "platform/settings/Settings.h"
 #include "state/StoredKeys.h"
 
 void Opponent::setFullHealth() {

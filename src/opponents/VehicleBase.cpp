@@ -6,17 +6,22 @@
 #include "platform/input/Input.h"
 
 namespace {
-glm::vec3 Pointer(lf::Engine& engine) { return glm::vec3(engine.Get<lf::Input>().mousePosition(), 0); }
+glm::vec3 Pointer(lf::Engine& engine) {
+    return glm::vec3(engine.Get<lf::Input>().mousePosition(), 0);
+}
 }  // namespace
 
 void VehicleBase::Update() {
     // Friction of 0.01 a frame; a turn slower than that is left to creep.
     if (speed > 0) speed -= 0.01f;
     if (speed < 0) speed += 0.01f;
-    transform().Rotate({0, 1, 0}, speed * engine().time().deltaTime() * 100 / 1.66f, lf::Space::Self);
+    transform().Rotate({0, 1, 0}, speed * engine().time().deltaTime() * 100 / 1.66f,
+                       lf::Space::Self);
 }
 
-void VehicleBase::OnPointerDown() { prevPoint = Pointer(engine()); }
+void VehicleBase::OnPointerDown() {
+    prevPoint = Pointer(engine());
+}
 
 void VehicleBase::OnPointerDrag() {
     glm::vec3 p = Pointer(engine());

@@ -6,7 +6,8 @@
 namespace {
 void SetMainTexture(lf::Transform* t, const std::shared_ptr<const lf::Image>& image) {
     if (!t) return;
-    if (auto* r = t->gameObject().GetComponent<lf::MeshRenderer>()) r->material().SetMainTexture(image);
+    if (auto* r = t->gameObject().GetComponent<lf::MeshRenderer>())
+        r->material().SetMainTexture(image);
 }
 }  // namespace
 

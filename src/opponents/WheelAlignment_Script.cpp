@@ -24,8 +24,8 @@ void WheelAlignment_Script::Update() {
     glm::vec3 up = wheel->up();
     lf::Rigidbody* body = wheel->attachedRigidbody();
     lf::Transform* car = body ? &body->transform() : wheel->transform().root();
-    engine().Get<lf::PhysicsWorld>().RaycastAll(center, -up, hits_, wheel->suspensionDistance + wheel->radius,
-                                  lf::LayerMask::All(), false);
+    engine().Get<lf::PhysicsWorld>().RaycastAll(
+        center, -up, hits_, wheel->suspensionDistance + wheel->radius, lf::LayerMask::All(), false);
     const lf::RaycastHit* ground = nullptr;
     for (const lf::RaycastHit& h : hits_) {
         if (!h.collider->transform().IsChildOf(*car)) {

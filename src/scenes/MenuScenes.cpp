@@ -12,8 +12,8 @@
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/Palette.h"
-#include "scenes/RoadTemplate.h"
 #include "scenes/PurchaseTemplates.h"
+#include "scenes/RoadTemplate.h"
 #include "scenes/SoundPlayers.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
@@ -116,8 +116,8 @@ void BuildCashShopScene(lf::Engine& engine) {
             250, 330, 22, Palette::uiTileTop, Palette::uiTileBottom, {1, 1, 1, 0.2f}, 2);
         UiKit::Label(tile, name + "Name", kPackNames[pack - 1], 30, {0, 120}, {230, 44},
                      Palette::uiTitle);
-        lf::GameObject& coins = UiKit::Element(tile, name + "Coins", {0.5f, 0.5f}, {0, 30},
-                                               {110, 110});
+        lf::GameObject& coins =
+            UiKit::Element(tile, name + "Coins", {0.5f, 0.5f}, {0, 30}, {110, 110});
         coins.AddComponent<lf::UiRawImage>().texture = ControlPictures::CoinStack(pack);
         lf::UiText& offer =
             UiKit::Label(tile, name + "Offer", "", 22, {0, -60}, {230, 40}, Palette::uiText);

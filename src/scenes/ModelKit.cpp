@@ -80,7 +80,8 @@ lf::GameObject& Part(lf::GameObject& parent, std::string name, MeshPtr mesh, Mat
     return o;
 }
 
-lf::GameObject& Group(lf::GameObject& parent, std::string name, glm::vec3 position, glm::vec3 euler) {
+lf::GameObject& Group(lf::GameObject& parent, std::string name, glm::vec3 position,
+                      glm::vec3 euler) {
     lf::GameObject& o = parent.engine().CreateObject(std::move(name), &parent.transform());
     o.transform().SetLocalPosition(position);
     o.transform().SetLocalEulerAngles(euler);
@@ -101,7 +102,8 @@ void AppendCylinder(lf::Mesh& mesh, glm::vec3 center, float radius, float length
                   Placement(center, euler, glm::vec3(1)));
 }
 
-void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb, int segments) {
+void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb,
+                int segments) {
     lf::Mesh cone;
     glm::vec3 tip = base + glm::vec3(0, height, 0);
     auto rim = [&](int i) {

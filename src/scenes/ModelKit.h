@@ -27,7 +27,8 @@ MaterialPtr Shadow();             // a soft dark blob on the road
 
 // A child object drawing `mesh` at `position` (local), scaled and turned.
 lf::GameObject& Part(lf::GameObject& parent, std::string name, MeshPtr mesh, MaterialPtr material,
-                     glm::vec3 position, glm::vec3 scale = glm::vec3(1), glm::vec3 euler = glm::vec3(0));
+                     glm::vec3 position, glm::vec3 scale = glm::vec3(1),
+                     glm::vec3 euler = glm::vec3(0));
 // An empty child used as a group or a pivot.
 lf::GameObject& Group(lf::GameObject& parent, std::string name, glm::vec3 position = glm::vec3(0),
                       glm::vec3 euler = glm::vec3(0));
@@ -40,7 +41,8 @@ void AppendWedge(lf::Mesh& mesh, glm::vec3 center, glm::vec3 size, glm::vec3 rgb
 void AppendCylinder(lf::Mesh& mesh, glm::vec3 center, float radius, float length, glm::vec3 rgb,
                     glm::vec3 euler = glm::vec3(0), int segments = 12);
 // An upright cone (a pine's crown) standing on `base`.
-void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb, int segments = 7);
+void AppendCone(lf::Mesh& mesh, glm::vec3 base, float radius, float height, glm::vec3 rgb,
+                int segments = 7);
 MeshPtr Finish(lf::Mesh mesh);
 
 }  // namespace ModelKit

@@ -204,8 +204,8 @@ void Duck(SynthBuffer& bus, const Track& track, float depth) {
 
 // Gentle limiting of the final mix before it is scaled to its peak.
 ClipRef Silence(const Track& track, const char* name) {
-    return std::make_shared<AudioClip>(name, std::vector<std::int16_t>(track.buffer.frames() * 2, 0),
-                                       2, kRate);
+    return std::make_shared<AudioClip>(
+        name, std::vector<std::int16_t>(track.buffer.frames() * 2, 0), 2, kRate);
 }
 
 ClipRef Master(Track& track, const char* name) {
@@ -494,5 +494,9 @@ ClipRef MusicSynth::GameTheme() {
 }
 
 // The same tempo and bar count as the tracks above.
-ClipRef MusicSynth::MenuThemeSilence() { return Silence(Track(90, 32), "music-menu"); }
-ClipRef MusicSynth::GameThemeSilence() { return Silence(Track(126, 32), "music-game"); }
+ClipRef MusicSynth::MenuThemeSilence() {
+    return Silence(Track(90, 32), "music-menu");
+}
+ClipRef MusicSynth::GameThemeSilence() {
+    return Silence(Track(126, 32), "music-game");
+}

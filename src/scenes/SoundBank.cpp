@@ -1,8 +1,8 @@
 #include "scenes/SoundBank.h"
 
+#include "scenes/CrunchSynth.h"
 #include "scenes/MusicSynth.h"
 #include "scenes/SoundSynth.h"
-#include "scenes/CrunchSynth.h"
 
 namespace SoundBank {
 

@@ -9,7 +9,6 @@
 #include "platform/audio/Noise.h"
 #include "platform/audio/SynthBuffer.h"
 
-
 using namespace lf;
 using namespace lf::dsp;
 
@@ -200,4 +199,3 @@ ClipRef SoundSynth::Cash() {
     FadeOut(out, 0.05);
     return out.ToClip("cash", 0.8f);
 }
-

@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioClip.h"
 
-
 // The game's sound effects, made in code from seeded noise: the same samples on every run.
 class SoundSynth {
 public:
@@ -17,4 +16,3 @@ public:
     // A two-note coin jingle for money earned or spent.
     static lf::ClipRef Cash();
 };
-

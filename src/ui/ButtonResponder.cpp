@@ -263,7 +263,9 @@ void ButtonResponder::Act() {
     }
 }
 
-void ButtonResponder::buyThisGemPack(int pack) { CashPackRequest::buyThisGemPack(pack); }
+void ButtonResponder::buyThisGemPack(int pack) {
+    CashPackRequest::buyThisGemPack(pack);
+}
 
 void ButtonResponder::buyThisGemPackRunTime(int pack) {
     CashPackRequest::buyThisGemPackRunTime(pack);

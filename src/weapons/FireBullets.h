@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/render/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiRawImage.h"
+#include "platform/render/Image.h"
 
 // The on-screen fire button: a finger held on it holds the fire flag; a finger dragged
 // anywhere else turns the gun model within its angle limits. In pointer mode the pointer

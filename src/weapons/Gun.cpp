@@ -4,12 +4,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
-#include "state/StoredKeys.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/settings/Settings.h"
+#include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
 using RT = Monitor::ReloadType;

@@ -8,5 +8,5 @@ void HitFlash::Start() {
     glm::vec3 s = transform().localScale();
     transform().SetLocalScale(s * burst);
     engine().Get<lf::Tweener>().ScaleTo(gameObject(), glm::vec3(0.01f),
-                              {.time = time, .ease = lf::Ease::easeInOutSine});
+                                        {.time = time, .ease = lf::Ease::easeInOutSine});
 }

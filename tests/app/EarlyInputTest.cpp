@@ -17,7 +17,8 @@ struct EarlyInputCase {
 
 const EarlyInputCase kEarlyInput[] = {
     {"KeyInFrameOne", R"({"frames":[{"frame":1,"keys":["space"]}]})"},
-    {"TapInFrameOne", R"({"frames":[{"frame":1,"touches":[{"id":0,"x":640,"y":360}]},{"frame":2}]})"},
+    {"TapInFrameOne",
+     R"({"frames":[{"frame":1,"touches":[{"id":0,"x":640,"y":360}]},{"frame":2}]})"},
     {"ClickInFrameTwo",
      R"({"frames":[{"frame":2,"pointer":{"x":640,"y":360,"buttons":[0]}},{"frame":3}]})"},
 };

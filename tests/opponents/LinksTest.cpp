@@ -16,7 +16,8 @@ protected:
         lf::GameObject& car = engine().CreateObject("car");
         lf::GameObject& body = ModelKit::Part(car, "Body", ModelKit::UnitBox(), own, {0, 0, 0});
         lf::GameObject& wheels = ModelKit::Group(car, "Wheels");
-        for (int i = 0; i < 2; ++i) ModelKit::Part(wheels, "Wheel", ModelKit::Wheel(), own, {0, 0, 0});
+        for (int i = 0; i < 2; ++i)
+            ModelKit::Part(wheels, "Wheel", ModelKit::Wheel(), own, {0, 0, 0});
         auto& links = car.AddComponent<Links>();
         links.actualBody = body.transform();
         links.wheels = wheels.transform();

@@ -6,8 +6,8 @@
 #include "opponents/Opponent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/settings/Settings.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
 #include "scenes/SoundBank.h"
@@ -230,7 +230,8 @@ TEST_F(MoveOpponentTest, ScoreIsMultipliedByTheStoredGunOnce) {
         int score;
     };
     for (Case c : {Case{0, 0}, Case{1, 12}, Case{3, 36}}) {
-        if (c.gun) engine.Get<lf::Settings>().SetInt("selectedGun", c.gun);  // the first case stores none
+        if (c.gun)
+            engine.Get<lf::Settings>().SetInt("selectedGun", c.gun);  // the first case stores none
         lf::GameObject& o = engine.CreateObject("stats");
         auto& stats = o.AddComponent<Opponent>();
         stats.score = 12;

@@ -92,7 +92,9 @@ protected:
         script->MaxEngineRPM = 300;
         script->MinEngineRPM = 100;
     }
-    void Press(const char* key, bool down) { ASSERT_TRUE(engine().Get<lf::Input>().InjectKey(key, down)); }
+    void Press(const char* key, bool down) {
+        ASSERT_TRUE(engine().Get<lf::Input>().InjectKey(key, down));
+    }
     // What the script must have left behind after any frame.
     void ExpectConsistent() {
         const PlayerCar_Script& s = *script;

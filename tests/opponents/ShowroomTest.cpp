@@ -18,14 +18,16 @@ TEST_F(ShowroomTest, TurntableCoastsAndSlowTurnsCreep) {
         float speed;
         float after;  // speed after one frame
     };
-    for (Case c : {Case{1.0f, 0.99f}, Case{0.005f, 0.005f}, Case{-0.005f, 0.005f}, Case{-1.0f, -0.99f}}) {
+    for (Case c :
+         {Case{1.0f, 0.99f}, Case{0.005f, 0.005f}, Case{-0.005f, 0.005f}, Case{-1.0f, -0.99f}}) {
         auto& base = engine().CreateObject("base").AddComponent<VehicleBase>();
         base.speed = c.speed;
         engine().Step();
         EXPECT_NEAR(base.speed, c.after, 1e-6f) << c.speed;
         // The turn of the frame follows the speed left after friction.
         float expected = std::abs(c.after) * (1.0f / 60.0f) * 100 / 1.66f;
-        EXPECT_NEAR(glm::degrees(glm::angle(base.transform().rotation())), expected, 1e-3f) << c.speed;
+        EXPECT_NEAR(glm::degrees(glm::angle(base.transform().rotation())), expected, 1e-3f)
+            << c.speed;
     }
 }
 
@@ -63,7 +65,13 @@ TEST_F(ShowroomTest, TextureSwitcherAppliesTheFirstTextureOnceAndSurvivesEmptyLi
     engine().StepFrames(2);
     EXPECT_EQ(links.currentTexture, 1);
     EXPECT_EQ(car.GetComponent<lf::MeshRenderer>()->material().mainTexture(), paint);
-    EXPECT_EQ(wheels.transform().GetChild(0)->gameObject().GetComponent<lf::MeshRenderer>()->material().mainTexture(), tyre);
+    EXPECT_EQ(wheels.transform()
+                  .GetChild(0)
+                  ->gameObject()
+                  .GetComponent<lf::MeshRenderer>()
+                  ->material()
+                  .mainTexture(),
+              tyre);
 
     auto& bare = engine().CreateObject("bare").AddComponent<VehicleTextureLinks>();
     engine().StepFrames(2);  // nothing to apply: no crash, targets still taken

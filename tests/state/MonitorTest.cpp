@@ -13,10 +13,12 @@ TEST_F(MonitorTest, FirstHubSetsUpTheSharedTables) {
     Launch();
     EXPECT_TRUE(Monitor::isCreated);
     ASSERT_TRUE(Monitor::delegateObject);
-    EXPECT_EQ(Monitor::inAppCashGiven, (std::vector<int>{0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Monitor::inAppCashGiven,
+              (std::vector<int>{0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Monitor::inAppGemsPrice,
               (std::vector<float>{0, 0.99f, 1.99f, 2.99f, 3.99f, 0.99f, 0, 0, 0, 0}));
-    EXPECT_EQ(Monitor::restartPrice, (std::vector<int>{0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
+    EXPECT_EQ(Monitor::restartPrice,
+              (std::vector<int>{0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(Monitor::availableKeys, 3);
     EXPECT_EQ(Monitor::lapCount, 1);  // absent: 1
     EXPECT_EQ(engine().targetFrameRate(), 60);
@@ -38,7 +40,8 @@ TEST_F(MonitorTest, StartUpResetsTheStatuses) {
 }
 
 TEST_F(MonitorTest, ALaterHubDestroysItselfAndRecomputesNothing) {
-    engine().scenes().Register("Another", [](lf::Engine& e) { e.Instantiate(HubCanvas::Prefab()); });
+    engine().scenes().Register("Another",
+                               [](lf::Engine& e) { e.Instantiate(HubCanvas::Prefab()); });
     Launch();
     Monitor* first = Monitor::delegateObject.Get();
     Monitor::inAppCashGiven[1] = 1;  // a recompute would put 15000 back

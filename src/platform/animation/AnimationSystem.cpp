@@ -8,7 +8,9 @@
 
 namespace lf {
 
-void AnimationSystem::OnAdvance() { Advance(engine().time().deltaTime()); }
+void AnimationSystem::OnAdvance() {
+    Advance(engine().time().deltaTime());
+}
 
 void AnimationSystem::Register(Animation& animation) {
     if (std::find(animations_.begin(), animations_.end(), &animation) == animations_.end())

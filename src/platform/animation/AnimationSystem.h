@@ -16,7 +16,9 @@ class Animation;
 class AnimationSystem : public Module {
 public:
     static constexpr int kOrder = 510;
-    static std::unique_ptr<AnimationSystem> CreateDefault() { return std::make_unique<AnimationSystem>(); }
+    static std::unique_ptr<AnimationSystem> CreateDefault() {
+        return std::make_unique<AnimationSystem>();
+    }
     int order() const override { return kOrder; }
     void OnAdvance() override;
 

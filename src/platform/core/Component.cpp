@@ -5,9 +5,13 @@
 
 namespace lf {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Engine& Component::engine() const { return gameObject_->engine(); }
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();

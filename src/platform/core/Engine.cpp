@@ -45,8 +45,8 @@ Engine::~Engine() {
 
 template <class Hook>
 void Engine::RunModules(ModuleHook which, Hook hook) {
-    std::vector<Module*>& list = byHook_[static_cast<std::size_t>(std::countr_zero(
-        static_cast<unsigned>(which)))];
+    std::vector<Module*>& list =
+        byHook_[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(which)))];
     for (std::size_t i = 0; i < list.size(); ++i) {
         Module* module = list[i];
         const std::uint64_t version = modulesVersion_;
@@ -75,9 +75,9 @@ void Engine::AddModule(int slot, unsigned hooks, std::unique_ptr<Module> module)
         if (!(hooks & (1u << h))) continue;
         std::vector<Module*>& list = byHook_[static_cast<std::size_t>(h)];
         // Stable: modules of the same order run in the order they joined.
-        auto at = std::upper_bound(list.begin(), list.end(), added, [](const Module* a, const Module* b) {
-            return a->order() < b->order();
-        });
+        auto at = std::upper_bound(
+            list.begin(), list.end(), added,
+            [](const Module* a, const Module* b) { return a->order() < b->order(); });
         list.insert(at, added);
     }
     ++modulesVersion_;

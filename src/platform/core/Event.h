@@ -15,7 +15,9 @@ public:
     using Handler = std::function<void(Args...)>;
     using Token = std::size_t;
 
-    Event() { Add([](Args...) {}); }
+    Event() {
+        Add([](Args...) {});
+    }
 
     Token Add(Handler handler) {
         handlers_.push_back({nextToken_, std::move(handler)});

@@ -67,8 +67,10 @@ inline constexpr int kModuleHookCount = 6;
 template <class Impl>
 constexpr unsigned HooksOf() {
     unsigned hooks = 0;
-    if (!std::is_same_v<decltype(&Impl::OnFrameBegin), void (Module::*)()>) hooks |= kFrameBeginHook;
-    if (!std::is_same_v<decltype(&Impl::OnFixedStep), void (Module::*)(float)>) hooks |= kFixedStepHook;
+    if (!std::is_same_v<decltype(&Impl::OnFrameBegin), void (Module::*)()>)
+        hooks |= kFrameBeginHook;
+    if (!std::is_same_v<decltype(&Impl::OnFixedStep), void (Module::*)(float)>)
+        hooks |= kFixedStepHook;
     if (!std::is_same_v<decltype(&Impl::OnAdvance), void (Module::*)()>) hooks |= kAdvanceHook;
     if (!std::is_same_v<decltype(&Impl::OnFrameEnd), void (Module::*)()>) hooks |= kFrameEndHook;
     if (!std::is_same_v<decltype(&Impl::OnRender), void (Module::*)()>) hooks |= kRenderHook;

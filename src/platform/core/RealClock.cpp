@@ -13,7 +13,9 @@ double NowSeconds() {
 }
 }  // namespace
 
-RealClock::RealClock() { last_ = NowSeconds(); }
+RealClock::RealClock() {
+    last_ = NowSeconds();
+}
 
 Ticks RealClock::NextFrame() {
     double now = NowSeconds();

@@ -49,12 +49,18 @@ void RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
 bool RoutineScheduler::Ready(const Routine::Wait& w) const {
     using K = Routine::WaitKind;
     switch (w.kind) {
-        case K::None: return true;
-        case K::GameTime: return time_.frameCount() > w.frame && time_.gameTicks() >= w.until;
-        case K::RealTime: return time_.frameCount() > w.frame && time_.realTicks() >= w.until;
-        case K::Frame: return time_.frameCount() > w.frame;
-        case K::Predicate: return !w.ready || w.ready();
-        case K::Child: return false;
+        case K::None:
+            return true;
+        case K::GameTime:
+            return time_.frameCount() > w.frame && time_.gameTicks() >= w.until;
+        case K::RealTime:
+            return time_.frameCount() > w.frame && time_.realTicks() >= w.until;
+        case K::Frame:
+            return time_.frameCount() > w.frame;
+        case K::Predicate:
+            return !w.ready || w.ready();
+        case K::Child:
+            return false;
     }
     return false;
 }
@@ -70,7 +76,8 @@ void RoutineScheduler::Resume(std::size_t index) {
     DestroyDeferred();
     // Entries are only removed between ticks, so the index still names this routine;
     // it may have been stopped while it ran.
-    Entry* e = index < entries_.size() && entries_[index].id == id ? &entries_[index] : FindById(id);
+    Entry* e =
+        index < entries_.size() && entries_[index].id == id ? &entries_[index] : FindById(id);
     if (!e || !e->handle || !e->handle.done()) return;
     RoutineId parent = e->parent;
     e->handle.destroy();
@@ -86,8 +93,7 @@ void RoutineScheduler::Tick() {
         if (!e.handle || e.handle.promise().wait.kind == Routine::WaitKind::Child) continue;
         if (Ready(e.handle.promise().wait)) Resume(i);
     }
-    if (ticking_ == 0)
-        std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
+    if (ticking_ == 0) std::erase_if(entries_, [](const Entry& e) { return !e.handle; });
 }
 
 void RoutineScheduler::Kill(std::size_t index) {

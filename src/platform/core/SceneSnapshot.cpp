@@ -32,7 +32,8 @@ nlohmann::ordered_json Snapshot(const GameObject& o) {
     for (const auto& c : o.components()) components.push_back(ClassName(*c));
     j["components"] = components;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
-    for (const Transform* child : o.transform().children()) children.push_back(Snapshot(child->gameObject()));
+    for (const Transform* child : o.transform().children())
+        children.push_back(Snapshot(child->gameObject()));
     j["children"] = children;
     return j;
 }

@@ -9,8 +9,12 @@
 
 namespace lf {
 
-void Canvas::OnEnable() { engine().Get<UiSystem>().Add(*this); }
-void Canvas::OnDisable() { engine().Get<UiSystem>().Remove(*this); }
+void Canvas::OnEnable() {
+    engine().Get<UiSystem>().Add(*this);
+}
+void Canvas::OnDisable() {
+    engine().Get<UiSystem>().Remove(*this);
+}
 
 float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
     if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;

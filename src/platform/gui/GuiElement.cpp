@@ -7,8 +7,12 @@
 
 namespace lf {
 
-void GuiElement::OnEnable() { engine().Get<UiSystem>().Add(*this); }
-void GuiElement::OnDisable() { engine().Get<UiSystem>().Remove(*this); }
+void GuiElement::OnEnable() {
+    engine().Get<UiSystem>().Add(*this);
+}
+void GuiElement::OnDisable() {
+    engine().Get<UiSystem>().Remove(*this);
+}
 
 bool GuiElement::HitTest(glm::vec2 screenPoint) {
     return RectContains(ScreenRect(engine().screen()), screenPoint);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/gui/GuiElement.h"
-#include "platform/gui/detail/TextImage.h"
 #include "platform/gui/TextStyle.h"
+#include "platform/gui/detail/TextImage.h"
 
 namespace lf {
 

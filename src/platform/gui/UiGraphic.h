@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/render/UiDrawList.h"
 #include "platform/gui/RectFrame.h"
+#include "platform/render/UiDrawList.h"
 
 namespace lf {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/render/Image.h"
 #include "platform/gui/UiGraphic.h"
+#include "platform/render/Image.h"
 
 namespace lf {
 

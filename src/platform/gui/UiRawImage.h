@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Image.h"
 #include "platform/gui/UiGraphic.h"
+#include "platform/render/Image.h"
 
 namespace lf {
 

@@ -27,10 +27,18 @@ void GatherTree(const GameObject& object, const RectFrame& frame,
 
 }  // namespace
 
-void UiSystem::Add(Canvas& canvas) { canvases_.push_back(&canvas); }
-void UiSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
-void UiSystem::Add(GuiElement& element) { overlay_.push_back(&element); }
-void UiSystem::Remove(GuiElement& element) { std::erase(overlay_, &element); }
+void UiSystem::Add(Canvas& canvas) {
+    canvases_.push_back(&canvas);
+}
+void UiSystem::Remove(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
+void UiSystem::Add(GuiElement& element) {
+    overlay_.push_back(&element);
+}
+void UiSystem::Remove(GuiElement& element) {
+    std::erase(overlay_, &element);
+}
 
 void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
     out.clear();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/gui/detail/TextImage.h"
 #include "platform/gui/TextStyle.h"
 #include "platform/gui/UiGraphic.h"
+#include "platform/gui/detail/TextImage.h"
 
 namespace lf {
 

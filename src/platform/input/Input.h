@@ -10,8 +10,8 @@
 #include <SDL_keycode.h>
 #include <glm/vec2.hpp>
 
-#include "platform/input/detail/KeyStates.h"
 #include "platform/input/Touch.h"
+#include "platform/input/detail/KeyStates.h"
 #include "platform/input/detail/TouchTracker.h"
 
 #include "platform/core/Module.h"

@@ -40,7 +40,8 @@ GameObject* UnderPointer(Engine& engine, glm::vec2 position) {
     if (!camera) return nullptr;
     Ray ray = camera->ScreenPointToRay(position);
     static const LayerMask kPickable = ~LayerMask::Of(LayerMask::NameToLayer("Ignore Raycast"));
-    auto hit = engine.Get<PhysicsWorld>().Raycast(ray.origin, ray.direction, camera->farClipPlane, kPickable);
+    auto hit = engine.Get<PhysicsWorld>().Raycast(ray.origin, ray.direction, camera->farClipPlane,
+                                                  kPickable);
     return hit && hit->collider ? &hit->collider->gameObject() : nullptr;
 }
 }  // namespace

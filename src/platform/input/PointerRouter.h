@@ -19,7 +19,9 @@ class Engine;
 class PointerRouter : public Module {
 public:
     static constexpr int kOrder = 110;
-    static std::unique_ptr<PointerRouter> CreateDefault() { return std::make_unique<PointerRouter>(); }
+    static std::unique_ptr<PointerRouter> CreateDefault() {
+        return std::make_unique<PointerRouter>();
+    }
     int order() const override { return kOrder; }
     void OnFrameBegin() override { Route(engine()); }
 

@@ -5,9 +5,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace lf {
 

@@ -7,10 +7,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/BodyProxy.h"
 
 namespace lf {
 

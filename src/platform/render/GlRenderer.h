@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
 #include "platform/render/detail/FrameTarget.h"
 #include "platform/render/detail/MeshCache.h"
 #include "platform/render/detail/MeshPass.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/detail/SkyPass.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/render/detail/UiPass.h"
-#include "platform/render/Window.h"
 
 namespace lf {
 

@@ -31,11 +31,12 @@ ImageResult DecodeImage(std::span<const std::uint8_t> bytes) {
     int length = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-        return Error{std::string("Not a picture this game can read (") + stbi_failure_reason() + ")"};
+        return Error{std::string("Not a picture this game can read (") + stbi_failure_reason() +
+                     ")"};
     }
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
         return Error{"The picture's size " + std::to_string(w) + "x" + std::to_string(h) +
-                       " is out of range"};
+                     " is out of range"};
     }
     stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
     if (!pixels) {

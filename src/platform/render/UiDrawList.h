@@ -11,11 +11,11 @@ namespace lf {
 
 // One flat piece of screen UI, in pixels with the origin at the bottom-left corner.
 struct UiQuad {
-    glm::vec4 rect{0};                 // x, y, width, height
-    glm::vec4 color{1};                // multiplies the image
+    glm::vec4 rect{0};                   // x, y, width, height
+    glm::vec4 color{1};                  // multiplies the image
     std::shared_ptr<const Image> image;  // null draws plain colour
-    glm::vec4 uv{0, 0, 1, 1};          // u0, v0, u1, v1 (v0 = top row of the image)
-    float radialFill = 1;              // 0..1 of a full turn shown, starting at the top
+    glm::vec4 uv{0, 0, 1, 1};            // u0, v0, u1, v1 (v0 = top row of the image)
+    float radialFill = 1;                // 0..1 of a full turn shown, starting at the top
     bool clockwise = true;
 };
 

@@ -70,7 +70,7 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     if (major * 10 + minor < 33) {
         return Error{"OpenGL 3.3 is needed, this system has " + std::to_string(major) + "." +
-                std::to_string(minor)};
+                     std::to_string(minor)};
     }
     // Late swaps tear rather than stall when adaptive sync is there.
     if (options.vsync && !options.hidden && SDL_GL_SetSwapInterval(-1) != 0)

@@ -4,7 +4,9 @@
 
 namespace lf {
 
-std::unique_ptr<Settings> Settings::CreateDefault() { return std::make_unique<MemorySettings>(); }
+std::unique_ptr<Settings> Settings::CreateDefault() {
+    return std::make_unique<MemorySettings>();
+}
 
 int Settings::GetInt(std::string_view key, int fallback) const {
     auto value = Find(key);

@@ -38,14 +38,22 @@ float Evaluate(Ease ease, float t) {
     if (t >= 1) return 1;
     using E = tweeny::easing;
     switch (ease) {
-        case Ease::linear: return E::linear.run(t, 0.f, 1.f);
-        case Ease::easeInSine: return E::sinusoidalIn.run(t, 0.f, 1.f);
-        case Ease::easeInOutSine: return E::sinusoidalInOut.run(t, 0.f, 1.f);
-        case Ease::easeInOutQuad: return E::quadraticInOut.run(t, 0.f, 1.f);
-        case Ease::easeOutExpo: return E::exponentialOut.run(t, 0.f, 1.f);
-        case Ease::easeOutElastic: return E::elasticOut.run(t, 0.f, 1.f);
-        case Ease::easeInOutBack: return E::backInOut.run(t, 0.f, 1.f);
-        case Ease::easeOutBack: return E::backOut.run(t, 0.f, 1.f);
+        case Ease::linear:
+            return E::linear.run(t, 0.f, 1.f);
+        case Ease::easeInSine:
+            return E::sinusoidalIn.run(t, 0.f, 1.f);
+        case Ease::easeInOutSine:
+            return E::sinusoidalInOut.run(t, 0.f, 1.f);
+        case Ease::easeInOutQuad:
+            return E::quadraticInOut.run(t, 0.f, 1.f);
+        case Ease::easeOutExpo:
+            return E::exponentialOut.run(t, 0.f, 1.f);
+        case Ease::easeOutElastic:
+            return E::elasticOut.run(t, 0.f, 1.f);
+        case Ease::easeInOutBack:
+            return E::backInOut.run(t, 0.f, 1.f);
+        case Ease::easeOutBack:
+            return E::backOut.run(t, 0.f, 1.f);
     }
     return t;
 }

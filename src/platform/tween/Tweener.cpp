@@ -16,8 +16,8 @@ float DeltaAngle(float from, float to) {
 }
 
 glm::vec3 ShortestEuler(glm::vec3 from, glm::vec3 to) {
-    return from + glm::vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y),
-                            DeltaAngle(from.z, to.z));
+    return from +
+           glm::vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
 }
 }  // namespace
 
@@ -55,13 +55,19 @@ void Tweener::Begin(Tween& t) {
     Transform& tr = t.target->transform();
     t.begun = true;
     switch (t.kind) {
-        case Kind::Move: t.from = tr.position(); break;
-        case Kind::MoveLocal: t.from = tr.localPosition(); break;
+        case Kind::Move:
+            t.from = tr.position();
+            break;
+        case Kind::MoveLocal:
+            t.from = tr.localPosition();
+            break;
         case Kind::MoveBy:
             t.from = tr.position();
             t.to = t.from + tr.rotation() * t.to;
             break;
-        case Kind::Scale: t.from = tr.localScale(); break;
+        case Kind::Scale:
+            t.from = tr.localScale();
+            break;
         case Kind::Rotate:
             t.from = tr.eulerAngles();
             t.to = ShortestEuler(t.from, t.to);
@@ -71,8 +77,12 @@ void Tweener::Begin(Tween& t) {
             t.to = ShortestEuler(t.from, t.to);
             break;
         case Kind::RotateBy:
-        case Kind::ShakeRot: t.startRotation = tr.localRotation(); break;
-        case Kind::ShakePos: t.from = tr.localPosition(); break;
+        case Kind::ShakeRot:
+            t.startRotation = tr.localRotation();
+            break;
+        case Kind::ShakePos:
+            t.from = tr.localPosition();
+            break;
     }
 }
 
@@ -82,10 +92,18 @@ void Tweener::Apply(Tween& t, float p) {
     bool end = p >= 1;
     switch (t.kind) {
         case Kind::Move:
-        case Kind::MoveBy: tr.SetPosition(end ? t.to : glm::mix(t.from, t.to, e)); break;
-        case Kind::MoveLocal: tr.SetLocalPosition(end ? t.to : glm::mix(t.from, t.to, e)); break;
-        case Kind::Scale: tr.SetLocalScale(end ? t.to : glm::mix(t.from, t.to, e)); break;
-        case Kind::Rotate: tr.SetEulerAngles(end ? t.to : glm::mix(t.from, t.to, e)); break;
+        case Kind::MoveBy:
+            tr.SetPosition(end ? t.to : glm::mix(t.from, t.to, e));
+            break;
+        case Kind::MoveLocal:
+            tr.SetLocalPosition(end ? t.to : glm::mix(t.from, t.to, e));
+            break;
+        case Kind::Scale:
+            tr.SetLocalScale(end ? t.to : glm::mix(t.from, t.to, e));
+            break;
+        case Kind::Rotate:
+            tr.SetEulerAngles(end ? t.to : glm::mix(t.from, t.to, e));
+            break;
         case Kind::RotateLocal:
             tr.SetLocalEulerAngles(end ? t.to : glm::mix(t.from, t.to, e));
             break;

@@ -37,7 +37,6 @@ public:
     void OnAdvance() override { Advance(); }
     void OnObjectDestroyed(GameObject& object) override { Stop(object); }
 
-
     void MoveTo(GameObject& target, glm::vec3 position, TweenOptions options, bool local = false);
     void MoveBy(GameObject& target, glm::vec3 amount, TweenOptions options);  // in local axes
     void ScaleTo(GameObject& target, glm::vec3 scale, TweenOptions options);
@@ -57,7 +56,17 @@ public:
     void Advance();
 
 private:
-    enum class Kind { Move, MoveLocal, MoveBy, Scale, Rotate, RotateLocal, RotateBy, ShakeRot, ShakePos };
+    enum class Kind {
+        Move,
+        MoveLocal,
+        MoveBy,
+        Scale,
+        Rotate,
+        RotateLocal,
+        RotateBy,
+        ShakeRot,
+        ShakePos
+    };
     struct Tween {
         Kind kind;
         Ref<GameObject> target;

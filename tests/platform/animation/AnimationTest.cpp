@@ -200,7 +200,8 @@ TEST(AnimationTest, UnknownClipsAndDisabledAnimations) {
     rig.engine.StepFrames(6);
     EXPECT_GT(rig.x(), frozen);
     rig.gun.SetActive(false);
-    EXPECT_EQ(rig.engine.Get<AnimationSystem>().count(), 0u) << "an inactive object leaves the module";
+    EXPECT_EQ(rig.engine.Get<AnimationSystem>().count(), 0u)
+        << "an inactive object leaves the module";
 }
 
 TEST(AnimationTest, OffScreenKeepsTimeButWritesThePoseOnlyWhenAskedTo) {

@@ -45,7 +45,7 @@ TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     engine.Step();
     engine.Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "p:Update", "p:LateUpdate",
-                                                  "p:FixedUpdate", "p:Update", "p:LateUpdate"}));
+                                                 "p:FixedUpdate", "p:Update", "p:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, BatchAwakensAfterValuesAreSetAndInCreationOrder) {
@@ -58,7 +58,7 @@ TEST_F(LifecycleTest, BatchAwakensAfterValuesAreSetAndInCreationOrder) {
     EXPECT_TRUE(journal.empty());
     engine.EndBatch();
     EXPECT_EQ(journal, (std::vector<std::string>{"first:Awake", "first:OnEnable", "second:Awake",
-                                                  "second:OnEnable"}));
+                                                 "second:OnEnable"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitForActivation) {
@@ -215,7 +215,7 @@ TEST_F(LifecycleTest, InstantiateBuildsTheWholeCopyBeforeAwake) {
     EXPECT_EQ(car.transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(car.transform().Find("wheel")->position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(journal, (std::vector<std::string>{"car:Awake", "car:OnEnable", "wheel:Awake",
-                                                  "wheel:OnEnable"}));
+                                                 "wheel:OnEnable"}));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 
 std::vector<std::string>* gJournal = nullptr;
 
-void Note(const std::string& line) { gJournal->push_back(line); }
+void Note(const std::string& line) {
+    gJournal->push_back(line);
+}
 
 // Two services that only write down when the engine calls them.
 template <int Order>
@@ -64,10 +66,10 @@ TEST_F(ModuleTest, ModulesRunInTheirPhasesByOrderWhateverOrderTheyJoinedIn) {
     engine.Step();
     journal.clear();
     engine.Step();  // the second frame holds the first fixed step
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "m10 begin", "m20 begin", "FixedUpdate", "m10 fixed", "m20 fixed",
-                           "Update", "m10 advance", "m20 advance", "LateUpdate", "m10 end",
-                           "m20 end", "m10 render", "m20 render"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"m10 begin", "m20 begin", "FixedUpdate",
+                                                 "m10 fixed", "m20 fixed", "Update", "m10 advance",
+                                                 "m20 advance", "LateUpdate", "m10 end", "m20 end",
+                                                 "m10 render", "m20 render"}));
 }
 
 TEST_F(ModuleTest, ADestroyedObjectIsAnnouncedToEveryModuleOnce) {

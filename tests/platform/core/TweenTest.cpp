@@ -8,8 +8,8 @@ using namespace lf;
 namespace {
 
 TEST(EasingTest, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (const char* name : {"linear", "easeInSine", "easeInOutSine", "easeInOutQuad", "easeOutExpo",
-                             "easeOutElastic", "easeInOutBack", "easeOutBack"}) {
+    for (const char* name : {"linear", "easeInSine", "easeInOutSine", "easeInOutQuad",
+                             "easeOutExpo", "easeOutElastic", "easeInOutBack", "easeOutBack"}) {
         auto ease = EaseFromName(name);
         ASSERT_TRUE(ease) << name;
         EXPECT_EQ(EaseName(*ease), name);
@@ -27,8 +27,8 @@ TEST(TweenTest, MoveLandsExactlyAndThenCallsBack) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     int calls = 0;
-    engine.Get<Tweener>().MoveTo(o, {10, 0, 0},
-                           {.time = 0.5f, .ease = Ease::easeOutExpo, .onComplete = [&] { ++calls; }});
+    engine.Get<Tweener>().MoveTo(
+        o, {10, 0, 0}, {.time = 0.5f, .ease = Ease::easeOutExpo, .onComplete = [&] { ++calls; }});
     EXPECT_EQ(engine.Get<Tweener>().Count(o), 1);
     engine.StepFrames(15);
     EXPECT_GT(o.transform().position().x, 5);
@@ -44,7 +44,8 @@ TEST(TweenTest, StopLeavesTheObjectWhereItIs) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     bool called = false;
-    engine.Get<Tweener>().ScaleTo(o, {3, 3, 3}, {.time = 1, .ease = Ease::linear, .onComplete = [&] { called = true; }});
+    engine.Get<Tweener>().ScaleTo(
+        o, {3, 3, 3}, {.time = 1, .ease = Ease::linear, .onComplete = [&] { called = true; }});
     engine.StepFrames(30);
     engine.Get<Tweener>().Stop(o);
     glm::vec3 mid = o.transform().localScale();
@@ -80,7 +81,8 @@ TEST(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     GameObject& scaled = engine.CreateObject("scaled");
     GameObject& real = engine.CreateObject("real");
     engine.Get<Tweener>().MoveTo(scaled, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear});
-    engine.Get<Tweener>().MoveTo(real, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear, .ignoreTimeScale = true});
+    engine.Get<Tweener>().MoveTo(real, {1, 0, 0},
+                                 {.time = 0.5f, .ease = Ease::linear, .ignoreTimeScale = true});
     engine.StepFrames(30);
     EXPECT_EQ(real.transform().position().x, 1);
     EXPECT_LT(scaled.transform().position().x, 0.01f);
@@ -90,7 +92,8 @@ TEST(TweenTest, ATweenOnADestroyedObjectEndsQuietly) {
     Engine engine;
     GameObject& o = engine.CreateObject("o");
     bool called = false;
-    engine.Get<Tweener>().MoveTo(o, {1, 0, 0}, {.time = 0.2f, .onComplete = [&] { called = true; }});
+    engine.Get<Tweener>().MoveTo(o, {1, 0, 0},
+                                 {.time = 0.2f, .onComplete = [&] { called = true; }});
     engine.Destroy(o);
     engine.StepFrames(30);
     EXPECT_FALSE(called);

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/gui/detail/FontCache.h"
 #include "platform/gui/UiScene.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/gui/UiText.h"
+#include "platform/gui/detail/FontCache.h"
 
 using namespace lf;
 

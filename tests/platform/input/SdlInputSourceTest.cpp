@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/input/Input.h"
+#include "platform/input/SdlInputSource.h"
 
 using namespace lf;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace lf;
 using namespace physics_test;
@@ -301,8 +301,9 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {
     EXPECT_EQ(body.gameObject().transform().position().y, y);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0}));
-    EXPECT_EQ(engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0})->collider->gameObject().name,
-              "crate");
+    EXPECT_EQ(
+        engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0})->collider->gameObject().name,
+        "crate");
 }
 
 TEST_F(RigidbodyTest, PushOffTheCentreTurnsTheBody) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "PhysicsTestKit.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace lf;
 using namespace physics_test;

@@ -7,8 +7,8 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "platform/physics/PhysicsWorld.h"
 #include "WheelCarKit.h"
+#include "platform/physics/PhysicsWorld.h"
 
 using namespace lf;
 using namespace physics_test;

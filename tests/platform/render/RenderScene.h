@@ -27,7 +27,8 @@ protected:
         options.height = kHeight;
         options.hidden = true;
         auto made = lf::GlRenderer::Create(options);
-        if (!made) GTEST_SKIP() << "No OpenGL 3.3 context on this machine: " << made.error().message;
+        if (!made)
+            GTEST_SKIP() << "No OpenGL 3.3 context on this machine: " << made.error().message;
         std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
         renderer_ = renderer.get();
         renderer_->settings().fog = false;

@@ -11,7 +11,8 @@ bool gDeviceOpen = false;
 
 }  // namespace
 
-Result<std::unique_ptr<MixerDevice>> MixerDevice::Open(int frequency, int bufferFrames, int voices) {
+Result<std::unique_ptr<MixerDevice>> MixerDevice::Open(int frequency, int bufferFrames,
+                                                       int voices) {
     if (gDeviceOpen) {
         return Error{"the audio device is already in use by this game"};
     }

@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/Image.h"
 #include "platform/gui/TextStyle.h"
+#include "platform/render/Image.h"
 
 namespace lf {
 

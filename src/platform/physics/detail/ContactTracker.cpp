@@ -5,8 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/ColliderProxy.h"
 #include "platform/physics/detail/ProxyInfo.h"
 

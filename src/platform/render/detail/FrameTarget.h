@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render/detail/Gl.h"
 #include "platform/render/Image.h"
+#include "platform/render/detail/Gl.h"
 
 namespace lf {
 

@@ -11,7 +11,8 @@
 namespace lf {
 
 Status SkyPass::Init() {
-    if (Status built = program_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !built) return built;
+    if (Status built = program_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !built)
+        return built;
     viewToWorld_ = program_.Uniform("uViewToWorld");
     tanHalfFov_ = program_.Uniform("uTanHalfFov");
     top_ = program_.Uniform("uTop");

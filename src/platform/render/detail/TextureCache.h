@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/render/detail/Gl.h"
 #include "platform/render/Image.h"
+#include "platform/render/detail/Gl.h"
 
 namespace lf {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/render/UiDrawList.h"
 #include "platform/render/detail/ShaderSources.h"
 #include "platform/render/detail/TextureCache.h"
-#include "platform/render/UiDrawList.h"
 
 namespace lf {
 
@@ -14,7 +14,8 @@ constexpr int kFloatsPerVertex = 12;
 }  // namespace
 
 Status UiPass::Init() {
-    if (Status built = program_.Build(shaders::kUiVertex, shaders::kUiFragment); !built) return built;
+    if (Status built = program_.Build(shaders::kUiVertex, shaders::kUiFragment); !built)
+        return built;
     screen_ = program_.Uniform("uScreen");
     texture_ = program_.Uniform("uTexture");
     glGenVertexArrays(1, &vao_);

@@ -225,7 +225,7 @@ std::optional<Problem> CheckHeader(const std::filesystem::path& file) {
 }  // namespace
 
 SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& file, Log& log,
-                                                 std::int32_t applicationId) {
+                                                std::int32_t applicationId) {
     Opened opened;
     auto fail = [&opened](Problem problem) {
         opened.failure = problem.failure;
