@@ -34,27 +34,13 @@ using UiKit::Label;
 
 // A round fire button face: a disc with a darker ring and a crosshair, in `rgb`.
 std::shared_ptr<const lf::Image> FireFace(glm::vec3 rgb) {
-    auto img = std::make_shared<lf::Image>();
-    constexpr int n = 128;
-    img->width = img->height = n;
-    img->rgba.resize(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
-                  dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-            float r = std::sqrt(dx * dx + dy * dy);
-            float alpha = std::clamp((1 - r) * 40, 0.0f, 1.0f);
-            float shade = r > 0.82f ? 0.55f : 1.0f;
-            bool cross = (std::abs(dx) < 0.035f || std::abs(dy) < 0.035f) && r < 0.55f && r > 0.15f;
-            bool ring = std::abs(r - 0.35f) < 0.03f;
-            glm::vec3 c = (cross || ring) ? glm::vec3(1) : rgb * shade;
-            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = static_cast<std::uint8_t>(c.r * 255);
-            p[1] = static_cast<std::uint8_t>(c.g * 255);
-            p[2] = static_cast<std::uint8_t>(c.b * 255);
-            p[3] = static_cast<std::uint8_t>(alpha * 235);
-        }
-    return img;
+    return UiKit::RoundPicture(128, [rgb](float dx, float dy, float r) {
+        float alpha = std::clamp((1 - r) * 40, 0.0f, 1.0f) * (235.0f / 255);
+        float shade = r > 0.82f ? 0.55f : 1.0f;
+        bool cross = (std::abs(dx) < 0.035f || std::abs(dy) < 0.035f) && r < 0.55f && r > 0.15f;
+        bool ring = std::abs(r - 0.35f) < 0.03f;
+        return glm::vec4((cross || ring) ? glm::vec3(1) : rgb * shade, alpha);
+    });
 }
 
 // A counter along the top of the HUD: a dark plate and the hub value `number` shows.

@@ -2,18 +2,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/gui/RectTransform.h"
+#include "scenes/UiKit.h"
 #include "ui/NewButtonResponder.h"
 
 namespace ShopUi {
 
 lf::GameObject& Rect(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,
                      glm::vec2 at, glm::vec2 size) {
-    lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<lf::RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    return o;
+    return UiKit::Element(parent, name, anchor, at, size);
 }
 
 lf::UiImage& Panel(lf::GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at,

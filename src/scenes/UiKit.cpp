@@ -30,25 +30,28 @@ float RoundedDistance(float x, float y, float w, float h, float r) {
 
 }  // namespace
 
+Picture RoundPicture(int size,
+                     const std::function<glm::vec4(float dx, float dy, float r)>& colour) {
+    auto img = std::make_shared<lf::Image>();
+    img->width = img->height = size;
+    img->rgba.resize(static_cast<std::size_t>(size) * size * 4);
+    const float n = static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
+                  dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            glm::vec4 c = glm::clamp(colour(dx, dy, std::sqrt(dx * dx + dy * dy)), 0.0f, 1.0f);
+            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * size + x) * 4)];
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(c[k] * 255);
+        }
+    return img;
+}
+
 Picture DialRing() {
-    static const Picture ring = [] {
-        auto img = std::make_shared<lf::Image>();
-        constexpr int n = 128;
-        img->width = img->height = n;
-        img->rgba.resize(n * n * 4);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1,
-                      dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-                float r = std::sqrt(dx * dx + dy * dy);
-                // Soft edges a pixel wide on both sides of the band 0.86..0.99.
-                float alpha = std::clamp(std::min(r - 0.86f, 0.99f - r) * 64, 0.0f, 1.0f);
-                std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * n + x) * 4)];
-                p[0] = p[1] = p[2] = 255;
-                p[3] = static_cast<std::uint8_t>(alpha * 255);
-            }
-        return Picture(img);
-    }();
+    static const Picture ring = RoundPicture(128, [](float, float, float r) {
+        // Soft edges a pixel wide on both sides of the band 0.86..0.99.
+        return glm::vec4(1, 1, 1, std::min(r - 0.86f, 0.99f - r) * 64);
+    });
     return ring;
 }
 

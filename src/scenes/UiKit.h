@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,9 @@ using Picture = std::shared_ptr<const lf::Image>;
 // A rounded rectangle with a vertical gradient and an edge line, `w` x `h` pixels.
 Picture RoundedRect(int w, int h, int radius, glm::vec4 top, glm::vec4 bottom, glm::vec4 edge,
                     int edgeWidth);
+// A square picture of `size` pixels whose colour at each pixel comes from `colour(dx, dy, r)`:
+// the pixel's offset from the centre, -1..1 each way, and its distance from the centre.
+Picture RoundPicture(int size, const std::function<glm::vec4(float dx, float dy, float r)>& colour);
 // A thin white ring filling its square: a radial-filled image along it reads as a dial.
 Picture DialRing();
 // The face of a button in `colour`; `pressed` is the darker face shown while it is held.
