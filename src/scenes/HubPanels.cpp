@@ -240,8 +240,8 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     follow.target = texts;
     follow.panels = {win, lose};
     result.headingLabel =
-        Label(texts, "headingLabel", "", 54, {0, 160}, {740, 70}, Palette::uiText);
-    result.timeTaken = Label(texts, "timeTaken", "", 28, {0, 104}, {600, 40}, Palette::uiSoftText);
+        Label(texts, "headingLabel", "", 44, {0, 150}, {740, 60}, Palette::uiText);
+    result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
     result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
     result.descriptionLabel =
