@@ -100,7 +100,11 @@ std::unique_ptr<lf::PurchaseService> OpenStore(const CommandLine& options) {
                          : std::make_unique<lf::DesktopPurchaseService>(catalogue.error());
     auto answer = lf::ScriptedPurchaseService::Answer::cancel;
     if (const char* word = std::getenv("LANEFIRE_STORE_ANSWER"))
-        lf::ScriptedPurchaseService::ParseAnswer(word, answer);
+        if (!lf::ScriptedPurchaseService::ParseAnswer(word, answer))
+            std::fprintf(stderr,
+                         "lanefire: LANEFIRE_STORE_ANSWER is '%s', not succeed, cancel, fail or "
+                         "never; the store cancels\n",
+                         word);
     auto store = std::make_unique<lf::ScriptedPurchaseService>(
         catalogue ? std::move(*catalogue) : lf::StoreCatalogue{}, answer);
     store->SetConnectionFails(!catalogue);
