@@ -296,9 +296,10 @@ TEST_F(RigidbodyTest, RemovingTheBodyLeavesAStaticCollider) {
     Run(5);
     float y = body.transform().position().y;
     EXPECT_LT(y, 5);
+    GameObject& crate = body.gameObject();  // the body itself is gone once destroyed
     engine.Destroy(body);
     Run(30);
-    EXPECT_EQ(body.gameObject().transform().position().y, y);
+    EXPECT_EQ(crate.transform().position().y, y);
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(engine.Get<PhysicsWorld>().Raycast({0, 10, 0}, {0, -1, 0}));
     EXPECT_EQ(
