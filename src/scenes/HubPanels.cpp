@@ -16,6 +16,7 @@
 #include "ui/AkBarUpdater.h"
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
+#include "ui/CaptionFollowsFace.h"
 #include "ui/EscapeKey.h"
 #include "ui/QuitButton.h"
 #include "ui/SceneGroup.h"
@@ -163,7 +164,8 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     reloadFace.texture = UiKit::ButtonFace(Palette::uiSecondary, false, {130, 60});
     reloadFace.SetEnabled(false);
     hub.rawImg_ReloadButton = reloadFace;
-    Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
+    lf::UiText& caption = Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
+    caption.gameObject().AddComponent<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
