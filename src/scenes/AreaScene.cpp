@@ -26,12 +26,16 @@ vec2 MarkerAt(int k) {
 }
 
 std::shared_ptr<const lf::Image> Cleared() {
-    // A white disc with a dark tick, so the cleared tint turns it green.
+    // A white disc with a small dark tick at its upper right, clear of the level's number, so
+    // the cleared tint turns it green.
     auto disc = ShopPictures::Disc({1, 1, 1}, 0.12f);
     auto img = std::make_shared<lf::Image>(*disc);
+    img->id = lf::Image::NextId();  // a picture of its own, not the plain disc's
     for (int y = 0; y < img->height; ++y)
         for (int x = 0; x < img->width; ++x) {
-            float u = (x + 0.5f) / img->width, v = (y + 0.5f) / img->height;
+            // The badge's own square, v up (the picture's rows run from the top).
+            float u = ((x + 0.5f) / img->width - 0.52f) / 0.42f,
+                  v = 1 - ((y + 0.5f) / img->height - 0.04f) / 0.42f;
             bool tick =
                 (std::abs(v - (0.5f - (u - 0.42f))) < 0.06f && u > 0.26f && u < 0.44f) ||
                 (std::abs(v - (0.34f + (u - 0.44f) * 1.5f)) < 0.06f && u >= 0.42f && u < 0.74f);
