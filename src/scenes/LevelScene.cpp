@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include "presentation/LevelstatHelper.h"
+
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/gui/Canvas.h"
@@ -90,4 +92,6 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     play.totalEnemies = row.totalEnemies;
     play.scoreLablePrefab = HudTemplates::ScoreLabel();
     play.maxEnemiesOnGround = row.maxEnemiesOnGround;
+
+    engine.CreateObject("LevelStats").AddComponent<LevelstatHelper>();
 }
