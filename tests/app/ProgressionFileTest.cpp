@@ -13,7 +13,8 @@ using lf::test::ScratchDir;
 
 TEST(ProgressionFileTest, ALevelPlayedWithADataFolderLeavesItsStartThere) {
     ScratchDir dir;
-    auto run = RunLanefire("--headless --frames 5 --scene Level_7 --data-dir " + dir.path().string());
+    auto run =
+        RunLanefire("--headless --frames 5 --scene Level_7 --data-dir " + dir.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir / "analytics.jsonl");
     std::string line;

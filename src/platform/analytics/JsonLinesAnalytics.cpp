@@ -15,7 +15,9 @@ JsonLinesAnalytics::~JsonLinesAnalytics() {
     if (!pending_.empty()) appender_->Append(std::move(pending_));
 }
 
-const std::filesystem::path& JsonLinesAnalytics::file() const { return appender_->file(); }
+const std::filesystem::path& JsonLinesAnalytics::file() const {
+    return appender_->file();
+}
 
 void JsonLinesAnalytics::Drain() {
     if (!pending_.empty()) appender_->Append(std::exchange(pending_, {}));

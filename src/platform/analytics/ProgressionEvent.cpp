@@ -6,9 +6,12 @@ namespace lf {
 
 const char* ProgressionStatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::start: return "start";
-        case ProgressionStatus::complete: return "complete";
-        case ProgressionStatus::fail: return "fail";
+        case ProgressionStatus::start:
+            return "start";
+        case ProgressionStatus::complete:
+            return "complete";
+        case ProgressionStatus::fail:
+            return "fail";
     }
     return "unknown";
 }

@@ -13,8 +13,8 @@ const char* ProgressionStatusName(ProgressionStatus status);
 // One progression report, as it is kept and sent.
 struct ProgressionEvent {
     ProgressionStatus status = ProgressionStatus::start;
-    std::string progression;   // "Level_7"
-    std::int64_t frame = 0;    // the engine's frame count when it was reported
+    std::string progression;      // "Level_7"
+    std::int64_t frame = 0;       // the engine's frame count when it was reported
     std::int64_t unixMillis = 0;  // wall-clock time, for the collector
 
     // One line of JSON without its newline:

@@ -123,7 +123,8 @@ void LineAppender::Write(const std::vector<std::string>& lines) {
             std::filesystem::path old = file_;
             old += ".1";
             std::filesystem::rename(file_, old, ec);
-            if (ec) return Fail("cannot make way for a fresh " + file_.string() + ": " + ec.message());
+            if (ec)
+                return Fail("cannot make way for a fresh " + file_.string() + ": " + ec.message());
             current = 0;
         }
         run += line;
