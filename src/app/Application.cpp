@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/RunDump.h"
+#include "content/GameContent.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/audio/Audio.h"
@@ -22,7 +23,6 @@
 #include "platform/settings/SqliteSettings.h"
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {

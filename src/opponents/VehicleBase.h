@@ -16,7 +16,7 @@ public:
     lf::Event<float> OnFollowDistanceDrag;
 
 protected:
-    void Update() override;
+    void FrameStep() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
 };

@@ -25,19 +25,19 @@ float CameraOrbit::ClampAngle(float angle, float min, float max) {
     return std::clamp(angle, min, max);
 }
 
-void CameraOrbit::Start() {
+void CameraOrbit::StartStep() {
     started_ = true;
     Init();
 }
 
-void CameraOrbit::OnEnable() {
+void CameraOrbit::OnEnabled() {
     if (started_) Init();
 }
 
 void CameraOrbit::Init() {
     lf::Transform& self = transform();
     if (!target.Get()) {
-        lf::GameObject& made = engine().CreateObject("Cam Target");
+        lf::SceneObject& made = engine().CreateObject("Cam Target");
         made.transform().SetPosition(self.position() + distance * self.forward());
         target = made;
     }
@@ -49,11 +49,11 @@ void CameraOrbit::Init() {
     yDeg = AngleBetween({0, 1, 0}, self.up());
 }
 
-void CameraOrbit::LateUpdate() {
-    lf::GameObject* centre = target.Get();
+void CameraOrbit::LateFrameStep() {
+    lf::SceneObject* centre = target.Get();
     if (!centre) return;
     const lf::Input& input = engine().Get<lf::Input>();
-    const float dt = engine().time().deltaTime();
+    const float dt = engine().time().frameTime();
     const float moveX = input.GetAxis("Mouse X");
     const float moveY = input.GetAxis("Mouse Y");
     lf::Transform& self = transform();
@@ -67,7 +67,8 @@ void CameraOrbit::LateUpdate() {
         yDeg = ClampAngle(yDeg, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
         desiredRotation = CameraAngles::FromPitchYaw(yDeg, xDeg);
         currentRotation = self.rotation();
-        rotation = glm::slerp(currentRotation, desiredRotation, std::clamp(dt * zoomDampening, 0.0f, 1.0f));
+        rotation = glm::slerp(currentRotation, desiredRotation,
+                              std::clamp(dt * zoomDampening, 0.0f, 1.0f));
         self.SetRotation(rotation);
     } else if (middle) {
         lf::Transform& t = centre->transform();
@@ -77,7 +78,8 @@ void CameraOrbit::LateUpdate() {
     }
     desiredDistance -= input.mouseScrollDelta().y * dt * zoomRate * std::abs(desiredDistance);
     desiredDistance = std::clamp(desiredDistance, minDistance, maxDistance);
-    currentDistance += (desiredDistance - currentDistance) * std::clamp(dt * zoomDampening, 0.0f, 1.0f);
+    currentDistance +=
+        (desiredDistance - currentDistance) * std::clamp(dt * zoomDampening, 0.0f, 1.0f);
     position = centre->transform().position() -
                (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
     self.SetPosition(position);

@@ -4,15 +4,15 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // A viewer's camera: the middle mouse button with left Alt orbits the target, with left Alt
 // and left Control zooms, alone pans; the wheel zooms. Rotation and distance ease towards
 // what was asked.
 class CameraOrbit : public lf::Behaviour {
 public:
-    lf::Ref<lf::GameObject> target;
+    lf::Ref<lf::SceneObject> target;
     glm::vec3 targetOffset{0};
     float distance = 5;
     float maxDistance = 20;
@@ -38,9 +38,9 @@ public:
     static float ClampAngle(float angle, float min, float max);
 
 protected:
-    void Start() override;
-    void OnEnable() override;
-    void LateUpdate() override;
+    void StartStep() override;
+    void OnEnabled() override;
+    void LateFrameStep() override;
 
 private:
     void Init();

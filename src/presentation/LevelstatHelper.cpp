@@ -46,7 +46,7 @@ void LevelstatHelper::OnSceneLoaded(std::string_view sceneName) {
 // The result screen takes a won level's code on (21 -> 22, 23 -> 24) in its own frame step,
 // which may run before this one: the taken-up codes count as the same ending, so the end of
 // a level is reported once whichever runs first.
-void LevelstatHelper::Update() {
+void LevelstatHelper::FrameStep() {
     if (flag != 0) return;
     if (Monitor::gameStatus == 21 || Monitor::gameStatus == 22) {
         flag = 1;

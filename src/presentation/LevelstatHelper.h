@@ -13,7 +13,7 @@ public:
     int levelNumber = 0;  // from the scene name's digits
 
     void OnSceneLoaded(std::string_view sceneName) override;
-    void Update() override;
+    void FrameStep() override;
 
     // "Level_" + the level number: the name every report carries.
     std::string ProgressionName() const;

@@ -3,19 +3,19 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "presentation/CameraAngles.h"
 #include "presentation/CameraOrbit.h"
 
-void MouseOrbitForcamera::Start() {
+void MouseOrbitForcamera::StartStep() {
     const glm::vec3 angles = transform().eulerAngles();
     x = angles.y;
     y = angles.x;
-    if (auto* body = gameObject().GetComponent<lf::Rigidbody>()) body->freezeRotation = true;
+    if (auto* body = object().Find<lf::PhysicsBody>()) body->freezeRotation = true;
 }
 
-void MouseOrbitForcamera::LateUpdate() {
-    lf::GameObject* centre = target.Get();
+void MouseOrbitForcamera::LateFrameStep() {
+    lf::SceneObject* centre = target.Get();
     if (!centre) return;
     const lf::Input& input = engine().Get<lf::Input>();
     x += input.GetAxis("Mouse X") * xSpeed * 0.02f;

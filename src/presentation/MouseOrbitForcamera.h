@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // An orbit camera driven by the mouse's motion around `target`, with yaw and pitch limits.
 // Nothing in the game sets the target, so in play it stays where it was placed.
 class MouseOrbitForcamera : public lf::Behaviour {
 public:
-    static inline lf::Ref<lf::GameObject> target;
+    static inline lf::Ref<lf::SceneObject> target;
     float distance = 10;
     float xSpeed = 250;
     float ySpeed = 120;
@@ -22,6 +22,6 @@ public:
     static void ResetStatics() { target = nullptr; }
 
 protected:
-    void Start() override;
-    void LateUpdate() override;
+    void StartStep() override;
+    void LateFrameStep() override;
 };

@@ -12,8 +12,8 @@ glm::vec3 SmoothFollowCopy::Goal() const {
     return {transform().position().x, height, -zCor};
 }
 
-void SmoothFollowCopy::LateUpdate() {
-    lf::GameObject* looked = target.Get();
+void SmoothFollowCopy::LateFrameStep() {
+    lf::SceneObject* looked = target.Get();
     if (!looked) return;
     zCor = std::clamp(zCor, 0.5f, 0.98f * static_cast<float>(distance));
     // A fixed share of the way per frame, whatever the frame's length.

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // The showroom camera: it keeps `distance` from its target on an arc in its vertical plane,
 // `zCor` behind it, easing there a fixed share of the way each frame, and looks at it.
 // Dragging the shown vehicle up or down changes `zCor`.
 class SmoothFollowCopy : public lf::Behaviour {
 public:
-    lf::Ref<lf::GameObject> target;
+    lf::Ref<lf::SceneObject> target;
     int distance = 13;
     float heightDamping = 2;
     float rotationDamping = 3;
@@ -21,5 +21,5 @@ public:
     glm::vec3 Goal() const;
 
 protected:
-    void LateUpdate() override;
+    void LateFrameStep() override;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // A chase camera behind `target`, easing its yaw and height towards the target's. Nothing in
 // the game sets the target, so in play it stays where it was placed.
 class SmoothFollowPlayer : public lf::Behaviour {
 public:
-    static inline lf::Ref<lf::GameObject> target;
+    static inline lf::Ref<lf::SceneObject> target;
     float distance = 10;
     float distanceBackUp = 10;
     float height = 5;
@@ -18,5 +18,5 @@ public:
     static void ResetStatics() { target = nullptr; }
 
 protected:
-    void LateUpdate() override;
+    void LateFrameStep() override;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/render/Camera.h"
 #include "presentation/CameraOrbit.h"
 #include "presentation/MouseOrbitForcamera.h"
@@ -18,8 +18,8 @@ namespace {
 
 class CameraTest : public GameFixture {
 protected:
-    lf::GameObject& Target(glm::vec3 at = {0, 0, 0}) {
-        lf::GameObject& t = engine().CreateObject("target");
+    lf::SceneObject& Target(glm::vec3 at = {0, 0, 0}) {
+        lf::SceneObject& t = engine().CreateObject("target");
         t.transform().SetPosition(at);
         return t;
     }
@@ -36,10 +36,10 @@ TEST_F(CameraTest, TheShowroomCameraSettlesOnItsArcLookingAtTheTarget) {
         float settledZ;
     };
     for (Case c : {Case{10, 10}, Case{50, 0.98f * 13}, Case{0.1f, 0.5f}}) {
-        lf::GameObject& target = Target();
-        lf::GameObject& cam = engine().CreateObject("showroom camera");
+        lf::SceneObject& target = Target();
+        lf::SceneObject& cam = engine().CreateObject("showroom camera");
         cam.transform().SetPosition({0, 2, -3});
-        auto& follow = cam.AddComponent<SmoothFollowCopy>();
+        auto& follow = cam.Add<SmoothFollowCopy>();
         follow.target = target;
         SmoothFollowCopy::zCor = c.zCor;
         Steps(900);
@@ -57,8 +57,8 @@ TEST_F(CameraTest, TheShowroomCameraSettlesOnItsArcLookingAtTheTarget) {
 }
 
 TEST_F(CameraTest, ItMovesAFixedShareOfTheWayEachFrameAndNothingWithoutATarget) {
-    lf::GameObject& cam = engine().CreateObject("showroom camera");
-    auto& follow = cam.AddComponent<SmoothFollowCopy>();
+    lf::SceneObject& cam = engine().CreateObject("showroom camera");
+    auto& follow = cam.Add<SmoothFollowCopy>();
     Steps(10);
     EXPECT_EQ(cam.transform().position(), glm::vec3(0));
     follow.target = Target();
@@ -68,13 +68,13 @@ TEST_F(CameraTest, ItMovesAFixedShareOfTheWayEachFrameAndNothingWithoutATarget) 
 }
 
 TEST_F(CameraTest, DraggingTheShownVehicleUpAndDownMovesTheShowroomCamera) {
-    lf::GameObject& cam = engine().CreateObject("cam");
+    lf::SceneObject& cam = engine().CreateObject("cam");
     cam.tag = "MainCamera";
-    cam.AddComponent<lf::Camera>();
-    lf::GameObject& stand = engine().CreateObject("stand");
+    cam.Add<lf::Camera>();
+    lf::SceneObject& stand = engine().CreateObject("stand");
     stand.transform().SetPosition({0, 0, 10});
-    stand.AddComponent<lf::BoxCollider>().size = {4, 4, 4};
-    auto& base = stand.AddComponent<VehicleBase>();
+    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
+    auto& base = stand.Add<VehicleBase>();
     base.OnFollowDistanceDrag += [](float change) { SmoothFollowCopy::zCor += change; };
     input().InjectPointer({640, 360});
     input().InjectMouseButton(0, true);
@@ -85,12 +85,12 @@ TEST_F(CameraTest, DraggingTheShownVehicleUpAndDownMovesTheShowroomCamera) {
 }
 
 TEST_F(CameraTest, AnOrbitCameraWithoutATargetMakesOneInFrontAndMeasuresItsDistance) {
-    lf::GameObject& cam = engine().CreateObject("orbit camera");
+    lf::SceneObject& cam = engine().CreateObject("orbit camera");
     cam.transform().SetPosition({1, 2, 3});
-    auto& orbit = cam.AddComponent<CameraOrbit>();
+    auto& orbit = cam.Add<CameraOrbit>();
     orbit.distance = 7;
     engine().Step();
-    lf::GameObject* made = orbit.target.Get();
+    lf::SceneObject* made = orbit.target.Get();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name, "Cam Target");
     EXPECT_NEAR(glm::length(made->transform().position() - glm::vec3(1, 2, 10)), 0, 1e-4f);
@@ -100,9 +100,9 @@ TEST_F(CameraTest, AnOrbitCameraWithoutATargetMakesOneInFrontAndMeasuresItsDista
 }
 
 TEST_F(CameraTest, TheWheelZoomsWithinItsLimitsAndAltWithTheMiddleButtonOrbits) {
-    lf::GameObject& cam = engine().CreateObject("orbit camera");
+    lf::SceneObject& cam = engine().CreateObject("orbit camera");
     cam.transform().SetPosition({0, 0, -5});
-    auto& orbit = cam.AddComponent<CameraOrbit>();
+    auto& orbit = cam.Add<CameraOrbit>();
     orbit.target = Target();
     engine().Step();
     for (int i = 0; i < 200; ++i) {
@@ -137,17 +137,17 @@ TEST_F(CameraTest, PitchFoldsOnceThenClamps) {
 }
 
 TEST_F(CameraTest, FollowAndMouseOrbitCamerasStayPutWithoutTheirTargets) {
-    lf::GameObject& cam = engine().CreateObject("cams");
+    lf::SceneObject& cam = engine().CreateObject("cams");
     cam.transform().SetPosition({4, 5, 6});
-    cam.AddComponent<lf::Rigidbody>().isKinematic = true;
-    cam.AddComponent<SmoothFollowPlayer>();
-    cam.AddComponent<MouseOrbitForcamera>();
+    cam.Add<lf::PhysicsBody>().isKinematic = true;
+    cam.Add<SmoothFollowPlayer>();
+    cam.Add<MouseOrbitForcamera>();
     input().InjectPointer({10, 10});
     Steps(3);
     input().InjectPointer({300, 200});
     Steps(3);
     EXPECT_EQ(cam.transform().position(), glm::vec3(4, 5, 6));
-    EXPECT_TRUE(cam.GetComponent<lf::Rigidbody>()->freezeRotation);
+    EXPECT_TRUE(cam.Find<lf::PhysicsBody>()->freezeRotation);
 
     // Given a target they do follow it: the mouse orbit sits `distance` away.
     MouseOrbitForcamera::target = Target({0, 0, 50});

@@ -21,7 +21,7 @@ protected:
         return out;
     }
     LevelstatHelper& Helper() {
-        auto* helper = engine().FindObjectOfType<LevelstatHelper>();
+        auto* helper = engine().FindFirst<LevelstatHelper>();
         EXPECT_NE(helper, nullptr);
         return *helper;
     }
