@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/RunDump.h"
+#include "content/GameContent.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -18,7 +19,6 @@
 #include "platform/settings/SqliteSettings.h"
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
-#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {

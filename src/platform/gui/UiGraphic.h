@@ -13,7 +13,7 @@ namespace lf {
 class UiGraphic : public Component {
 public:
     glm::vec4 color{1};
-    // Whether a touch on it stops here (see UiSystem::Raycast).
+    // Whether a touch on it stops here (see UiSystem::CastRay).
     bool raycastTarget = true;
 
     virtual void Populate(const RectFrame& frame, UiDrawList& out) = 0;

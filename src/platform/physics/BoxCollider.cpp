@@ -44,8 +44,8 @@ Bounds BoxCollider::bounds() const {
     return {pose.center, half * 2.0f};
 }
 
-std::optional<RaycastHit> BoxCollider::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                               float maxDistance) {
+std::optional<RayHit> BoxCollider::CastRay(glm::vec3 origin, glm::vec3 direction,
+                                           float maxDistance) {
     float length = glm::length(direction);
     if (!(length > 0)) return std::nullopt;
     glm::vec3 dir = direction / length;
@@ -78,7 +78,7 @@ std::optional<RaycastHit> BoxCollider::Raycast(glm::vec3 origin, glm::vec3 direc
 
     glm::vec3 localNormal(0);
     localNormal[enterAxis] = d[enterAxis] > 0 ? -1.0f : 1.0f;
-    RaycastHit hit;
+    RayHit hit;
     hit.distance = enter;
     hit.point = origin + dir * enter;
     hit.normal = pose.rotation * localNormal;

@@ -14,8 +14,8 @@ public:
     glm::vec3 size{1};
 
     Bounds bounds() const override;
-    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
-                                      float maxDistance) override;
+    std::optional<RayHit> CastRay(glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance) override;
 
 protected:
     glm::vec3 ShapeExtents(glm::vec3 lossyScale) const override;

@@ -25,7 +25,7 @@ TEST(EasingTest, EveryCurveStartsAtZeroAndEndsAtOne) {
 
 TEST(TweenTest, MoveLandsExactlyAndThenCallsBack) {
     Engine engine;
-    GameObject& o = engine.CreateObject("o");
+    SceneObject& o = engine.CreateObject("o");
     int calls = 0;
     engine.Get<Tweener>().MoveTo(
         o, {10, 0, 0}, {.time = 0.5f, .ease = Ease::easeOutExpo, .onComplete = [&] { ++calls; }});
@@ -42,7 +42,7 @@ TEST(TweenTest, MoveLandsExactlyAndThenCallsBack) {
 
 TEST(TweenTest, StopLeavesTheObjectWhereItIs) {
     Engine engine;
-    GameObject& o = engine.CreateObject("o");
+    SceneObject& o = engine.CreateObject("o");
     bool called = false;
     engine.Get<Tweener>().ScaleTo(
         o, {3, 3, 3}, {.time = 1, .ease = Ease::linear, .onComplete = [&] { called = true; }});
@@ -57,12 +57,12 @@ TEST(TweenTest, StopLeavesTheObjectWhereItIs) {
 
 TEST(TweenTest, RotationsAndShakes) {
     Engine engine;
-    GameObject& spin = engine.CreateObject("spin");
+    SceneObject& spin = engine.CreateObject("spin");
     engine.Get<Tweener>().RotateBy(spin, {0, 0.25f, 0}, {.time = 0.5f, .ease = Ease::linear});
-    GameObject& turn = engine.CreateObject("turn");
+    SceneObject& turn = engine.CreateObject("turn");
     turn.transform().SetEulerAngles({0, 350, 0});
     engine.Get<Tweener>().RotateTo(turn, {0, 10, 0}, {.time = 0.5f, .ease = Ease::linear});
-    GameObject& shake = engine.CreateObject("shake");
+    SceneObject& shake = engine.CreateObject("shake");
     shake.transform().SetLocalPosition({1, 2, 3});
     engine.Get<Tweener>().ShakePosition(shake, {1, 1, 1}, {.time = 0.5f, .ease = Ease::linear});
     engine.StepFrames(15);
@@ -78,8 +78,8 @@ TEST(TweenTest, RotationsAndShakes) {
 TEST(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     Engine engine;
     engine.time().SetTimeScale(0.001f);
-    GameObject& scaled = engine.CreateObject("scaled");
-    GameObject& real = engine.CreateObject("real");
+    SceneObject& scaled = engine.CreateObject("scaled");
+    SceneObject& real = engine.CreateObject("real");
     engine.Get<Tweener>().MoveTo(scaled, {1, 0, 0}, {.time = 0.5f, .ease = Ease::linear});
     engine.Get<Tweener>().MoveTo(real, {1, 0, 0},
                                  {.time = 0.5f, .ease = Ease::linear, .ignoreTimeScale = true});
@@ -90,7 +90,7 @@ TEST(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
 
 TEST(TweenTest, ATweenOnADestroyedObjectEndsQuietly) {
     Engine engine;
-    GameObject& o = engine.CreateObject("o");
+    SceneObject& o = engine.CreateObject("o");
     bool called = false;
     engine.Get<Tweener>().MoveTo(o, {1, 0, 0},
                                  {.time = 0.2f, .onComplete = [&] { called = true; }});

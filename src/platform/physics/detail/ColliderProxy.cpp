@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
@@ -12,7 +12,7 @@ namespace lf {
 ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t id, btDiscreteDynamicsWorld& world)
     : collider_(collider), id_(id), world_(world) {
     info_.collider = this;
-    info_.owner = &collider.gameObject();
+    info_.owner = &collider.object();
 }
 
 ColliderProxy::~ColliderProxy() {
@@ -65,7 +65,7 @@ float ColliderProxy::volume() const {
 void ColliderProxy::SyncStandalone() {
     const Transform& t = collider_.transform();
     ProxyInfo next = info_;
-    next.layer = collider_.gameObject().layer;
+    next.layer = collider_.object().layer;
     next.trigger = collider_.isTrigger;
     // Nothing along the transform chain changed and the collider is as it was: the pose
     // would come out the same, so the world math is skipped.

@@ -1,0 +1,29 @@
+#include "content/GameContent.h"
+
+#include <cstdlib>
+
+#include "scenes/VehicleTemplates.h"
+
+std::filesystem::path GameContent::DataDir() {
+    if (const char* dir = std::getenv("LANEFIRE_DATA_DIR"); dir && *dir) return dir;
+    return LANEFIRE_DATA_DIR;
+}
+
+lf::Result<GameContent> GameContent::Load(const std::filesystem::path& dataDir) {
+    lf::Result<LevelTable> levels = LevelTable::Load(dataDir / "levels.json");
+    if (!levels) return levels.error();
+    auto enemies = EnemyTable::Load(dataDir / "enemies.json", VehicleTemplates::HasEnemyModel);
+    if (!enemies) return enemies.error();
+    auto guns = GunTable::Load(dataDir / "guns.json");
+    if (!guns) return guns.error();
+    GameContent content{std::move(levels).value(), std::move(enemies).value(),
+                        std::move(guns).value()};
+    // Every level's mix must name kinds the enemy table knows.
+    for (int n = 1; n <= LevelTable::kLevelCount; ++n)
+        for (const auto& [kind, weight] : content.levels.Row(n).mix)
+            if (!content.enemies.Find(kind))
+                return lf::Error{(dataDir / "levels.json").string() + ": level " +
+                                 std::to_string(n) + ": the mix names \"" + kind +
+                                 "\", which is not in enemies.json"};
+    return content;
+}
