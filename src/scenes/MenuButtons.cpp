@@ -30,6 +30,10 @@ ButtonResponder& Numbered(lf::GameObject& button, int number) {
     return responder;
 }
 
+std::shared_ptr<const lf::Image> PressedFace(const std::shared_ptr<const lf::Image>& face) {
+    return Pressed(face);
+}
+
 void PressedLook(ButtonListener& button) {
     if (auto* face = button.GetComponent<lf::UiRawImage>()) {
         button.heldTexture = Pressed(face->texture);

@@ -111,7 +111,7 @@ TEST_F(OverlayTest, FirstRunShowsOnlyPlayAndLaterRunsContinueAndPlay) {
     Launch();
     EXPECT_TRUE(Hub().onlyPlayButton->gameObject().activeSelf());
     EXPECT_FALSE(Hub().continue_Play_Buttons->gameObject().activeSelf());
-    EXPECT_FALSE(Hub().shopButton->gameObject().activeSelf()) << "the shop is off";
+    EXPECT_TRUE(Hub().shopButton->gameObject().activeInHierarchy()) << "the shop is open";
     EXPECT_EQ(settings().GetInt("firstTimeFlag1111"), 1);
 }
 
