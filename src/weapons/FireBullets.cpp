@@ -1,26 +1,26 @@
 #include "weapons/FireBullets.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/AimSpeed.h"
+#include "ui/menus/AimSpeed.h"
 
 using PS = Monitor::PlayerStatus;
 
-void FireBullets::Awake() {
+void FireBullets::SetUp() {
     delegateObj = this;
     isFired = 0;
     buttonEnabled = 1;
     isTouched = 0;
-    rectTransform = GetComponent<lf::RectTransform>();
-    shootBtn = GetComponent<lf::UiRawImage>();
+    rectTransform = Find<lf::LayoutRect>();
+    shootBtn = Find<lf::UiRawImage>();
 }
 
-void FireBullets::Start() {
+void FireBullets::StartStep() {
     // The desktop plays as a phone does: its left mouse button is a finger. Pointer mode
     // stays for builds that set it.
     // The player's sensitivity setting, read as the settings panel reads it.
@@ -95,7 +95,7 @@ void FireBullets::ApplyAim() {
     }
 }
 
-void FireBullets::Update() {
+void FireBullets::FrameStep() {
     lf::Engine& engine = this->engine();
     if (Monitor::gun) {
         cameraRotation = Monitor::gun;
@@ -116,7 +116,7 @@ void FireBullets::Update() {
         if (forMobile) {
             if (input.touchCount() > 0 && ButtonShown()) {
                 isTouched = 0;
-                float perFrame = engine.time().deltaTime() * 60;
+                float perFrame = engine.time().frameTime() * 60;
                 for (const lf::Touch& touch : input.touches()) {
                     ComputeRect();
                     bool inside = lf::RectContains(rect, touch.position);

@@ -7,7 +7,7 @@
 #include "monetisation/JCBridge.h"
 #include "monetisation/PurchaseConfirmDialog.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "platform/store/DesktopPurchaseService.h"
@@ -100,20 +100,20 @@ TEST_F(InLevelPurchaseTest, TheDesktopDialogAsksAndATapOnConfirmBuysThePack) {
     Enter(std::move(desktop));
     CashPackRequest::buyThisGemPackRunTime(1);
     engine().StepFrames(2);
-    auto* dialog = engine().FindObjectOfType<PurchaseConfirmDialog>();
+    auto* dialog = engine().FindFirst<PurchaseConfirmDialog>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->panel->activeInHierarchy());
+    ASSERT_TRUE(dialog->panel->activeInScene());
     EXPECT_EQ(dialog->question->text, "Buy 15000 cash for $0.99?");
     engine().StepSeconds(30);  // the player takes their time: no timeout while asked
     EXPECT_EQ(JCBridge::inAppInProgress, 1);
-    glm::vec4 r = dialog->confirmButton->GetComponent<lf::RectTransform>()->ScreenRect();
+    glm::vec4 r = dialog->confirmButton->Find<lf::LayoutRect>()->ScreenRect();
     engine().Get<lf::Input>().InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
     engine().Step();
     engine().Get<lf::Input>().InjectTouchEnd(0);
     EXPECT_EQ(store->AwaitingPlayer(), nullptr);
     EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 20) << "credited a frame later";
     engine().Step();
-    EXPECT_FALSE(dialog->panel->activeInHierarchy());
+    EXPECT_FALSE(dialog->panel->activeInScene());
     EXPECT_TRUE(ResumesWithin(3.0));
 }
 
@@ -122,9 +122,9 @@ TEST_F(InLevelPurchaseTest, CancelOnTheDesktopDialogBuysNothing) {
     Enter(std::move(desktop));
     CashPackRequest::buyThisGemPackRunTime(1);
     engine().StepFrames(2);
-    auto* dialog = engine().FindObjectOfType<PurchaseConfirmDialog>();
+    auto* dialog = engine().FindFirst<PurchaseConfirmDialog>();
     ASSERT_NE(dialog, nullptr);
-    glm::vec4 r = dialog->cancelButton->GetComponent<lf::RectTransform>()->ScreenRect();
+    glm::vec4 r = dialog->cancelButton->Find<lf::LayoutRect>()->ScreenRect();
     engine().Get<lf::Input>().InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
     engine().StepFrames(2);
     engine().Get<lf::Input>().InjectTouchEnd(0);
@@ -150,23 +150,23 @@ TEST_F(InLevelPurchaseTest, TheGameAsBuiltOffersCashWhenBulletsCannotBePaidFor) 
     Monitor::isBuyRutimeBulletPressed = 1;
     engine().StepFrames(2);
     EXPECT_EQ(Monitor::responseHeading, "Purchase  Currency");
-    lf::GameObject& dialog = *Monitor::delegateObject->responseAlert666;
-    EXPECT_TRUE(dialog.activeSelf());
-    EXPECT_TRUE(dialog.transform().Find("cash")->gameObject().activeSelf()) << "BUY CASH shows";
-    EXPECT_FALSE(dialog.transform().Find("withOutCash")->gameObject().activeSelf());
+    lf::SceneObject& dialog = *Monitor::delegateObject->responseAlert666;
+    EXPECT_TRUE(dialog.activeFlag());
+    EXPECT_TRUE(dialog.transform().Find("cash")->object().activeFlag()) << "BUY CASH shows";
+    EXPECT_FALSE(dialog.transform().Find("withOutCash")->object().activeFlag());
 }
 
 TEST_F(InLevelPurchaseTest, ACreditedInLevelPackClosesEveryDialogAtOnce) {
     Enter(std::make_unique<lf::ScriptedPurchaseService>(GameCatalogue(), Answer::succeed));
     Monitor& hub = *Monitor::delegateObject;
-    ASSERT_TRUE(hub.responseAlert666->activeSelf());
-    ASSERT_TRUE(hub.blackBg->activeSelf());
-    auto* handler = engine().FindObjectOfType<InappHandler>();
+    ASSERT_TRUE(hub.responseAlert666->activeFlag());
+    ASSERT_TRUE(hub.blackBg->activeFlag());
+    auto* handler = engine().FindFirst<InappHandler>();
     ASSERT_NE(handler, nullptr);
     Monitor::inappPurchaseLocation = 1;  // asked from the level
     handler->giveThisCashPack(1);
-    EXPECT_FALSE(hub.responseAlert666->activeSelf()) << "closed with the crediting itself";
-    EXPECT_FALSE(hub.blackBg->activeSelf());
+    EXPECT_FALSE(hub.responseAlert666->activeFlag()) << "closed with the crediting itself";
+    EXPECT_FALSE(hub.blackBg->activeFlag());
     EXPECT_EQ(Monitor::isBuyRutimeBulletPressed, 1) << "the gun buys its bullets next";
 }
 

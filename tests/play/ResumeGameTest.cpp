@@ -38,7 +38,7 @@ protected:
         for (int f = 1; f <= frames; ++f) {
             engine().Step();
             std::string now =
-                Countdown().gameObject().activeSelf() ? Countdown().text : std::string("(hidden)");
+                Countdown().object().activeFlag() ? Countdown().text : std::string("(hidden)");
             if (seen.empty() || seen.back().second != now) seen.emplace_back(f, now);
         }
         return seen;
@@ -51,7 +51,7 @@ TEST_F(ResumeGameTest, BulletsBoughtInPlayResumeAfterTheCountdown) {
     EXPECT_EQ(Monitor::alertStatus, 8);
     EXPECT_EQ(Monitor::responseDescription,
               "You are running out of bullets.\nBuy 60 bullets for 45");
-    EXPECT_FALSE(Countdown().gameObject().activeSelf());
+    EXPECT_FALSE(Countdown().object().activeFlag());
     Monitor::isBuyRutimeBulletPressed = 1;  // the alert's buy button
     auto seen = Watch(200);
     // Bought in frame 1, the level starts the countdown in frame 2.
@@ -73,19 +73,19 @@ TEST_F(ResumeGameTest, BoughtBulletsClearTheLowAmmoDialogAndShowOnTheHud) {
     ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
     engine().Step();
     Monitor& hub = *Monitor::delegateObject;
-    ASSERT_TRUE(hub.responseAlert444->activeSelf()) << "the low-ammo dialog is up";
-    ASSERT_TRUE(hub.blackBg->activeSelf());
+    ASSERT_TRUE(hub.responseAlert444->activeFlag()) << "the low-ammo dialog is up";
+    ASSERT_TRUE(hub.blackBg->activeFlag());
     EXPECT_EQ(hub.text_bulletInfo->text, "0/0");
     Monitor::isBuyRutimeBulletPressed = 1;  // the dialog's BUY BULLETS
     engine().StepFrames(2);
-    ASSERT_TRUE(Countdown().gameObject().activeSelf()) << "the countdown has begun";
-    EXPECT_FALSE(hub.responseAlert444->activeSelf()) << "the dialog goes with the purchase";
-    EXPECT_FALSE(hub.blackBg->activeSelf()) << "and so does its dim";
+    ASSERT_TRUE(Countdown().object().activeFlag()) << "the countdown has begun";
+    EXPECT_FALSE(hub.responseAlert444->activeFlag()) << "the dialog goes with the purchase";
+    EXPECT_FALSE(hub.blackBg->activeFlag()) << "and so does its dim";
     EXPECT_EQ(hub.text_bulletInfo->text, "12/48") << "a full clip of the 60 bought";
     engine().StepSeconds(3);  // the countdown runs out
     EXPECT_EQ(Monitor::playerStatus, PS::actived);
-    EXPECT_FALSE(hub.responseAlert444->activeSelf());
-    EXPECT_FALSE(hub.blackBg->activeSelf());
+    EXPECT_FALSE(hub.responseAlert444->activeFlag());
+    EXPECT_FALSE(hub.blackBg->activeFlag());
 }
 
 TEST_F(ResumeGameTest, WithoutEnoughCashTheNotEnoughCashAlertShowsAndPlayStaysFrozen) {
@@ -109,10 +109,10 @@ TEST_F(ResumeGameTest, EachTypeOpensWithItsOwnMessage) {
     };
     Countdown().text = "as before";
     for (Case c : {Case{7, "as before"}, Case{2, "Be Ready !"}, Case{1, "Purchase Sucessful !"}}) {
-        level.StartCoroutine(level.ResumeGame(c.type));
+        level.StartRoutine(level.ResumeGame(c.type));
         EXPECT_EQ(Countdown().text, c.first) << c.type;
         Watch(160);
-        EXPECT_FALSE(Countdown().gameObject().activeSelf());
+        EXPECT_FALSE(Countdown().object().activeFlag());
     }
 }
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/store/ScriptedPurchaseService.h"
 #include "scenes/GameContent.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
-#include "ui/ButtonResponder.h"
-#include "ui/NewButtonResponder.h"
+#include "ui/menus/ButtonResponder.h"
+#include "ui/menus/NewButtonResponder.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ protected:
         engine().StepSeconds(0.5);  // the store connects a tenth of a second in
     }
     void TapPack(int pack) {
-        lf::GameObject* buy = engine().Find("Pack" + std::to_string(pack) + "Buy");
+        lf::SceneObject* buy = engine().Find("Pack" + std::to_string(pack) + "Buy");
         ASSERT_NE(buy, nullptr);
-        glm::vec4 r = buy->GetComponent<lf::RectTransform>()->ScreenRect();
+        glm::vec4 r = buy->Find<lf::LayoutRect>()->ScreenRect();
         glm::vec2 centre{r.x + r.z / 2, r.y + r.w / 2};
         lf::Input& in = engine().Get<lf::Input>();
         in.InjectTouch(0, centre);
@@ -70,9 +70,9 @@ protected:
         Launch();
         engine().StepSeconds(1);
     }
-    void Tap(lf::GameObject& button) {
-        ASSERT_TRUE(button.activeInHierarchy()) << button.name;
-        glm::vec4 r = button.GetComponent<lf::RectTransform>()->ScreenRect();
+    void Tap(lf::SceneObject& button) {
+        ASSERT_TRUE(button.activeInScene()) << button.name;
+        glm::vec4 r = button.Find<lf::LayoutRect>()->ScreenRect();
         lf::Input& in = engine().Get<lf::Input>();
         in.InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
         engine().Step();
@@ -80,15 +80,14 @@ protected:
         engine().StepFrames(3);  // a scene asked for loads at the end of the frame
     }
     void Tap(const std::string& name) {
-        lf::GameObject* button = engine().Find(name);
+        lf::SceneObject* button = engine().Find(name);
         ASSERT_NE(button, nullptr) << name;
         Tap(*button);
     }
     // The button that acts on menu number `number` in the scene now showing.
-    lf::GameObject* Numbered(int number) {
-        for (auto* b : engine().FindObjectsOfType<NewButtonResponder>())
-            if (b->buttonNumber == number && b->gameObject().activeInHierarchy())
-                return &b->gameObject();
+    lf::SceneObject* Numbered(int number) {
+        for (auto* b : engine().FindEvery<NewButtonResponder>())
+            if (b->buttonNumber == number && b->object().activeInScene()) return &b->object();
         return nullptr;
     }
 };
@@ -99,7 +98,7 @@ TEST_F(CashShopRouteTest, TheMainMenuAndTheGunShopBothLeadToTheCashShop) {
     EXPECT_EQ(engine().activeSceneName(), "Shop");
     Tap("BackButton");
     EXPECT_EQ(engine().activeSceneName(), "GunSelection");
-    lf::GameObject* shop = Numbered(99);
+    lf::SceneObject* shop = Numbered(99);
     ASSERT_NE(shop, nullptr) << "the gun shop shows a way to the cash shop";
     Tap(*shop);
     EXPECT_EQ(engine().activeSceneName(), "Shop");
@@ -113,10 +112,9 @@ TEST_F(CashShopRouteTest, CashBoughtBeforeTheFirstGunShopVisitIsKept) {
     TapPack(1);
     ASSERT_EQ(settings().GetInt(StoredKeys::availableBalance), 15000);
     ASSERT_EQ(Monitor::responseHeading, "Purchase Successful!");
-    lf::GameObject* ok = nullptr;
-    for (auto* b :
-         Monitor::delegateObject->responseAlert222->GetComponentsInChildren<ButtonResponder>())
-        ok = &b->gameObject();
+    lf::SceneObject* ok = nullptr;
+    for (auto* b : Monitor::delegateObject->responseAlert222->FindAllInChildren<ButtonResponder>())
+        ok = &b->object();
     ASSERT_NE(ok, nullptr);
     Tap(*ok);  // the success dialog's OK
     Tap("BackButton");
