@@ -10,6 +10,7 @@
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopPictures.h"
 #include "scenes/ShopUi.h"
+#include "scenes/UiKit.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
 
@@ -53,7 +54,7 @@ void Build(lf::Engine& engine) {
     cam.AddComponent<lf::Camera>();
 
     lf::GameObject& canvas = engine.CreateObject("MapCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.AddComponent<lf::RectTransform>();
 
     lf::GameObject& sheet = engine.CreateObject("LevelsMap", &canvas.transform());

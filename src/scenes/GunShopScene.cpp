@@ -15,9 +15,12 @@
 #include "scenes/ModelKit.h"
 #include "scenes/ShopPictures.h"
 #include "scenes/ShopUi.h"
+#include "scenes/UiKit.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
+#include "ui/BarWithinTrack.h"
 #include "ui/NewButtonResponder.h"
+#include "ui/ShownWithPanels.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
 
@@ -161,14 +164,30 @@ void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
         shop.bulletInfoGunImg.push_back(&info);
         Label(tile, "Name", kGunNames[static_cast<std::size_t>(n - 1)], 17, {0.5f, 1}, {0, -14},
               {240, 24});
-        shop.label_availableBullets.push_back(Label(tile, "Bullets", "", 26, {1, 0.5f}, {-58, -10},
-                                                    {110, 40}, lf::TextAnchor::MiddleRight));
+        shop.label_availableBullets.push_back(Label(tile, "Bullets", "", 26, {1, 0.5f}, {-62, -6},
+                                                    {110, 34}, lf::TextAnchor::MiddleRight));
+        // What the number is: an owned gun's bullets, or a locked gun's price, told by the
+        // lock mark that goes when the gun is bought.
+        auto caption = [&](lf::GameObject& parent, const char* name, const char* text,
+                           glm::vec2 at) -> lf::GameObject& {
+            return Label(parent, name, text, 13, {1, 0.5f}, at, {110, 16},
+                         lf::TextAnchor::MiddleRight, {0.78f, 0.8f, 0.86f, 1})
+                .gameObject();
+        };
+        lf::GameObject& bulletsCaption = caption(tile, "BulletsCaption", "BULLETS", {-62, -32});
         if (n >= 2) {
             auto& mark =
-                Rect(tile, "Lock", {0, 0.5f}, {136, -10}, {30, 30}).AddComponent<lf::UiRawImage>();
+                Rect(tile, "Lock", {0, 0.5f}, {136, -6}, {30, 30}).AddComponent<lf::UiRawImage>();
             mark.texture = lock;
             mark.raycastTarget = false;
             shop.gunsLockImages.push_back(&mark);
+            auto& locked = tile.AddComponent<ShownWithPanels>();
+            locked.target = caption(tile, "PriceCaption", "PRICE", {-62, -32});
+            locked.panels = {mark.gameObject()};
+            auto& owned = tile.AddComponent<ShownWithPanels>();
+            owned.target = bulletsCaption;
+            owned.panels = {mark.gameObject()};
+            owned.whilePanelsHidden = true;
         }
         auto& glow = Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8})
                          .AddComponent<lf::UiRawImage>();
@@ -202,12 +221,20 @@ void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
 lf::RectTransform& StatBar(lf::GameObject& panel, const char* caption, float y) {
     Label(panel, caption, caption, 20, {0, 1}, {80, y}, {140, 28}, lf::TextAnchor::MiddleLeft,
           {0.8f, 0.82f, 0.9f, 1});
-    Panel(panel, std::string(caption) + "Track", {0, 1}, {250, y}, {200, 14},
-          {0.2f, 0.21f, 0.25f, 1});
-    lf::GameObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
-    auto& rect = *fill.GetComponent<lf::RectTransform>();
+    auto& track = Panel(panel, std::string(caption) + "Track", {0, 1}, {250, y}, {200, 14},
+                        {0.2f, 0.21f, 0.25f, 1});
+    // The shop sizes the measure by the stat; the fill drawn over the track follows it up
+    // to the track's end.
+    lf::GameObject& measure =
+        Rect(panel, std::string(caption) + "Measure", {0, 1}, {150, y}, {200, 14});
+    auto& rect = *measure.GetComponent<lf::RectTransform>();
     rect.pivot = {0, 0.5f};
+    lf::GameObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
+    fill.GetComponent<lf::RectTransform>()->pivot = {0, 0.5f};
     fill.AddComponent<lf::UiImage>().color = {1.0f, 0.68f, 0.18f, 1};
+    auto& within = fill.AddComponent<BarWithinTrack>();
+    within.measure = rect;
+    within.track = *track.gameObject().GetComponent<lf::RectTransform>();
     return rect;
 }
 
@@ -238,29 +265,36 @@ void InfoPanel(lf::GameObject& canvas, GunSelection& shop) {
     buy.AddComponent<NewButtonResponder>().buttonNumber = 9;
     shop.button_Buy = &buyFace;
 
-    lf::GameObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
+    // The low-ammo banner, between the stats and the ammo box; its line never wraps.
+    lf::GameObject& hint = Rect(panel, "indicator_BuyBullets", {0.5f, 1}, {0, -216}, {340, 30});
     auto& hintFace = hint.AddComponent<lf::UiRawImage>();
     hintFace.color = {1.0f, 0.85f, 0.2f, 0.95f};
     hintFace.raycastTarget = false;
-    Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 22, {0.5f, 0.5f}, {0, 0}, {330, 36});
+    lf::UiText& hintText =
+        Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 19, {0.5f, 0.5f}, {0, 0}, {330, 30});
+    hintText.horizontalWrap = false;
+    hintText.bestFit = true;
+    hintText.bestFitMinSize = 12;
     shop.indicator_BuyBullets = &hintFace;
     auto& low = Panel(ammo, "lowAmmoImage", {0.5f, 1}, {0, -4}, {340, 8}, {1.0f, 0.15f, 0.1f, 1});
     shop.lowAmmoImage = &low;
 }
 
+// The price tag of a locked gun, along the top of the showroom, above the gun on its stand.
 void LockPanel(lf::GameObject& canvas, GunSelection& shop) {
-    lf::GameObject& lock = Rect(canvas, "image_lock", {0.5f, 0.5f}, {-20, -150}, {360, 170});
+    lf::GameObject& lock = Rect(canvas, "image_lock", {0.5f, 1}, {-25, -140}, {540, 96});
     auto& face = lock.AddComponent<lf::UiRawImage>();
-    face.color = {0.06f, 0.07f, 0.1f, 0.75f};
+    face.color = {0.06f, 0.07f, 0.1f, 0.8f};
     face.raycastTarget = false;
     shop.image_lock = &face;
-    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {56, 10}, {80, 80}).AddComponent<lf::UiRawImage>();
+    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {50, 0}, {64, 64}).AddComponent<lf::UiRawImage>();
     pad.texture = ShopPictures::Padlock();
     pad.raycastTarget = false;
-    shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 40, {0.5f, 1}, {40, -36},
-                                   {240, 50}, lf::TextAnchor::MiddleCenter, kGold);
-    shop.label_buyInfo = Label(lock, "label_buyInfo", "", 18, {0.5f, 1}, {40, -80}, {240, 44});
-    Button(lock, "BUY GUN", 10, {0.5f, 0}, {40, 32}, {200, 50}, kBlue, 26);
+    shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 34, {0, 0.5f}, {172, 18},
+                                   {150, 42}, lf::TextAnchor::MiddleLeft, kGold);
+    shop.label_buyInfo = Label(lock, "label_buyInfo", "", 15, {0, 0.5f}, {172, -22}, {150, 38},
+                               lf::TextAnchor::MiddleLeft);
+    Button(lock, "BUY GUN", 10, {1, 0.5f}, {-115, 0}, {200, 60}, kBlue, 26);
 }
 
 lf::GameObject& Popup(lf::GameObject& canvas, const std::string& name, const std::string& title) {
@@ -321,7 +355,7 @@ void Popups(lf::GameObject& canvas, GunSelection& shop) {
 void Build(lf::Engine& engine, const GunTable& guns) {
     engine.Instantiate(HubCanvas::Prefab());
     lf::GameObject& canvas = engine.CreateObject("ShopCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.AddComponent<lf::RectTransform>();
     auto& shop = canvas.AddComponent<GunSelection>();
     shop.catalogueNames = kGunNames;
@@ -333,8 +367,9 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
-    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
-    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
+    // Between the gun list and the info panel.
+    Button(canvas, "MENU", 15, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey);
+    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
     Popups(canvas, shop);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/SoundBank.h"
+#include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "ui/ButtonListener.h"
 #include "ui/EscapeKey.h"
@@ -16,8 +17,7 @@ namespace HubCanvas {
 namespace {
 
 void Build(lf::GameObject& root) {
-    root.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    root.GetComponent<lf::Canvas>()->sortingOrder = 10;
+    UiKit::ScreenCanvas(root).sortingOrder = 10;
     root.AddComponent<lf::RectTransform>();
     auto& hub = root.AddComponent<Monitor>();
     // Cash credited and price shown per cash pack, indexed by pack number from 1.

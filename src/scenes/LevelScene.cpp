@@ -54,8 +54,7 @@ void Ground(lf::Engine& engine) {
 // The first level waits for a tap on its how-to card before the wave drives up.
 void FirstLevelStart(lf::Engine& engine) {
     lf::GameObject& canvas = engine.CreateObject("StartCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.GetComponent<lf::Canvas>()->sortingOrder = 5;
+    UiKit::ScreenCanvas(canvas).sortingOrder = 5;
     canvas.AddComponent<lf::RectTransform>();
     lf::GameObject& start = UiKit::Fill(canvas, "TapToStart");
     start.GetComponent<lf::RectTransform>()->Stretch(-400);

@@ -47,7 +47,7 @@ void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
 
 lf::GameObject& PageCanvas(lf::Engine& engine, const char* name) {
     lf::GameObject& canvas = engine.CreateObject(name);
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.AddComponent<lf::RectTransform>();
     return canvas;
 }

@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
+#include "scenes/UiKit.h"
 
 namespace PurchaseTemplates {
 
@@ -67,8 +68,7 @@ lf::GameObject& Button(lf::GameObject& parent, const char* name, const char* tex
 
 void BuildDialog(lf::GameObject& root) {
     lf::GameObject& canvasObject = root.engine().CreateObject("PurchaseDialog", &root.transform());
-    auto& canvas = canvasObject.AddComponent<lf::Canvas>();
-    canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
+    auto& canvas = UiKit::ScreenCanvas(canvasObject);
     canvas.sortingOrder = kDialogSortingOrder;
     canvasObject.AddComponent<lf::RectTransform>();
     auto& dialog = canvasObject.AddComponent<PurchaseConfirmDialog>();

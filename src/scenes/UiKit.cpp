@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/core/Engine.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
@@ -15,6 +16,8 @@
 namespace UiKit {
 
 namespace {
+
+constexpr glm::vec2 kDesignSize{1280, 720};
 
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -98,6 +101,13 @@ Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size) {
     int radius = static_cast<int>(std::min(size.y * 0.32f, 30.0f));
     return RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), radius, {lit, 1},
                        {deep, 1}, {glm::vec3(1), pressed ? 0.35f : 0.75f}, 3);
+}
+
+lf::Canvas& ScreenCanvas(lf::GameObject& o) {
+    auto& canvas = o.AddComponent<lf::Canvas>();
+    canvas.ScaleWithScreenSize(kDesignSize, 0.5f);
+    canvas.minimumSize = kDesignSize;
+    return canvas;
 }
 
 lf::GameObject& Element(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,

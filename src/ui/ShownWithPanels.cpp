@@ -5,5 +5,6 @@
 void ShownWithPanels::LateUpdate() {
     bool any = false;
     for (const auto& panel : panels) any = any || (panel && panel->activeSelf());
-    if (target && target->activeSelf() != any) target->SetActive(any);
+    const bool show = any != whilePanelsHidden;
+    if (target && target->activeSelf() != show) target->SetActive(show);
 }

@@ -27,10 +27,10 @@ std::optional<Rgb> MenuSky(const std::string& scene, const std::string& script, 
         lf::test::WriteBytes(dir / "input.json", script);
         input = " --input " + (dir / "input.json").string();
     }
-    auto run = RunLanefire("--headless --scene " + scene + " --frames " + std::to_string(frames) +
-                           input + " --data-dir " + dir.path().string() + " --dump " +
-                           (dir / "d.json").string() + " --screenshot " +
-                           (dir / "shot.png").string());
+    auto run =
+        RunLanefire("--headless --scene " + scene + " --frames " + std::to_string(frames) + input +
+                    " --data-dir " + dir.path().string() + " --dump " + (dir / "d.json").string() +
+                    " --screenshot " + (dir / "shot.png").string());
     if (run.status != 0 && run.output.find("cannot draw") != std::string::npos) return {};
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadJson(dir / "d.json")["scene"], "FirstScene");
@@ -54,8 +54,8 @@ TEST(SceneLookTest, TheMenuSkyStaysBlueAfterTheGunShop) {
                                         {"frame": 33}]})",
                          150);
     ASSERT_TRUE(after);
-    EXPECT_GT(after->b, after->r + 40) << "sky after the shop: " << after->r << "," << after->g
-                                       << "," << after->b;
+    EXPECT_GT(after->b, after->r + 40)
+        << "sky after the shop: " << after->r << "," << after->g << "," << after->b;
     EXPECT_NEAR(after->r, fresh->r, 6);
     EXPECT_NEAR(after->g, fresh->g, 6);
     EXPECT_NEAR(after->b, fresh->b, 6);
