@@ -11,6 +11,7 @@
 #include "state/Monitor.h"
 #include "ui/ButtonListener.h"
 #include "ui/EscapeKey.h"
+#include "ui/ShownWithPanels.h"
 
 namespace HubCanvas {
 
@@ -39,6 +40,16 @@ void Build(lf::GameObject& root) {
     HubParts::Dialogs(root, hub);
     HubParts::SettingsPanel(root);
     HubParts::LoadingAndDoors(root, hub);
+    // A dialog or the settings opened over the pause panel is read alone: the paused card
+    // steps aside while either is up.
+    auto& pausedCard = hub.pauseMenu->AddComponent<ShownWithPanels>();
+    pausedCard.target = hub.pauseMenu->transform().Find("Card")->gameObject();
+    pausedCard.panels = {hub.responseAlert,    hub.responseAlert222, hub.responseAlert333,
+                         hub.responseAlert444, hub.responseAlert555, hub.responseAlert666,
+                         hub.responseAlert777, hub.responseAlert888, hub.loadingBg};
+    if (lf::Transform* settings = root.transform().Find("settingsPanel"))
+        pausedCard.panels.push_back(settings->gameObject());
+    pausedCard.whilePanelsHidden = true;
     for (auto* button : root.GetComponentsInChildren<ButtonListener>(true))
         if (!button->heldTexture) PressedLook(*button);
 }

@@ -56,6 +56,9 @@ void Buttons(lf::GameObject& root, lf::GameObject& dialog,
     for (const DialogButton& b : buttons) {
         lf::GameObject& face = Button(dialog, std::string(b.label) + "Button", b.label, {x, -130},
                                       {width, 76}, b.colour);
+        // Three to a row leaves narrower faces: their captions keep a margin inside.
+        if (buttons.size() > 2)
+            face.transform().Find("Label")->gameObject().GetComponent<lf::UiText>()->fontSize = 25;
         ButtonResponder& responder = Numbered(face, b.number);
         if (b.number == 160)
             root.GetComponent<EscapeKey>()->backButtons.insert(

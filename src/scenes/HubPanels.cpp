@@ -10,6 +10,7 @@
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/Palette.h"
+#include "scenes/ShopPictures.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -168,6 +169,16 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
     caption.gameObject().AddComponent<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
+    // The cash counter reads as cash: a coin at its left, the figure beside it.
+    if (lf::Transform* cash = hud.transform().Find("text_cash")) {
+        lf::GameObject& coin = Element(cash->gameObject(), "Coin", {0, 0.5f}, {34, 0}, {38, 38});
+        auto& picture = coin.AddComponent<lf::UiRawImage>();
+        picture.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+        picture.raycastTarget = false;
+        auto& figure = *cash->Find("Text")->gameObject().GetComponent<lf::RectTransform>();
+        figure.anchoredPosition.x = 26;
+        figure.sizeDelta.x = 260 - 52 - 16;
+    }
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
     HealthBar(hud, {380, -50});
 
@@ -244,8 +255,10 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     result.headingLabel =
         Label(texts, "headingLabel", "", 44, {0, 150}, {740, 60}, Palette::uiText);
     result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
-    result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
+    // The summary's tab-aligned rows each keep to one line.
+    result.timeBest = Label(texts, "timeBest", "", 28, {0, -6}, {660, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
+    result.timeBest->horizontalWrap = false;
     result.descriptionLabel =
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }

@@ -45,7 +45,8 @@ float BoxDistance(glm::vec2 p, glm::vec2 centre, glm::vec2 half) {
 }
 
 Picture Star(float degrees, int points, float inner, glm::vec3 rgb, float size) {
-    constexpr int n = 128;
+    // Fine enough to stay smooth when the map pops the pointer in at six times its size.
+    constexpr int n = 320;
     auto img = Blank(n, n);
     float turn = glm::radians(degrees);
     for (int y = 0; y < n; ++y)

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/gui/UiText.h"
+#include "play/GamePlay.h"
+#include "state/Monitor.h"
+#include "state/StoredKeys.h"
+#include "support/GameFixture.h"
+#include "support/ScreenLayout.h"
+
+namespace {
+
+using namespace screen_layout;
+
+// The overlay canvas as the player reads it in a level: the HUD, the panels, the dialogs.
+class HubCanvasTest : public GameFixture {
+protected:
+    void SetUp() override {
+        settings().SetInt(StoredKeys::selectedGun, 1);
+        settings().SetInt(StoredKeys::gunStatus(1), 1);
+        settings().SetInt(StoredKeys::availableBullets(1), 300);
+        LaunchInto("Level_2");
+        engine().StepFrames(10);
+    }
+    bool Shown(const std::string& path) {
+        lf::GameObject* o = FindPath(engine(), path);
+        return o && o->activeInHierarchy();
+    }
+    int Lines(const std::string& path) {
+        return FindPath(engine(), path)->GetComponent<lf::UiText>()->block().lineCount();
+    }
+};
+
+// Settings or a dialog opened over the pause panel are read alone: the paused card's title
+// and buttons never show round or through them.
+TEST_F(HubCanvasTest, ThePausedCardStepsAsideForSettingsAndDialogs) {
+    Monitor::gameStatusFlag = false;
+    Monitor::gameStatus = 10;
+    engine().Step();
+    ASSERT_TRUE(Shown("pauseMenu/Card"));
+    FindPath(engine(), "settingsPanel")->SetActive(true);
+    engine().Step();
+    EXPECT_FALSE(Shown("pauseMenu/Card")) << "under the settings";
+    FindPath(engine(), "settingsPanel")->SetActive(false);
+    engine().Step();
+    EXPECT_TRUE(Shown("pauseMenu/Card")) << "back once the settings close";
+    Monitor::alertStatus = 8;
+    engine().StepFrames(2);
+    ASSERT_TRUE(Shown("dialogs/responseAlert444"));
+    EXPECT_FALSE(Shown("pauseMenu/Card")) << "under the low-ammo dialog";
+}
+
+// The HUD's cash figure has a coin beside it, clear of the figure.
+TEST_F(HubCanvasTest, TheHudCashCarriesACoin) {
+    Monitor::score = 123456;
+    engine().Step();
+    LayOut(engine());
+    ASSERT_TRUE(Shown("gameplayInterface/text_cash/Coin"));
+    glm::vec4 plate = RectOf(engine(), "gameplayInterface/text_cash");
+    glm::vec4 coin = RectOf(engine(), "gameplayInterface/text_cash/Coin");
+    glm::vec4 figure = TextBlockOf(engine(), "gameplayInterface/text_cash/Text");
+    EXPECT_TRUE(Within(coin, plate)) << Show(coin) << " in " << Show(plate);
+    EXPECT_TRUE(Within(figure, plate)) << Show(figure) << " in " << Show(plate);
+    EXPECT_FALSE(Overlap(coin, figure)) << Show(coin) << " over " << Show(figure);
+}
+
+// Level Clear's summary keeps each row (its label, the tab and the figure) on one line,
+// large figures included.
+TEST_F(HubCanvasTest, TheLevelClearSummaryKeepsEachRowOnOneLine) {
+    Monitor::finalLabel = GamePlay::FinalLabel(100, 99999, 99999, 9999999);
+    Monitor::gameStatus = 21;
+    engine().StepFrames(3);
+    LayOut(engine());
+    const std::string& text = Monitor::finalLabel;
+    EXPECT_EQ(Lines("resultDisplay/texts/timeBest"),
+              1 + std::count(text.begin(), text.end(), '\n'));
+    EXPECT_TRUE(Within(TextBlockOf(engine(), "resultDisplay/texts/timeBest"),
+                       RectOf(engine(), "gameWinMenu/Card")));
+}
+
+// A row of three dialog buttons leaves each caption a margin inside its face.
+TEST_F(HubCanvasTest, ThreeButtonDialogCaptionsKeepAMargin) {
+    Monitor::alertStatus = 16;
+    engine().StepFrames(2);
+    LayOut(engine());
+    for (const char* b : {"BACKButton", "NEW GAMEButton", "CONTINUEButton"}) {
+        const std::string face = std::string("responseAlert888/") + b;
+        glm::vec4 r = RectOf(engine(), face);
+        glm::vec4 caption = TextBlockOf(engine(), face + "/Label");
+        EXPECT_TRUE(Within(caption, {r.x + 16, r.y, r.z - 32, r.w}))
+            << b << ": " << Show(caption) << " in " << Show(r);
+        EXPECT_EQ(Lines(face + "/Label"), 1) << b;
+    }
+}
+
+}  // namespace
