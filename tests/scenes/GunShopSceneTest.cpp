@@ -27,13 +27,13 @@ protected:
     }
     GunSelection& Shop() { return *GunSelection::delegateObj.Get(); }
     bool Shown(const std::string& path) {
-        lf::GameObject* o = FindPath(engine(), path);
-        return o && o->activeInHierarchy();
+        lf::SceneObject* o = FindPath(engine(), path);
+        return o && o->activeInScene();
     }
     // Switched on, whether or not its tile is scrolled into view.
     bool On(const std::string& path) {
-        lf::GameObject* o = FindPath(engine(), path);
-        return o && o->activeSelf();
+        lf::SceneObject* o = FindPath(engine(), path);
+        return o && o->activeFlag();
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(GunShopSceneTest, AStrongGunsDamageBarStopsAtItsTrack) {
     for (int gun = 1; gun <= 7; ++gun) {
         Shop().ShowGunInfo(gun);
         engine().Step();
-        EXPECT_FLOAT_EQ(Shop().rectTransform_Damage->sizeDelta.x,
+        EXPECT_FLOAT_EQ(Shop().rectTransform_Damage->sizeOffset.x,
                         Shop().actualSize_Damage.x * Shop().damageFraction)
             << "the stat itself, gun " << gun;
         for (const char* bar : {"DAMAGE", "CLIP", "RELOAD", "FIRE RATE"}) {
@@ -89,7 +89,7 @@ TEST_F(GunShopSceneTest, TheLowAmmoBannerKeepsItsLineInItsBox) {
         }
         ASSERT_TRUE(seen) << w.name;
         LayOut(engine());
-        auto* text = FindPath(engine(), "indicator_BuyBullets/Text")->GetComponent<lf::UiText>();
+        auto* text = FindPath(engine(), "indicator_BuyBullets/Text")->Find<lf::UiText>();
         EXPECT_EQ(text->block().lineCount(), 1) << w.name;
         glm::vec4 block = TextBlockOf(engine(), "indicator_BuyBullets/Text");
         glm::vec4 box = RectOf(engine(), "indicator_BuyBullets");

@@ -25,11 +25,11 @@ protected:
         engine().StepFrames(10);
     }
     bool Shown(const std::string& path) {
-        lf::GameObject* o = FindPath(engine(), path);
-        return o && o->activeInHierarchy();
+        lf::SceneObject* o = FindPath(engine(), path);
+        return o && o->activeInScene();
     }
     int Lines(const std::string& path) {
-        return FindPath(engine(), path)->GetComponent<lf::UiText>()->block().lineCount();
+        return FindPath(engine(), path)->Find<lf::UiText>()->block().lineCount();
     }
 };
 
@@ -40,10 +40,10 @@ TEST_F(HubCanvasTest, ThePausedCardStepsAsideForSettingsAndDialogs) {
     Monitor::gameStatus = 10;
     engine().Step();
     ASSERT_TRUE(Shown("pauseMenu/Card"));
-    FindPath(engine(), "settingsPanel")->SetActive(true);
+    FindPath(engine(), "settingsPanel")->SetActiveFlag(true);
     engine().Step();
     EXPECT_FALSE(Shown("pauseMenu/Card")) << "under the settings";
-    FindPath(engine(), "settingsPanel")->SetActive(false);
+    FindPath(engine(), "settingsPanel")->SetActiveFlag(false);
     engine().Step();
     EXPECT_TRUE(Shown("pauseMenu/Card")) << "back once the settings close";
     Monitor::alertStatus = 8;

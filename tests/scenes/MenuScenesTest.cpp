@@ -20,8 +20,7 @@ TEST_F(MenuScenesTest, HelpLinesBreakOnlyBetweenPhrases) {
         LaunchInto("HelpScene");
         LayOut(engine());
         for (const char* step : {"AIMText", "FIREText", "SURVIVEText"}) {
-            auto* text = FindPath(engine(), std::string("HelpCanvas/") + step)
-                             ->GetComponent<lf::UiText>();
+            auto* text = FindPath(engine(), std::string("HelpCanvas/") + step)->Find<lf::UiText>();
             EXPECT_EQ(text->block().lineCount(),
                       1 + std::count(text->text.begin(), text->text.end(), '\n'))
                 << w.name << " " << step;

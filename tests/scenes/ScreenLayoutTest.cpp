@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "shop/GunSelection.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -62,16 +62,16 @@ glm::vec4 TurntableOnScreen(lf::Engine& engine) {
     lf::Camera* camera = lf::Camera::main(engine);
     glm::vec2 low(1e9f), high(-1e9f);
     for (const char* name : {"Plinth", "gunsParent"}) {
-        lf::GameObject* o = Find(engine, name);
+        lf::SceneObject* o = Find(engine, name);
         if (!o || !camera) continue;
-        for (auto* r : o->GetComponentsInChildren<lf::MeshRenderer>(false)) {
+        for (auto* r : o->FindAllInChildren<lf::MeshDrawer>(false)) {
             lf::Bounds b = r->bounds();
             for (int corner = 0; corner < 8; ++corner) {
                 glm::vec3 p = b.min();
                 if (corner & 1) p.x = b.max().x;
                 if (corner & 2) p.y = b.max().y;
                 if (corner & 4) p.z = b.max().z;
-                glm::vec2 s = glm::vec2(camera->WorldToScreenPoint(p));
+                glm::vec2 s = glm::vec2(camera->WorldToScreen(p));
                 low = glm::min(low, s);
                 high = glm::max(high, s);
             }
@@ -86,7 +86,7 @@ TEST_P(ScreenLayoutTest, ALockedGunsPriceTagLeavesTheGunInSight) {
     GunSelection::delegateObj->ShowGunInfo(3);
     engine().Step();
     LayOut(engine());
-    ASSERT_TRUE(FindPath(engine(), "ShopCanvas/image_lock")->activeInHierarchy());
+    ASSERT_TRUE(FindPath(engine(), "ShopCanvas/image_lock")->activeInScene());
     glm::vec4 tag = RectOf(engine(), "ShopCanvas/image_lock");
     glm::vec4 gun = TurntableOnScreen(engine());
     ASSERT_GT(gun.z, 0);

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/gui/UiText.h"
 #include "platform/render/UiDrawList.h"
@@ -30,25 +30,25 @@ inline const Window kWindows[] = {{"Desktop1280x720", 1280, 720},
                                   {"Wide1800x500", 1800, 500}};
 
 // The first object called `name` under `under` (depth first, hidden ones too).
-inline lf::GameObject* FindUnder(lf::Transform& under, std::string_view name) {
+inline lf::SceneObject* FindUnder(lf::Transform& under, std::string_view name) {
     for (lf::Transform* child : under.children()) {
-        if (child->gameObject().name == name) return &child->gameObject();
-        if (lf::GameObject* found = FindUnder(*child, name)) return found;
+        if (child->object().name == name) return &child->object();
+        if (lf::SceneObject* found = FindUnder(*child, name)) return found;
     }
     return nullptr;
 }
 // The first object called `name` in the whole scene, hidden ones too.
-inline lf::GameObject* Find(lf::Engine& engine, std::string_view name) {
-    for (lf::GameObject* root : engine.RootObjects()) {
+inline lf::SceneObject* Find(lf::Engine& engine, std::string_view name) {
+    for (lf::SceneObject* root : engine.RootObjects()) {
         if (root->name == name) return root;
-        if (lf::GameObject* found = FindUnder(root->transform(), name)) return found;
+        if (lf::SceneObject* found = FindUnder(root->transform(), name)) return found;
     }
     return nullptr;
 }
 // `path` is "a/b/c": each name searched under the one before it.
-inline lf::GameObject* FindPath(lf::Engine& engine, std::string_view path) {
+inline lf::SceneObject* FindPath(lf::Engine& engine, std::string_view path) {
     std::size_t slash = path.find('/');
-    lf::GameObject* at = Find(engine, path.substr(0, slash));
+    lf::SceneObject* at = Find(engine, path.substr(0, slash));
     while (at && slash != std::string_view::npos) {
         path = path.substr(slash + 1);
         slash = path.find('/');
@@ -58,9 +58,9 @@ inline lf::GameObject* FindPath(lf::Engine& engine, std::string_view path) {
 }
 
 inline glm::vec4 RectOf(lf::Engine& engine, std::string_view path) {
-    lf::GameObject* o = FindPath(engine, path);
-    if (!o || !o->GetComponent<lf::RectTransform>()) return glm::vec4(-1e6f);
-    return o->GetComponent<lf::RectTransform>()->ScreenRect();
+    lf::SceneObject* o = FindPath(engine, path);
+    if (!o || !o->Find<lf::LayoutRect>()) return glm::vec4(-1e6f);
+    return o->Find<lf::LayoutRect>()->ScreenRect();
 }
 
 // Lays the UI out as a drawn frame does, so texts know the size of their rendered block.
@@ -71,10 +71,10 @@ inline void LayOut(lf::Engine& engine) {
 
 // The rendered block of a text, placed in its rect as it is drawn (after LayOut).
 inline glm::vec4 TextBlockOf(lf::Engine& engine, std::string_view path) {
-    lf::GameObject* o = FindPath(engine, path);
-    auto* text = o ? o->GetComponent<lf::UiText>() : nullptr;
+    lf::SceneObject* o = FindPath(engine, path);
+    auto* text = o ? o->Find<lf::UiText>() : nullptr;
     if (!text) return glm::vec4(-1e6f);
-    glm::vec4 r = o->GetComponent<lf::RectTransform>()->ScreenRect();
+    glm::vec4 r = o->Find<lf::LayoutRect>()->ScreenRect();
     glm::vec2 size = text->block().size();
     float share = lf::AlignmentShare(lf::HorizontalOf(text->alignment));
     float up = 1 - 0.5f * static_cast<float>(lf::VerticalOf(text->alignment));
