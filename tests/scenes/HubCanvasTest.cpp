@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gui/UiSystem.h"
 #include "platform/gui/UiText.h"
 #include "play/GamePlay.h"
+#include "play/MoveScore.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -92,6 +94,50 @@ TEST_F(HubCanvasTest, ThreeButtonDialogCaptionsKeepAMargin) {
         EXPECT_TRUE(Within(caption, {r.x + 16, r.y, r.z - 32, r.w}))
             << b << ": " << Show(caption) << " in " << Show(r);
         EXPECT_EQ(Lines(face + "/Label"), 1) << b;
+    }
+}
+
+// Reward labels rise over the road and fade before they reach the counters along the top,
+// and a dialog opened meanwhile is drawn over them, never under.
+TEST_F(HubCanvasTest, RewardLabelsStayClearOfTheCountersAndUnderDialogs) {
+    const char* counters[] = {"gameplayInterface/PauseButton", "gameplayInterface/text_cash",
+                              "gameplayInterface/text_enemiesKilled",
+                              "gameplayInterface/HealthBar"};
+    int checked = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame % 4 == 0 && frame < 160) GamePlay::delegateObj->ScoreLabel(25, {});
+        engine().Step();
+        LayOut(engine());
+        for (MoveScore* label : engine().FindEvery<MoveScore>()) {
+            auto* text = label->transform().GetChild(0)->object().Find<lf::UiText>();
+            if (!text || text->color.a <= 0) continue;
+            glm::vec4 r = text->Find<lf::LayoutRect>()->ScreenRect();
+            glm::vec2 size = text->block().size();
+            glm::vec4 drawn{r.x + (r.z - size.x) / 2, r.y + (r.w - size.y) / 2, size};
+            ++checked;
+            for (const char* c : counters)
+                ASSERT_FALSE(Overlap(drawn, RectOf(engine(), c)))
+                    << "frame " << frame << ": a label at " << Show(drawn) << " over " << c;
+        }
+    }
+    EXPECT_GT(checked, 100);
+
+    GamePlay::delegateObj->ScoreLabel(25, {});
+    Monitor::alertStatus = 8;
+    engine().StepFrames(2);
+    const auto& drawn = engine().Get<lf::UiSystem>().Gather();
+    auto order = [&](const lf::Component* graphic) {
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            if (drawn[i].graphic == graphic) return static_cast<int>(i);
+        return -1;
+    };
+    int title = order(FindPath(engine(), "responseAlert444/Title")->Find<lf::UiText>());
+    ASSERT_GE(title, 0);
+    for (MoveScore* label : engine().FindEvery<MoveScore>()) {
+        int at = order(label->transform().GetChild(0)->object().Find<lf::UiText>());
+        if (at >= 0) {
+            EXPECT_LT(at, title) << "a reward label drawn over the dialog";
+        }
     }
 }
 
