@@ -56,9 +56,6 @@ void Buttons(lf::SceneObject& root, lf::SceneObject& dialog,
     for (const DialogButton& b : buttons) {
         lf::SceneObject& face = Button(dialog, std::string(b.label) + "Button", b.label, {x, -130},
                                        {width, 76}, b.colour);
-        // Three to a row leaves narrower faces: their captions keep a margin inside.
-        if (buttons.size() > 2)
-            face.transform().Find("Label")->object().Find<lf::UiText>()->fontSize = 25;
         ButtonResponder& responder = Numbered(face, b.number);
         if (b.number == 160)
             root.Find<EscapeKey>()->backButtons.insert(root.Find<EscapeKey>()->backButtons.begin(),

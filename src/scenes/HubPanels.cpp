@@ -24,6 +24,7 @@
 #include "ui/widgets/CaptionFollowsFace.h"
 #include "ui/widgets/SceneGroup.h"
 #include "ui/widgets/ShownWithPanels.h"
+#include "ui/widgets/TabbedRows.h"
 #include "weapons/FireBullets.h"
 
 namespace HubParts {
@@ -255,10 +256,17 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     result.headingLabel =
         Label(texts, "headingLabel", "", 44, {0, 150}, {740, 60}, Palette::uiText);
     result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
-    // The summary's tab-aligned rows each keep to one line.
-    result.timeBest = Label(texts, "timeBest", "", 28, {0, -6}, {660, 170}, Palette::uiText,
+    result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
-    result.timeBest->horizontalWrap = false;
+    // The summary drawn as a table: names on the left, figures lined up on the right.
+    auto& rows = texts.Add<TabbedRows>();
+    rows.source = *result.timeBest;
+    rows.labels = Label(texts, "summaryLabels", "", 28, {-120, -6}, {320, 170}, Palette::uiSoftText,
+                        lf::TextAnchor::MiddleLeft);
+    rows.values = Label(texts, "summaryValues", "", 28, {160, -6}, {240, 170}, Palette::uiText,
+                        lf::TextAnchor::MiddleRight);
+    rows.labels->horizontalWrap = false;
+    rows.values->horizontalWrap = false;
     result.descriptionLabel =
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }

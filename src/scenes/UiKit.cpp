@@ -166,7 +166,12 @@ lf::SceneObject& Button(lf::SceneObject& parent, const std::string& name, const 
     lf::SceneObject& b = Element(parent, name, anchor, at, size);
     b.Add<lf::UiRawImage>().texture = ButtonFace(colour, false, size);
     int font = static_cast<int>(std::min(size.y * 0.42f, 40.0f));
-    Label(b, "Label", label, font, {0, 0}, size, Palette::uiText);
+    // A long caption on a narrow face gets a smaller font, never the face's whole width:
+    // it keeps a margin each side, on one line.
+    lf::UiText& caption =
+        Label(b, "Label", label, font, {0, 0}, {size.x - 32, size.y * 0.62f}, Palette::uiText);
+    caption.bestFit = true;
+    caption.bestFitMinSize = 12;
     return b;
 }
 

@@ -68,27 +68,40 @@ TEST_F(HubCanvasTest, TheHudCashCarriesACoin) {
     EXPECT_FALSE(Overlap(coin, figure)) << Show(coin) << " over " << Show(figure);
 }
 
-// Level Clear's summary keeps each row (its label, the tab and the figure) on one line,
-// large figures included.
-TEST_F(HubCanvasTest, TheLevelClearSummaryKeepsEachRowOnOneLine) {
+// Level Clear's summary reads as a table: one row per line, the names in one column and
+// the figures lined up in another, large figures included.
+TEST_F(HubCanvasTest, TheLevelClearSummaryIsATableOfOneLineRows) {
     Monitor::finalLabel = GamePlay::FinalLabel(100, 99999, 99999, 9999999);
     Monitor::gameStatus = 21;
     engine().StepFrames(3);
     LayOut(engine());
     const std::string& text = Monitor::finalLabel;
-    EXPECT_EQ(Lines("resultDisplay/texts/timeBest"),
-              1 + std::count(text.begin(), text.end(), '\n'));
-    EXPECT_TRUE(Within(TextBlockOf(engine(), "resultDisplay/texts/timeBest"),
-                       RectOf(engine(), "gameWinMenu/Card")));
+    const int rows = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    auto* values = FindPath(engine(), "resultDisplay/texts/summaryValues")->Find<lf::UiText>();
+    EXPECT_EQ(values->text, "100\n99999\n99999\n9999999");
+    EXPECT_EQ(Lines("resultDisplay/texts/summaryLabels"), rows);
+    EXPECT_EQ(Lines("resultDisplay/texts/summaryValues"), rows);
+    glm::vec4 names = TextBlockOf(engine(), "resultDisplay/texts/summaryLabels");
+    glm::vec4 figures = TextBlockOf(engine(), "resultDisplay/texts/summaryValues");
+    glm::vec4 card = RectOf(engine(), "gameWinMenu/Card");
+    EXPECT_TRUE(Within(names, card)) << Show(names) << " in " << Show(card);
+    EXPECT_TRUE(Within(figures, card)) << Show(figures) << " in " << Show(card);
+    EXPECT_FALSE(Overlap(names, figures)) << Show(names) << " over " << Show(figures);
+    EXPECT_FALSE(FindPath(engine(), "resultDisplay/texts/timeBest")->Find<lf::UiText>()->enabled())
+        << "the tab-spaced text itself is not drawn";
 }
 
-// A row of three dialog buttons leaves each caption a margin inside its face.
-TEST_F(HubCanvasTest, ThreeButtonDialogCaptionsKeepAMargin) {
-    Monitor::alertStatus = 16;
-    engine().StepFrames(2);
-    LayOut(engine());
-    for (const char* b : {"BACKButton", "NEW GAMEButton", "CONTINUEButton"}) {
-        const std::string face = std::string("responseAlert888/") + b;
+// Dialog buttons, two or three to a row, leave each caption a margin inside its face.
+TEST_F(HubCanvasTest, DialogButtonCaptionsKeepAMargin) {
+    for (auto [alert, b] : {std::pair{16, "responseAlert888/BACKButton"},
+                            std::pair{16, "responseAlert888/NEW GAMEButton"},
+                            std::pair{16, "responseAlert888/CONTINUEButton"},
+                            std::pair{8, "responseAlert444/GUN SHOPButton"},
+                            std::pair{8, "responseAlert444/BUY BULLETSButton"}}) {
+        Monitor::alertStatus = alert;
+        engine().StepFrames(2);
+        LayOut(engine());
+        const std::string face = b;
         glm::vec4 r = RectOf(engine(), face);
         glm::vec4 caption = TextBlockOf(engine(), face + "/Label");
         EXPECT_TRUE(Within(caption, {r.x + 16, r.y, r.z - 32, r.w}))
