@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "presentation/WidthInView.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
@@ -95,6 +96,7 @@ void Showroom(lf::Engine& engine, GunSelection& shop) {
     cam.transform().SetPosition({0.3f, 2.9f, -7.2f});
     cam.transform().LookAt({0.3f, 0.9f, 0});
     cam.Add<lf::Camera>().fieldOfView = 42;
+    cam.Add<WidthInView>().framedFieldOfView = 42;
 }
 
 void TopBar(lf::SceneObject& canvas, GunSelection& shop) {

@@ -94,6 +94,20 @@ TEST_P(ScreenLayoutTest, ALockedGunsPriceTagLeavesTheGunInSight) {
     EXPECT_FALSE(Overlap(tag, gun)) << "tag " << Show(tag) << " over the gun " << Show(gun);
 }
 
+// The gun on its stand shows whole between the gun list and the info panel, tall windows
+// included.
+TEST_P(ScreenLayoutTest, TheGunOnItsStandShowsBetweenTheListAndThePanel) {
+    Open("GunSelection");
+    glm::vec4 gun = TurntableOnScreen(engine());
+    ASSERT_GT(gun.z, 0);
+    EXPECT_TRUE(Inside(gun, engine())) << Show(gun);
+    for (const char* panel :
+         {"ShopCanvas/scrolRect", "ShopCanvas/scrollBar", "ShopCanvas/InfoPanel"})
+        EXPECT_FALSE(Overlap(gun, RectOf(engine(), panel)))
+            << "the gun " << Show(gun) << " under " << panel << " "
+            << Show(RectOf(engine(), panel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenLayoutTest, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<Window>& info) {
                              return std::string(info.param.name);
