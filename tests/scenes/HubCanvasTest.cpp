@@ -91,6 +91,15 @@ TEST_F(HubCanvasTest, TheLevelClearSummaryIsATableOfOneLineRows) {
         << "the tab-spaced text itself is not drawn";
 }
 
+// A dialog's one-sentence body keeps to one line instead of leaving its last word alone.
+TEST_F(HubCanvasTest, TheLeaveDialogsSentenceKeepsToOneLine) {
+    Monitor::alertStatus = 10;
+    engine().StepFrames(2);
+    LayOut(engine());
+    ASSERT_TRUE(Shown("dialogs/responseAlert555"));
+    EXPECT_EQ(Lines("responseAlert555/Description"), 1);
+}
+
 // Dialog buttons, two or three to a row, leave each caption a margin inside its face.
 TEST_F(HubCanvasTest, DialogButtonCaptionsKeepAMargin) {
     for (auto [alert, b] : {std::pair{16, "responseAlert888/BACKButton"},
