@@ -19,7 +19,8 @@ Rgb At(const lf::Image& image, int x, int yFromTop) {
 }
 
 // The top-left corner of the main menu, above its title band, where the sky shows.
-// `script` is an input script run first; the menu is on screen by `frames`.
+// `script` is an input script run first; by `frames` the menu is on screen and its opening
+// fade from black is over.
 std::optional<Rgb> MenuSky(const std::string& scene, const std::string& script, int frames) {
     lf::test::ScratchDir dir;
     std::string input;
@@ -45,14 +46,14 @@ std::optional<Rgb> MenuSky(const std::string& scene, const std::string& script, 
 // The gun shop's dark showroom is the shop's own: back on the main menu the sky is blue,
 // the same as on a menu that never saw the shop.
 TEST(SceneLookTest, TheMenuSkyStaysBlueAfterTheGunShop) {
-    auto fresh = MenuSky("FirstScene", "", 60);
+    auto fresh = MenuSky("FirstScene", "", 200);
     if (!fresh) GTEST_SKIP() << "no OpenGL here";
     EXPECT_GT(fresh->b, fresh->r + 40) << "a fresh menu's sky";
     // MENU on the gun shop's bottom bar (1280x720, origin bottom-left).
     auto after = MenuSky("GunSelection",
                          R"({"frames": [{"frame": 30, "touches": [{"id": 0, "x": 390, "y": 44}]},
                                         {"frame": 33}]})",
-                         150);
+                         300);
     ASSERT_TRUE(after);
     EXPECT_GT(after->b, after->r + 40)
         << "sky after the shop: " << after->r << "," << after->g << "," << after->b;
