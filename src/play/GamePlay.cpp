@@ -429,8 +429,13 @@ void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
         waveScore += scoreToAdd;
         return;
     }
+    // On the HUD, so a label is drawn with it: under the panels and dialogs, and put away
+    // with the HUD while they are up.
     Monitor* hub = Monitor::delegateObject.Get();
-    lf::SceneObject& popUp = engine().Spawn(scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    lf::Transform* parent = nullptr;
+    if (hub)
+        parent = hub->gameplayInterface ? &hub->gameplayInterface->transform() : &hub->transform();
+    lf::SceneObject& popUp = engine().Spawn(scoreLablePrefab, parent);
     LauchOnScreen(popUp, scoreToAdd, scoreString);
     popUpList.push_back(popUp);
 }

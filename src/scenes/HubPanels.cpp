@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/Palette.h"
+#include "content/ShopPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets/CaptionFollowsFace.h"
 #include "ui/widgets/SceneGroup.h"
 #include "ui/widgets/ShownWithPanels.h"
+#include "ui/widgets/TabbedRows.h"
 #include "weapons/FireBullets.h"
 
 namespace HubParts {
@@ -176,6 +178,16 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     caption.object().Add<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
+    // The cash counter reads as cash: a coin at its left, the figure beside it.
+    if (lf::Transform* cash = hud.transform().Find("text_cash")) {
+        lf::SceneObject& coin = Element(cash->object(), "Coin", {0, 0.5f}, {34, 0}, {38, 38});
+        auto& picture = coin.Add<lf::UiRawImage>();
+        picture.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+        picture.catchesTouches = false;
+        auto& figure = *cash->Find("Text")->object().Find<lf::LayoutRect>();
+        figure.anchorOffset.x = 26;
+        figure.sizeOffset.x = 260 - 52 - 16;
+    }
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
     HealthBar(hud, {380, -50});
 
@@ -254,6 +266,15 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
     result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
+    // The summary drawn as a table: names on the left, figures lined up on the right.
+    auto& rows = texts.Add<TabbedRows>();
+    rows.source = *result.timeBest;
+    rows.labels = Label(texts, "summaryLabels", "", 28, {-120, -6}, {320, 170}, Palette::uiSoftText,
+                        lf::TextAnchor::MiddleLeft);
+    rows.values = Label(texts, "summaryValues", "", 28, {160, -6}, {240, 170}, Palette::uiText,
+                        lf::TextAnchor::MiddleRight);
+    rows.labels->horizontalWrap = false;
+    rows.values->horizontalWrap = false;
     result.descriptionLabel =
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }

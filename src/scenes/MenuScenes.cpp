@@ -50,7 +50,7 @@ lf::SceneObject& RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lo
 
 lf::SceneObject& PageCanvas(lf::Engine& engine, const char* name) {
     lf::SceneObject& canvas = engine.CreateObject(name);
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
     return canvas;
 }
@@ -65,8 +65,9 @@ void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char
     raw.catchesTouches = false;
     UiKit::Label(card, std::string(heading) + "Heading", heading, 32, {x, -88}, {340, 44},
                  Palette::uiTitle);
-    UiKit::Label(card, std::string(heading) + "Text", body, 24, {x, -148}, {340, 80},
-                 Palette::uiText);
+    UiKit::Label(card, std::string(heading) + "Text", body, 22, {x, -148}, {360, 80},
+                 Palette::uiText)
+        .horizontalWrap = false;
 }
 
 // The objects every menu scene brings and that stay across loads (each one keeps a single
@@ -95,12 +96,13 @@ void BuildHelpScene(lf::Engine& engine) {
     lf::SceneObject& canvas = PageCanvas(engine, "HelpCanvas");
     UiKit::Dim(canvas, "Dim");
     lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    // Each line is a phrase of its own and fits its column whole.
     HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
-             "Drag a finger, or the mouse,\nto turn the gun.");
+             "Drag a finger or the mouse\nto turn the gun.");
     HelpStep(card, 0, ControlPictures::HoldToFire(), "FIRE",
              "Hold the red button\nto keep shooting.");
     HelpStep(card, 380, ControlPictures::SurviveTheWave(), "SURVIVE",
-             "Wreck every car of the wave\nbefore they wreck you.");
+             "Wreck every car of the wave\nbefore it wrecks you.");
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
     canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 3));
