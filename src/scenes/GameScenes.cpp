@@ -9,9 +9,10 @@
 #include "scenes/MenuScenes.h"
 
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
-    scenes.Register("FirstScene", BuildMainMenuScene);
+    PromoConfig promo = content.promo;
+    scenes.Register("FirstScene", [promo](lf::Engine& e) { BuildMainMenuScene(e, promo); });
     scenes.Register("HelpScene", BuildHelpScene);
-    scenes.Register("Menu", BuildMenuScene);
+    scenes.Register("Menu", [promo](lf::Engine& e) { BuildMenuScene(e, promo); });
     scenes.Register("Shop", BuildCashShopScene);
     GunTable guns = content.guns;
     scenes.Register("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });

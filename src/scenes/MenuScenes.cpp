@@ -12,6 +12,7 @@
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/Palette.h"
+#include "scenes/PromoTemplates.h"
 #include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundPlayers.h"
@@ -78,9 +79,10 @@ void KeptObjects(lf::Engine& engine) {
 
 }  // namespace
 
-void BuildMainMenuScene(lf::Engine& engine) {
+void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     KeptObjects(engine);
     RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
+    PromoTemplates::InSceneDisplay(PageCanvas(engine, "PromoDisplayCanvas"), promo);
 }
 
 void BuildHelpScene(lf::Engine& engine) {
@@ -133,7 +135,7 @@ void BuildCashShopScene(lf::Engine& engine) {
     canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
 }
 
-void BuildMenuScene(lf::Engine& engine) {
+void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     // The old name of the main menu: the same screen.
-    BuildMainMenuScene(engine);
+    BuildMainMenuScene(engine, promo);
 }

@@ -7,6 +7,7 @@
 #include "play/PlayerHealth.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
+#include "promo/PromoStatics.h"
 #include "state/Monitor.h"
 #include "ui/ButtonListener.h"
 #include "ui/ButtonListenerCS.h"
@@ -34,6 +35,7 @@ void ResetAll() {
     MusicPlayingScript::ResetStatics();
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
+    PromoStatics::ResetAll();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -44,6 +46,7 @@ nlohmann::ordered_json DumpAll() {
     all["level"] = GamePlay::DumpLevel();
     all["JCBridge"] = JCBridge::DumpStatics();
     all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
+    all["promo"] = PromoStatics::Dump();
     return all;
 }
 
