@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     promo.Mount(server);
+    // One line per request, for the maker watching a test run.
+    server.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        std::printf("%d %s\n", res.status, req.target.c_str());
+        std::fflush(stdout);
+    });
     running = &server;
     std::signal(SIGINT, Stop);
     std::signal(SIGTERM, Stop);

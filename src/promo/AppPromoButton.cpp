@@ -205,6 +205,7 @@ void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex
                  isGifReady = true;
                  if (portraitButton) portraitButton->SetActive(isPortrait);
                  if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
+                 gifPortrait_ = isPortrait;
                  lf::Ref<lf::UiRawImage>& target = isPortrait ? RimagePortrait : RimageLandScape;
                  if (isPortrait && RimagePortrait)
                      PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
@@ -236,6 +237,7 @@ void AppPromoButton::ShowStill(const std::shared_ptr<const lf::Image>& picture) 
     if (RimagePortrait) RimagePortrait->texture = picture;
     if (RimageLandScape) RimageLandScape->texture = picture;
     PromoPlace(gameObject(), {0, 0});
+    ShowLayout(isPortrait);
     if (isPortrait) {
         if (RimagePortrait) PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
         if (portraitButton) portraitButton->SetActive(true);
@@ -251,7 +253,16 @@ void AppPromoButton::ShowStill(const std::shared_ptr<const lf::Image>& picture) 
     PromoSize(gameObject(), {p.x, p.y - p.y / 3});
 }
 
+void AppPromoButton::ShowLayout(bool portrait) {
+    const glm::vec4 shown{1, 1, 1, 1}, clear{1, 1, 1, 0};
+    if (RimagePortrait) RimagePortrait->color = portrait ? shown : clear;
+    if (RimagePortraitBackground) RimagePortraitBackground->color = portrait ? shown : clear;
+    if (RimageLandScape) RimageLandScape->color = portrait ? clear : shown;
+    if (RimageLandScapeBackground) RimageLandScapeBackground->color = portrait ? clear : shown;
+}
+
 void AppPromoButton::GifReady() {
+    ShowLayout(gifPortrait_);
     adReadyEvent.Raise(adNumber);
     Relight();
 }

@@ -84,12 +84,16 @@ private:
     glm::vec2 ParentSize() const;
     void ShowStill(const std::shared_ptr<const lf::Image>& picture);
     void Relight();  // deactivate, then reactivate, the parent frame
+    // Shows the picture and backdrop of one layout; the other two stay clear, since an
+    // empty picture would otherwise draw as a plain white block.
+    void ShowLayout(bool portrait);
     lf::GifPlayer* PlayerOf(const lf::Ref<lf::UiRawImage>& picture) const;
 
     std::vector<lf::HttpRequest> requests_;
     lf::PictureRequest decoding_;
     lf::Event<>::Token portraitReady_ = 0, landscapeReady_ = 0;
     bool subscribedPortrait_ = false, subscribedLandscape_ = false;
+    bool gifPortrait_ = false;
 };
 
 // Sets a UI object's size or place in its parent, the promotion layouts' two moves.

@@ -26,6 +26,7 @@ lf::UiRawImage& Picture(lf::GameObject& parent, const std::string& name) {
     lf::GameObject& o = UiKit::Element(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
     auto& raw = o.AddComponent<lf::UiRawImage>();
     raw.raycastTarget = false;
+    raw.color = {1, 1, 1, 0};  // clear until the button puts a picture in place
     return raw;
 }
 
@@ -53,7 +54,6 @@ lf::GameObject& Frame(lf::GameObject& canvas, int index, const PromoConfig& conf
     landscapeBack.texture = backdrop;
     lf::UiRawImage& portraitBack = Picture(buttonObject, "PortraitBackdrop");
     portraitBack.texture = backdrop;
-    portraitBack.gameObject().SetActive(false);
     lf::UiRawImage& portrait = Picture(buttonObject, "PortraitPicture");
     portrait.gameObject().AddComponent<lf::GifPlayer>();
     portrait.gameObject().AddComponent<PortraitRawImage>();
@@ -95,7 +95,7 @@ lf::Prefab Canvas(const PromoConfig& config) {
 void InSceneDisplay(lf::GameObject& sceneRoot, const PromoConfig& config) {
     lf::GameObject& canvas = sceneRoot;
     lf::GameObject& rect =
-        UiKit::Element(canvas, "AppPromoTransform", {0, 0}, {150, 112}, kFrameSize);
+        UiKit::Element(canvas, "AppPromoTransform", {0, 0}, {150, 200}, kFrameSize);
     auto& display = rect.AddComponent<AppPromoTransform>();
     display.appPromoCanvasTemplate = Canvas(config);
     display.isAndroid = config.android;
