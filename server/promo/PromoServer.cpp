@@ -110,7 +110,7 @@ void PromoServer::Mount(httplib::Server& server) {
         const std::string name = req.matches[1];
         std::ifstream file;
         if (IsPictureName(name)) file.open(pictures_ / name, std::ios::binary);
-        if (!file) {
+        if (!file.is_open()) {
             res.status = 404;
             res.set_content("no such picture", "text/plain");
             return;
