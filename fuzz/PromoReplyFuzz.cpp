@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string wire = PromoWire::ToWireId(id);
         if (wire.find('.') != std::string::npos) __builtin_trap();
         // Without underscores of its own an identifier comes back from the wire unchanged.
-        if (id.find('_') == std::string::npos && PromoWire::FromWireId(wire) != id) __builtin_trap();
+        if (id.find('_') == std::string::npos && PromoWire::FromWireId(wire) != id)
+            __builtin_trap();
     }
     const std::string clean = PromoWire::Without(body, "\"");
     if (clean.find('"') != std::string::npos) __builtin_trap();

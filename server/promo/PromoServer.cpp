@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 // A picture's file name: letters, digits, '-' and '_', then ".gif" or ".png"; nothing that
 // could name another folder.
@@ -31,9 +33,12 @@ PromoServer::PromoServer(PromoStore& store, std::filesystem::path pictures, std:
 void PromoServer::AddSampleData(PromoStore& store) {
     if (store.FindApp("com_DOT_lanefire_DOT_game")) return;
     store.AddApp({"com_DOT_lanefire_DOT_game", "lanefire-racing", true, "", "Landscape"});
-    store.AddApp({"com_DOT_lanefire_DOT_roadrunner", "lanefire-racing", true, "roadrunner.gif", "Landscape"});
-    store.AddApp({"com_DOT_lanefire_DOT_skyhopper", "lanefire-racing", true, "skyhopper.gif", "Landscape"});
-    store.AddApp({"com_DOT_lanefire_DOT_reefdiver", "lanefire-racing", true, "reefdiver.gif", "Landscape"});
+    store.AddApp({"com_DOT_lanefire_DOT_roadrunner", "lanefire-racing", true, "roadrunner.gif",
+                  "Landscape"});
+    store.AddApp(
+        {"com_DOT_lanefire_DOT_skyhopper", "lanefire-racing", true, "skyhopper.gif", "Landscape"});
+    store.AddApp(
+        {"com_DOT_lanefire_DOT_reefdiver", "lanefire-racing", true, "reefdiver.gif", "Landscape"});
 }
 
 std::string PromoServer::Answer(const std::string& request, const std::string& app,

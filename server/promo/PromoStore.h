@@ -13,10 +13,10 @@
 class PromoStore {
 public:
     struct App {
-        std::string id;        // wire form
+        std::string id;  // wire form
         std::string category;
-        bool enabled = true;   // promotes the others in its own frames
-        std::string picture;   // file name under the pictures folder
+        bool enabled = true;  // promotes the others in its own frames
+        std::string picture;  // file name under the pictures folder
         std::string orientation = "Landscape";
     };
     struct Counts {

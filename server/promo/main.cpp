@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (sample) PromoServer::AddSampleData(*store);
-    const std::string base = "http://" + (host.find(':') != std::string::npos ? "[" + host + "]" : host) +
-                             ":" + std::to_string(port);
+    const std::string base = "http://" +
+                             (host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
+                             std::to_string(port);
     PromoServer promo(*store, pictures, base);
     httplib::Server server;
     server.set_payload_max_length(4096);

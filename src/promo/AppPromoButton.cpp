@@ -98,93 +98,99 @@ void AppPromoButton::OnDestroy() {
 }
 
 void AppPromoButton::RegisterDeviceID_AppID() {
-    Send(Address("registerappiddeviceid?AppID=" + lf::PercentEncode(AppID) +
-                 "&DeviceID=" + lf::PercentEncode(DeviceID_withouchSpecialChars)),
-         [this](const lf::HttpReply& reply) {
-             if (reply.ok) GetIsAdEnabled(adNumber);
-         },
-         TextReply());
+    Send(
+        Address("registerappiddeviceid?AppID=" + lf::PercentEncode(AppID) +
+                "&DeviceID=" + lf::PercentEncode(DeviceID_withouchSpecialChars)),
+        [this](const lf::HttpReply& reply) {
+            if (reply.ok) GetIsAdEnabled(adNumber);
+        },
+        TextReply());
 }
 
 void AppPromoButton::GetIsAdEnabled(int index) {
     const std::string address =
         Address("getisadenabledfromappid?AppID=" + lf::PercentEncode(AppID));
-    Send(address,
-         [this, address, index](const lf::HttpReply& reply) {
-             Log(address);
-             if (!reply.ok) return;
-             Log(PromoWire::Without(reply.body, "\""));
-             if (reply.body == "1") {
-                 GetCategoryIDFromAppID(AppID, index);
-                 isAdEnabled = true;
-             } else {
-                 isAdEnabled = false;
-                 if (portraitButton) portraitButton->SetActive(false);
-                 if (LandScapeButton) LandScapeButton->SetActive(false);
-             }
-         },
-         TextReply());
+    Send(
+        address,
+        [this, address, index](const lf::HttpReply& reply) {
+            Log(address);
+            if (!reply.ok) return;
+            Log(PromoWire::Without(reply.body, "\""));
+            if (reply.body == "1") {
+                GetCategoryIDFromAppID(AppID, index);
+                isAdEnabled = true;
+            } else {
+                isAdEnabled = false;
+                if (portraitButton) portraitButton->SetActive(false);
+                if (LandScapeButton) LandScapeButton->SetActive(false);
+            }
+        },
+        TextReply());
 }
 
 void AppPromoButton::GetCategoryIDFromAppID(const std::string& APPID, int /*index*/) {
-    Send(Address("getcategoryidfromourappid?AppID=" + lf::PercentEncode(APPID)),
-         [this](const lf::HttpReply& reply) {
-             if (!reply.ok) return;
-             const std::string category = PromoWire::Without(reply.body, "\"");
-             Log(category);
-             GetAllAppIDsFromDeviceID(category);
-         },
-         TextReply());
+    Send(
+        Address("getcategoryidfromourappid?AppID=" + lf::PercentEncode(APPID)),
+        [this](const lf::HttpReply& reply) {
+            if (!reply.ok) return;
+            const std::string category = PromoWire::Without(reply.body, "\"");
+            Log(category);
+            GetAllAppIDsFromDeviceID(category);
+        },
+        TextReply());
 }
 
 void AppPromoButton::GetAllAppIDsFromDeviceID(const std::string& CategoryID) {
-    Send(Address("getallappidsfromdeviceid?DeviceID=" +
-                 lf::PercentEncode(DeviceID_withouchSpecialChars) +
-                 "&CategoryID=" + lf::PercentEncode(CategoryID)),
-         [this](const lf::HttpReply& reply) {
-             lf::Settings& settings = engine().Get<lf::Settings>();
-             if (!reply.ok) {
-                 resultString = settings.GetString(
-                     savedURLPlayerPref, BaseUrlForApp + PromoWire::FromWireId(defaultAppID));
-                 resultString = PromoWire::Without(resultString, "\"[");
-                 return;
-             }
-             if (splittedAppIDsArray.empty()) {
-                 splittedAppIDsArray = PromoWire::ParseIdList(reply.body);
-                 for (const std::string& id : splittedAppIDsArray) Log(id);
-             }
-             const int n = static_cast<int>(splittedAppIDsArray.size());
-             if (n < 1) return;
-             // The upper bound is exclusive: the last entry is drawn only when it is alone.
-             const int index = n == 1 ? 0 : engine().random().Range(0, n - 1);
-             ClickedAppID = splittedAppIDsArray[static_cast<std::size_t>(index)];
-             if (n > 1) splittedAppIDsArray.erase(splittedAppIDsArray.begin() + index);
-             GetImageURL(PromoWire::ToWireId(ClickedAppID), adNumber);
-             GetOrientation(PromoWire::ToWireId(ClickedAppID), adNumber);
-             resultString = BaseUrlForApp + PromoWire::FromWireId(ClickedAppID);
-             settings.SetString(savedURLPlayerPref, resultString);
-         },
-         TextReply());
+    Send(
+        Address("getallappidsfromdeviceid?DeviceID=" +
+                lf::PercentEncode(DeviceID_withouchSpecialChars) +
+                "&CategoryID=" + lf::PercentEncode(CategoryID)),
+        [this](const lf::HttpReply& reply) {
+            lf::Settings& settings = engine().Get<lf::Settings>();
+            if (!reply.ok) {
+                resultString = settings.GetString(
+                    savedURLPlayerPref, BaseUrlForApp + PromoWire::FromWireId(defaultAppID));
+                resultString = PromoWire::Without(resultString, "\"[");
+                return;
+            }
+            if (splittedAppIDsArray.empty()) {
+                splittedAppIDsArray = PromoWire::ParseIdList(reply.body);
+                for (const std::string& id : splittedAppIDsArray) Log(id);
+            }
+            const int n = static_cast<int>(splittedAppIDsArray.size());
+            if (n < 1) return;
+            // The upper bound is exclusive: the last entry is drawn only when it is alone.
+            const int index = n == 1 ? 0 : engine().random().Range(0, n - 1);
+            ClickedAppID = splittedAppIDsArray[static_cast<std::size_t>(index)];
+            if (n > 1) splittedAppIDsArray.erase(splittedAppIDsArray.begin() + index);
+            GetImageURL(PromoWire::ToWireId(ClickedAppID), adNumber);
+            GetOrientation(PromoWire::ToWireId(ClickedAppID), adNumber);
+            resultString = BaseUrlForApp + PromoWire::FromWireId(ClickedAppID);
+            settings.SetString(savedURLPlayerPref, resultString);
+        },
+        TextReply());
 }
 
 void AppPromoButton::GetImageURL(const std::string& APPID, int PromoAppDetailsIndex) {
     if (APPID == "0" || APPID.empty()) return;
-    Send(Address("getimagefromappid?PromoAppID=" + lf::PercentEncode(APPID)),
-         [this, PromoAppDetailsIndex](const lf::HttpReply& reply) {
-             if (reply.ok) GetTexture(PromoWire::Without(reply.body, "\""), PromoAppDetailsIndex);
-         },
-         TextReply());
+    Send(
+        Address("getimagefromappid?PromoAppID=" + lf::PercentEncode(APPID)),
+        [this, PromoAppDetailsIndex](const lf::HttpReply& reply) {
+            if (reply.ok) GetTexture(PromoWire::Without(reply.body, "\""), PromoAppDetailsIndex);
+        },
+        TextReply());
 }
 
 void AppPromoButton::GetOrientation(const std::string& APPID, int /*PromoAppDetailsIndex*/) {
-    Send(Address("getorientationfromappid?PromoAppID=" + lf::PercentEncode(APPID)),
-         [this](const lf::HttpReply& reply) {
-             if (!reply.ok) return;
-             isPortrait = PromoWire::Without(reply.body, "\"") == "Portrait";
-             if (portraitButton) portraitButton->SetActive(isPortrait);
-             if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
-         },
-         TextReply());
+    Send(
+        Address("getorientationfromappid?PromoAppID=" + lf::PercentEncode(APPID)),
+        [this](const lf::HttpReply& reply) {
+            if (!reply.ok) return;
+            isPortrait = PromoWire::Without(reply.body, "\"") == "Portrait";
+            if (portraitButton) portraitButton->SetActive(isPortrait);
+            if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
+        },
+        TextReply());
 }
 
 lf::GifPlayer* AppPromoButton::PlayerOf(const lf::Ref<lf::UiRawImage>& picture) const {
@@ -194,41 +200,44 @@ lf::GifPlayer* AppPromoButton::PlayerOf(const lf::Ref<lf::UiRawImage>& picture) 
 void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex) {
     imageURL = URL;
     PromoAppDetailsIndex1 = PromoAppDetailsIndex;
-    Send(URL,
-         [this, URL](const lf::HttpReply& reply) {
-             if (!reply.ok) return;
-             for (auto* picture : {&RimagePortrait, &RimageLandScape, &RimageLandScapeBackground,
-                                   &RimagePortraitBackground})
-                 if (*picture) (*picture)->gameObject().SetActive(true);
-             const glm::vec2 p = ParentSize();
-             if (URL.find("gif") != std::string::npos) {
-                 isGifReady = true;
-                 if (portraitButton) portraitButton->SetActive(isPortrait);
-                 if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
-                 gifPortrait_ = isPortrait;
-                 lf::Ref<lf::UiRawImage>& target = isPortrait ? RimagePortrait : RimageLandScape;
-                 if (isPortrait && RimagePortrait)
-                     PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
-                 if (lf::GifPlayer* player = PlayerOf(target)) {
-                     player->autoplay = true;
-                     bool& subscribed = isPortrait ? subscribedPortrait_ : subscribedLandscape_;
-                     if (!subscribed) {
-                         subscribed = true;
-                         player->OnReady.Add([this] { GifReady(); });
-                     }
-                     player->Play(reply.body);
-                 }
-                 if (!isPortrait) PromoSize(gameObject(), {p.x, p.y - p.y / 3});
-                 return;
-             }
-             decoding_ = engine().Get<lf::PictureDecoder>().Decode(
-                 reply.body, lf::PictureDecoder::Kind::Still,
-                 [this](const lf::Result<lf::PictureDecoder::Picture>& still) {
-                     if (still) ShowStill((*still)->frames.front());
-                     else Log("Promotion picture: " + still.error().message);
-                 });
-         },
-         PictureReply());
+    Send(
+        URL,
+        [this, URL](const lf::HttpReply& reply) {
+            if (!reply.ok) return;
+            for (auto* picture : {&RimagePortrait, &RimageLandScape, &RimageLandScapeBackground,
+                                  &RimagePortraitBackground})
+                if (*picture) (*picture)->gameObject().SetActive(true);
+            const glm::vec2 p = ParentSize();
+            if (URL.find("gif") != std::string::npos) {
+                isGifReady = true;
+                if (portraitButton) portraitButton->SetActive(isPortrait);
+                if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
+                gifPortrait_ = isPortrait;
+                lf::Ref<lf::UiRawImage>& target = isPortrait ? RimagePortrait : RimageLandScape;
+                if (isPortrait && RimagePortrait)
+                    PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
+                if (lf::GifPlayer* player = PlayerOf(target)) {
+                    player->autoplay = true;
+                    bool& subscribed = isPortrait ? subscribedPortrait_ : subscribedLandscape_;
+                    if (!subscribed) {
+                        subscribed = true;
+                        player->OnReady.Add([this] { GifReady(); });
+                    }
+                    player->Play(reply.body);
+                }
+                if (!isPortrait) PromoSize(gameObject(), {p.x, p.y - p.y / 3});
+                return;
+            }
+            decoding_ = engine().Get<lf::PictureDecoder>().Decode(
+                reply.body, lf::PictureDecoder::Kind::Still,
+                [this](const lf::Result<lf::PictureDecoder::Picture>& still) {
+                    if (still)
+                        ShowStill((*still)->frames.front());
+                    else
+                        Log("Promotion picture: " + still.error().message);
+                });
+        },
+        PictureReply());
 }
 
 void AppPromoButton::ShowStill(const std::shared_ptr<const lf::Image>& picture) {
@@ -275,8 +284,8 @@ void AppPromoButton::Relight() {
 }
 
 void AppPromoButton::IncreaseImpressionCount() {
-    Send(Address("appidimpressioncount?AppID=" + lf::PercentEncode(AppID) + "&PromoAppID=" +
-                 lf::PercentEncode(PromoWire::ToWireId(ClickedAppID)) +
+    Send(Address("appidimpressioncount?AppID=" + lf::PercentEncode(AppID) +
+                 "&PromoAppID=" + lf::PercentEncode(PromoWire::ToWireId(ClickedAppID)) +
                  "&DeviceID=" + lf::PercentEncode(DeviceID_withouchSpecialChars)),
          nullptr, TextReply());
 }
@@ -291,10 +300,11 @@ void AppPromoButton::OpenURL() {
 }
 
 void AppPromoButton::IncreaseClickCount() {
-    Send(Address("appidclickcount?AppID=" + lf::PercentEncode(AppID) + "&PromoAppID=" +
-                 lf::PercentEncode(PromoWire::ToWireId(ClickedAppID)) +
-                 "&DeviceID=" + lf::PercentEncode(DeviceID_withouchSpecialChars)),
-         [this](const lf::HttpReply&) { didOpenURL = false; }, TextReply());
+    Send(
+        Address("appidclickcount?AppID=" + lf::PercentEncode(AppID) +
+                "&PromoAppID=" + lf::PercentEncode(PromoWire::ToWireId(ClickedAppID)) +
+                "&DeviceID=" + lf::PercentEncode(DeviceID_withouchSpecialChars)),
+        [this](const lf::HttpReply&) { didOpenURL = false; }, TextReply());
 }
 
 void AppPromoButton::SetAppID_DeviceIDForConversionCount() {
@@ -304,4 +314,6 @@ void AppPromoButton::SetAppID_DeviceIDForConversionCount() {
          nullptr, TextReply());
 }
 
-void AppPromoButton::deletePrefs() { engine().Get<lf::Settings>().DeleteAll(); }
+void AppPromoButton::deletePrefs() {
+    engine().Get<lf::Settings>().DeleteAll();
+}

@@ -10,6 +10,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/images/PictureDecoder.h"
 #include "promo/PromoConfig.h"
+#include "state/StoredKeys.h"
 
 namespace lf {
 class GifPlayer;
@@ -42,7 +43,7 @@ public:
     static inline std::string IsDeviceRegistered = "IsDeviceRegistered";
     bool isAdEnabled = false;
     // The stored text that keeps the last store page opened by a click.
-    std::string savedURLPlayerPref = "lastPromotedStorePage";
+    std::string savedURLPlayerPref{StoredKeys::lastPromotedStorePage};
     bool isPortrait = false;
     lf::Ref<lf::Transform> currentTransform;
     static inline lf::Event<int> adReadyEvent;

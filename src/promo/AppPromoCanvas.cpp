@@ -51,7 +51,8 @@ void ActivatePictures(int index) {
 
 void LayOut(int index, const lf::RectTransform& at) {
     const auto& frames = AppPromoTransform::appPromoFramesStatic;
-    if (index < 0 || index >= static_cast<int>(frames.size()) || !frames[static_cast<std::size_t>(index)])
+    if (index < 0 || index >= static_cast<int>(frames.size()) ||
+        !frames[static_cast<std::size_t>(index)])
         return;
     lf::GameObject& frame = frames[static_cast<std::size_t>(index)]->gameObject();
     AppPromoButton* button = ButtonOf(frames[static_cast<std::size_t>(index)]);
@@ -76,7 +77,8 @@ void LayOut(int index, const lf::RectTransform& at) {
     const glm::vec4 screen = at.ScreenRect();
     if (auto* rect = frame.GetComponent<lf::RectTransform>()) {
         rect->SetAnchors({0, 0}, {0, 0});
-        rect->anchoredPosition = glm::vec2(screen.x + screen.z / 2, screen.y + screen.w / 2) / scale;
+        rect->anchoredPosition =
+            glm::vec2(screen.x + screen.z / 2, screen.y + screen.w / 2) / scale;
     }
     if (button) {
         if (button->portraitButton) PromoPlace(*button->portraitButton, {0, 0});
@@ -100,12 +102,15 @@ bool CanvasActive() {
 }
 
 bool HideFlagSet(lf::Engine& engine) {
-    return engine.Get<lf::Settings>().GetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo, 0) != 0;
+    return engine.Get<lf::Settings>().GetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo, 0) !=
+           0;
 }
 
 }  // namespace PromoFrames
 
-void AppPromoCanvas::ResetStatics() { instance = nullptr; }
+void AppPromoCanvas::ResetStatics() {
+    instance = nullptr;
+}
 
 void AppPromoCanvas::Start() {
     if (!instance) {
@@ -129,15 +134,26 @@ void AppPromoCanvas::OnDestroy() {
 void AppPromoCanvas::OnShowingAd(int adTransform) {
     Log("OnshowingAd..." + std::to_string(adTransform));
     switch (adTransform) {
-        case 0: ShowAd(); break;
-        case 1: ShowAd(gamePauseTransform); break;
-        case 2: ShowAd(gameLostTransform); break;
-        case 3: ShowAd(gameWonTransform); break;
-        default: break;
+        case 0:
+            ShowAd();
+            break;
+        case 1:
+            ShowAd(gamePauseTransform);
+            break;
+        case 2:
+            ShowAd(gameLostTransform);
+            break;
+        case 3:
+            ShowAd(gameWonTransform);
+            break;
+        default:
+            break;
     }
 }
 
-void AppPromoCanvas::OnHidingAd() { HideAd(); }
+void AppPromoCanvas::OnHidingAd() {
+    HideAd();
+}
 
 void AppPromoCanvas::ShowAd() {
     if (PromoFrames::HideFlagSet(engine())) return;
@@ -197,10 +213,11 @@ lf::Routine AppPromoCanvas::changeAD(int /*index*/, float delay,
     if (PromoFrames::Showable(current)) {
         PromoFrames::ActivatePictures(current);
         if (adTransform) PromoFrames::LayOut(current, *adTransform);
-        StartCoroutine(changeAD(current, static_cast<float>(AppPromoTransform::changeAdAfterSecondsStatic),
+        StartCoroutine(changeAD(current,
+                                static_cast<float>(AppPromoTransform::changeAdAfterSecondsStatic),
                                 adTransform));
-        if (AppPromoButton* button =
-                PromoFrames::ButtonOf(AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(current)]))
+        if (AppPromoButton* button = PromoFrames::ButtonOf(
+                AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(current)]))
             button->IncreaseImpressionCount();
     } else {
         if (current < static_cast<int>(AppPromoTransform::appPromoFramesStatic.size()))

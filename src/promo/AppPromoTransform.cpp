@@ -79,7 +79,8 @@ lf::Routine AppPromoTransform::setFrame() {
 
 void AppPromoTransform::ReloadPicture(int index) {
     if (index < 0 || index >= static_cast<int>(appPromoFramesStatic.size())) return;
-    if (AppPromoButton* button = PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(index)]))
+    if (AppPromoButton* button =
+            PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(index)]))
         button->GetTexture(button->imageURL, button->PromoAppDetailsIndex1);
 }
 
@@ -93,7 +94,8 @@ void AppPromoTransform::adReady(int index) {
     if (index == ShowAdNumber && isAdActive && !showingAds && PromoFrames::Showable(index)) {
         showingAds = true;
         if (framePosition) PromoFrames::LayOut(index, *framePosition);
-        if (AppPromoButton* button = PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(index)]))
+        if (AppPromoButton* button =
+                PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(index)]))
             button->IncreaseImpressionCount();
         StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
         isAdReadyStatic = true;
@@ -121,7 +123,8 @@ lf::Routine AppPromoTransform::changeAD(int /*index*/, float delay) {
         framePosition = GetComponent<lf::RectTransform>();
         if (framePosition) PromoFrames::LayOut(ShowAdNumber, *framePosition);
         StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
-        if (AppPromoButton* button = PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(ShowAdNumber)]))
+        if (AppPromoButton* button =
+                PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(ShowAdNumber)]))
             button->IncreaseImpressionCount();
     } else {
         ReloadPicture(ShowAdNumber);
@@ -129,7 +132,9 @@ lf::Routine AppPromoTransform::changeAD(int /*index*/, float delay) {
     }
 }
 
-void AppPromoTransform::showAd() { isAdActive = true; }
+void AppPromoTransform::showAd() {
+    isAdActive = true;
+}
 
 void AppPromoTransform::HideAd() {
     isAdActive = false;

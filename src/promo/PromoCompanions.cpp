@@ -8,7 +8,9 @@ void ShowAd::Start() {
         AppPromoCanvas::instance->ShowAd(AppPromoCanvas::instance->gamePauseTransform);
 }
 
-void LoadMenu::Start() { engine().LoadScene("Menu"); }
+void LoadMenu::Start() {
+    engine().LoadScene("Menu");
+}
 
 void ChangeScene::nextScene() {
     engine().LoadScene(0);

@@ -20,8 +20,8 @@ lf::Result<PromoConfig> PromoConfig::Load(const std::filesystem::path& file) {
     if (!json->is_object()) return lf::Error{where + "the top level must be an object"};
 
     static const std::set<std::string> kStrings = {
-        "androidBaseUrl", "iosBaseUrl",    "androidStoreBase", "iosStoreBase",
-        "androidDefaultApp", "iosDefaultApp", "appId"};
+        "androidBaseUrl", "iosBaseUrl", "androidStoreBase", "iosStoreBase", "androidDefaultApp",
+        "iosDefaultApp",  "appId"};
     PromoConfig config;
     for (const auto& [key, value] : json->items()) {
         if (key == "platform") {
@@ -31,8 +31,9 @@ lf::Result<PromoConfig> PromoConfig::Load(const std::filesystem::path& file) {
         } else if (key == "changeAdAfterSeconds") {
             if (!value.is_number_integer() || value.get<long long>() < 1 ||
                 value.get<long long>() > 3600)
-                return lf::Error{where + "\"changeAdAfterSeconds\" must be a whole number of "
-                                         "seconds from 1 to 3600"};
+                return lf::Error{where +
+                                 "\"changeAdAfterSeconds\" must be a whole number of "
+                                 "seconds from 1 to 3600"};
             config.changeAdAfterSeconds = value.get<int>();
         } else if (kStrings.count(key)) {
             if (!value.is_string() || value.get<std::string>().empty())

@@ -21,8 +21,12 @@ bool IsAsciiAlnum(char c) {
 }
 }  // namespace
 
-std::string ToWireId(std::string_view id) { return ReplaceAll(id, ".", "_DOT_"); }
-std::string FromWireId(std::string_view id) { return ReplaceAll(id, "_DOT_", "."); }
+std::string ToWireId(std::string_view id) {
+    return ReplaceAll(id, ".", "_DOT_");
+}
+std::string FromWireId(std::string_view id) {
+    return ReplaceAll(id, "_DOT_", ".");
+}
 
 std::string DeviceWireForm(std::string_view deviceId) {
     std::string out;
@@ -44,7 +48,8 @@ std::vector<std::string> ParseIdList(std::string_view body) {
     std::size_t at = 0;
     for (;;) {
         const std::size_t comma = clean.find(',', at);
-        std::string element = clean.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        std::string element =
+            clean.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
         if (element != "\n") list.push_back(std::move(element));
         if (comma == std::string::npos) break;
         at = comma + 1;

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "promo/PromoConfig.h"
 #include "scenes/EnemyTable.h"
 #include "scenes/GunTable.h"
 #include "scenes/LevelTable.h"
-#include "promo/PromoConfig.h"
 
 // The designer's tables the scenes are built from.
 struct GameContent {

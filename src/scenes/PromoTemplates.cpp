@@ -39,17 +39,18 @@ lf::GameObject& ClickArea(lf::GameObject& parent, const std::string& name) {
 
 lf::GameObject& Frame(lf::GameObject& canvas, int index, const PromoConfig& config) {
     const std::string n = std::to_string(index);
-    lf::GameObject& frame = UiKit::Element(canvas, "PromoFrame" + n, {0, 0},
-                                           AppPromoButton::kParking, kFrameSize);
+    lf::GameObject& frame =
+        UiKit::Element(canvas, "PromoFrame" + n, {0, 0}, AppPromoButton::kParking, kFrameSize);
     frame.AddComponent<AppPromoFrame>();
-    lf::GameObject& buttonObject = UiKit::Element(frame, "PromoButton" + n, {0.5f, 0.5f},
-                                                  {0, 0}, kFrameSize);
+    lf::GameObject& buttonObject =
+        UiKit::Element(frame, "PromoButton" + n, {0.5f, 0.5f}, {0, 0}, kFrameSize);
     auto& button = buttonObject.AddComponent<AppPromoButton>();
     button.adNumber = index;
     button.config = config;
     // Back to front: the backdrops, the pictures, the clickable areas.
-    const auto backdrop = UiKit::RoundedRect(264, 136, 16, {0.10f, 0.13f, 0.22f, 0.92f},
-                                             {0.05f, 0.07f, 0.12f, 0.92f}, {1, 0.8f, 0.3f, 0.9f}, 3);
+    const auto backdrop =
+        UiKit::RoundedRect(264, 136, 16, {0.10f, 0.13f, 0.22f, 0.92f}, {0.05f, 0.07f, 0.12f, 0.92f},
+                           {1, 0.8f, 0.3f, 0.9f}, 3);
     lf::UiRawImage& landscapeBack = Picture(buttonObject, "LandscapeBackdrop");
     landscapeBack.texture = backdrop;
     lf::UiRawImage& portraitBack = Picture(buttonObject, "PortraitBackdrop");
@@ -88,7 +89,8 @@ lf::Prefab Canvas(const PromoConfig& config) {
         promo.gameLostTransform = Anchor(root, "LostAnchor", {515, -20});
         promo.gameWonTransform = Anchor(root, "WonAnchor", {515, -20});
         promo.gameCrashTransform = Anchor(root, "CrashAnchor", {515, -20});
-        for (int i = 0; i < 3; ++i) promo.appPromoFrames.push_back(Frame(root, i, config).GetComponent<AppPromoFrame>());
+        for (int i = 0; i < 3; ++i)
+            promo.appPromoFrames.push_back(Frame(root, i, config).GetComponent<AppPromoFrame>());
     });
 }
 

@@ -17,7 +17,8 @@ TEST_F(PromoFixture, FullChainShowsAMovingFrameAndCountsAnImpression) {
     EXPECT_EQ(server_.Hits("registerappiddeviceid"), 3);
     EXPECT_EQ(server_.Hits("getallappidsfromdeviceid"), 3);
     const std::string query = server_.LastQuery("registerappiddeviceid");
-    EXPECT_NE(query.find("AppID=com_DOT_maker_DOT_lanefire"), std::string::npos) << "[" << query << "]";
+    EXPECT_NE(query.find("AppID=com_DOT_maker_DOT_lanefire"), std::string::npos)
+        << "[" << query << "]";
     // The device travels as an app-specific hash, letters and digits only.
     const std::string device = query.substr(query.find("DeviceID=") + 9);
     EXPECT_EQ(device.size(), 64u);
@@ -37,11 +38,15 @@ TEST_F(PromoFixture, ThreeQuotedIdsInBracketsArePromotedOnceEach) {
     std::set<std::string> promoted;
     for (AppPromoButton* b : Buttons()) {
         promoted.insert(b->ClickedAppID);
-        EXPECT_EQ(b->resultString, "https://store.example/details?id=" + PromoWire::FromWireId(b->ClickedAppID));
+        EXPECT_EQ(b->resultString,
+                  "https://store.example/details?id=" + PromoWire::FromWireId(b->ClickedAppID));
     }
     EXPECT_EQ(promoted, (std::set<std::string>{"com_DOT_maker_DOT_one", "com_DOT_maker_DOT_two",
                                                "com_DOT_maker_DOT_three"}));
-    EXPECT_EQ(settings().GetString("lastPromotedStorePage").rfind("https://store.example/details?id=com.maker.", 0), 0u);
+    EXPECT_EQ(settings()
+                  .GetString("lastPromotedStorePage")
+                  .rfind("https://store.example/details?id=com.maker.", 0),
+              0u);
 }
 
 TEST_F(PromoFixture, ASingleIdIsPromotedByEveryButton) {
@@ -79,7 +84,8 @@ TEST_F(PromoFixture, ListFailureFallsBackToTheDefaultStorePage) {
 }
 
 TEST_F(PromoFixture, ListFailureUsesTheSavedStorePageFirst) {
-    settings().SetString("lastPromotedStorePage", "\"[https://store.example/details?id=com.maker.saved");
+    settings().SetString("lastPromotedStorePage",
+                         "\"[https://store.example/details?id=com.maker.saved");
     server_.Set("getallappidsfromdeviceid", {500, ""});
     StartDisplay();
     ASSERT_TRUE(RunUntil([&] { return server_.Hits("getallappidsfromdeviceid") >= 3; }));
@@ -111,9 +117,12 @@ TEST_P(PromoChainEndTest, NothingShowsAndTheNextRequestIsNeverSent) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, PromoChainEndTest,
     ::testing::Values(
-        ChainEnd{"RegisterServerError", "registerappiddeviceid", {500, "1"}, "getisadenabledfromappid"},
+        ChainEnd{
+            "RegisterServerError", "registerappiddeviceid", {500, "1"}, "getisadenabledfromappid"},
         ChainEnd{"EnabledZero", "getisadenabledfromappid", {200, "0"}, "getcategoryidfromourappid"},
-        ChainEnd{"CategoryHugeBody", "getcategoryidfromourappid", {200, std::string(100000, 'x')},
+        ChainEnd{"CategoryHugeBody",
+                 "getcategoryidfromourappid",
+                 {200, std::string(100000, 'x')},
                  "getallappidsfromdeviceid"},
         ChainEnd{"PictureAddressMissing", "getimagefromappid", {404, "no"}, "picture:promo.gif"},
         ChainEnd{"ListEmpty", "getallappidsfromdeviceid", {200, "[]"}, "getimagefromappid"},
@@ -147,7 +156,8 @@ TEST_F(PromoFixture, BrokenGifIsNeverShownAndIsRequestedAgain) {
     for (int i = 0; i < 600; ++i) {
         const int shown = FrameOnScreen();
         if (shown >= 0) {
-            ASSERT_NE(PromoFrames::ButtonOf(AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(shown)])
+            ASSERT_NE(PromoFrames::ButtonOf(
+                          AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(shown)])
                           ->ClickedAppID,
                       "two");
         }

@@ -15,8 +15,10 @@ glm::vec2 FramePlace(int index) {
 
 TEST_F(PromoFixture, InSceneFramesTakeTurnsEachForItsSeconds) {
     StartDisplay();
-    ASSERT_TRUE(RunUntil([&] { return FrameOnScreen() >= 0 && PromoFrames::Showable(0) &&
-                                      PromoFrames::Showable(1) && PromoFrames::Showable(2); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return FrameOnScreen() >= 0 && PromoFrames::Showable(0) && PromoFrames::Showable(1) &&
+               PromoFrames::Showable(2);
+    }));
     const int first = FrameOnScreen();
     // Within the five seconds a frame stays, it stays; a little after, the next one is up.
     RunUntil([&] { return FrameOnScreen() != first; }, 5 * 60 - 10);
@@ -27,8 +29,10 @@ TEST_F(PromoFixture, InSceneFramesTakeTurnsEachForItsSeconds) {
 
 TEST_F(PromoFixture, PauseShowsTheNextFrameAtThePauseAnchorAndResumeParksIt) {
     StartDisplay();
-    ASSERT_TRUE(RunUntil([&] { return FrameOnScreen() >= 0 && PromoFrames::Showable(0) &&
-                                      PromoFrames::Showable(1) && PromoFrames::Showable(2); }));
+    ASSERT_TRUE(RunUntil([&] {
+        return FrameOnScreen() >= 0 && PromoFrames::Showable(0) && PromoFrames::Showable(1) &&
+               PromoFrames::Showable(2);
+    }));
     const int before = AppPromoTransform::ShowAdNumber;
     const int impressions = server_.Hits("appidimpressioncount");
     Monitor::showAd(1);

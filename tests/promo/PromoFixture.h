@@ -41,24 +41,27 @@ public:
             {"getisadenabledfromappid", {200, "1"}},
             {"getcategoryidfromourappid", {200, "\"racing\""}},
             {"getallappidsfromdeviceid",
-             {200, "[\"com_DOT_maker_DOT_one\",\"com_DOT_maker_DOT_two\",\"com_DOT_maker_DOT_three\"]"}},
+             {200,
+              "[\"com_DOT_maker_DOT_one\",\"com_DOT_maker_DOT_two\",\"com_DOT_maker_DOT_three\"]"}},
             {"getorientationfromappid", {200, "\"Landscape\""}},
             {"appidimpressioncount", {200, "1"}},
             {"appidclickcount", {200, "1"}},
             {"appiddeviceidconversioncount", {200, "1"}},
         };
-        server_.server().Get(R"(/api/([a-z]+))", [this](const httplib::Request& req,
-                                                        httplib::Response& res) {
-            Answer(req.matches[1], req, res);
-        });
-        server_.server().Get(R"(/pictures/([a-z.]+))", [this](const httplib::Request& req,
-                                                              httplib::Response& res) {
-            Answer("picture:" + std::string(req.matches[1]), req, res);
-        });
+        server_.server().Get(R"(/api/([a-z]+))",
+                             [this](const httplib::Request& req, httplib::Response& res) {
+                                 Answer(req.matches[1], req, res);
+                             });
+        server_.server().Get(R"(/pictures/([a-z.]+))",
+                             [this](const httplib::Request& req, httplib::Response& res) {
+                                 Answer("picture:" + std::string(req.matches[1]), req, res);
+                             });
     }
     bool Start() { return server_.Start(); }
     std::string Base() const { return server_.Url("/api/"); }
-    std::string PictureUrl(const std::string& name) const { return server_.Url("/pictures/" + name); }
+    std::string PictureUrl(const std::string& name) const {
+        return server_.Url("/pictures/" + name);
+    }
 
     void Set(const std::string& request, Reply reply) {
         std::lock_guard lock(mutex_);
@@ -149,7 +152,8 @@ protected:
         if (startServer) {
             ASSERT_TRUE(server_.Start());
         }
-        if (config_.androidBaseUrl.empty()) config_.androidBaseUrl = config_.iosBaseUrl = server_.Base();
+        if (config_.androidBaseUrl.empty())
+            config_.androidBaseUrl = config_.iosBaseUrl = server_.Base();
         AppPromoButton::adReadyEvent.Add([this](int) { ++readyCount_; });
         // Built as a scene builds it: every value is set before anything wakes.
         const PromoConfig config = config_;
@@ -184,7 +188,8 @@ protected:
     int FrameOnScreen() {
         int shown = -1;
         for (int i = 0; i < static_cast<int>(AppPromoTransform::appPromoFramesStatic.size()); ++i) {
-            const auto& frame = AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(i)];
+            const auto& frame =
+                AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(i)];
             AppPromoButton* button = PromoFrames::ButtonOf(frame);
             auto* rect = frame ? frame->GetComponent<lf::RectTransform>() : nullptr;
             auto* buttonRect = button ? button->GetComponent<lf::RectTransform>() : nullptr;

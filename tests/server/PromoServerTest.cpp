@@ -75,7 +75,8 @@ protected:
         std::ofstream(dir_.path() / "pictures" / "roadrunner.gif", std::ios::binary) << "GIF89a...";
         std::ofstream(dir_.path() / "secret.gif") << "not for players";
         http_ = std::make_unique<lf::test::LoopbackServer>();
-        promo_ = std::make_unique<PromoServer>(*store_, dir_.path() / "pictures", "http://127.0.0.1:1");
+        promo_ =
+            std::make_unique<PromoServer>(*store_, dir_.path() / "pictures", "http://127.0.0.1:1");
         promo_->Mount(http_->server());
         ASSERT_TRUE(http_->Start());
         client_ = std::make_unique<httplib::Client>("127.0.0.1", http_->port());
@@ -110,13 +111,17 @@ TEST_F(PromoServerTest, AnswersTheClientsChainInItsOwnFormats) {
     EXPECT_EQ(Get("/prod/getisadenabledfromappid?" + app).second, "1");
     EXPECT_EQ(Get("/prod_Android/getisadenabledfromappid?AppID=unknown").second, "0");
     EXPECT_EQ(Get("/prod_Android/getcategoryidfromourappid?" + app).second, "\"lanefire-racing\"");
-    EXPECT_EQ(Get("/prod_Android/getallappidsfromdeviceid?DeviceID=abc&CategoryID=lanefire-racing").second,
+    EXPECT_EQ(Get("/prod_Android/getallappidsfromdeviceid?DeviceID=abc&CategoryID=lanefire-racing")
+                  .second,
               "[\"com_DOT_lanefire_DOT_roadrunner\",\"com_DOT_lanefire_DOT_skyhopper\","
               "\"com_DOT_lanefire_DOT_reefdiver\"]");
-    EXPECT_EQ(Get("/prod_Android/getimagefromappid?PromoAppID=com_DOT_lanefire_DOT_roadrunner").second,
-              "\"http://127.0.0.1:1/pictures/roadrunner.gif\"");
-    EXPECT_EQ(Get("/prod_Android/getorientationfromappid?PromoAppID=com_DOT_lanefire_DOT_roadrunner").second,
-              "\"Landscape\"");
+    EXPECT_EQ(
+        Get("/prod_Android/getimagefromappid?PromoAppID=com_DOT_lanefire_DOT_roadrunner").second,
+        "\"http://127.0.0.1:1/pictures/roadrunner.gif\"");
+    EXPECT_EQ(
+        Get("/prod_Android/getorientationfromappid?PromoAppID=com_DOT_lanefire_DOT_roadrunner")
+            .second,
+        "\"Landscape\"");
     EXPECT_EQ(Get("/pictures/roadrunner.gif"), (std::pair<int, std::string>{200, "GIF89a..."}));
 }
 
@@ -124,7 +129,8 @@ TEST_F(PromoServerTest, RefusesWhatItCannotAnswer) {
     Start();
     EXPECT_EQ(Get("/prod_Android/registerappiddeviceid?AppID=a").first, 400);
     EXPECT_EQ(Get("/prod_Android/nosuchrequest?AppID=a").first, 404);
-    EXPECT_EQ(Get("/prod_Android/getimagefromappid?PromoAppID=com_DOT_lanefire_DOT_game").first, 404);
+    EXPECT_EQ(Get("/prod_Android/getimagefromappid?PromoAppID=com_DOT_lanefire_DOT_game").first,
+              404);
     for (const char* path : {"/pictures/..%2Fsecret.gif", "/pictures/%2E%2E%2Fsecret.gif",
                              "/pictures/secret.txt", "/pictures/nothere.gif"})
         EXPECT_EQ(Get(path).first, 404) << path;
@@ -132,7 +138,8 @@ TEST_F(PromoServerTest, RefusesWhatItCannotAnswer) {
 
 TEST_F(PromoServerTest, CountsSurviveARestart) {
     Start();
-    const std::string who = "?AppID=com_DOT_lanefire_DOT_game&PromoAppID=com_DOT_lanefire_DOT_skyhopper&DeviceID=abc";
+    const std::string who =
+        "?AppID=com_DOT_lanefire_DOT_game&PromoAppID=com_DOT_lanefire_DOT_skyhopper&DeviceID=abc";
     EXPECT_EQ(Get("/prod_Android/appidimpressioncount" + who).second, "1");
     EXPECT_EQ(Get("/prod_Android/appidclickcount" + who).second, "1");
     EXPECT_EQ(Get("/prod_Android/appiddeviceidconversioncount" + who).second, "1");

@@ -13,8 +13,8 @@ namespace lf::test {
 inline std::string MakeGif(int width, int height, int frames, int delay = 10) {
     std::string out;
     auto write = [](GifFileType* gif, const GifByteType* data, int length) {
-        static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data),
-                                                         static_cast<std::size_t>(length));
+        static_cast<std::string*>(gif->UserData)
+            ->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
         return length;
     };
     int error = 0;

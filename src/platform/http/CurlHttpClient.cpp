@@ -16,6 +16,8 @@ void CurlHttpClient::Poll() {
     multi_->Perform([this](Id id, HttpReply reply) { Finished(id, std::move(reply)); });
 }
 
-void CurlHttpClient::Abort(Id id) { multi_->Remove(id); }
+void CurlHttpClient::Abort(Id id) {
+    multi_->Remove(id);
+}
 
 }  // namespace lf

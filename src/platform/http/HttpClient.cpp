@@ -36,7 +36,9 @@ HttpRequest HttpClient::Get(std::string url, Completion done, HttpOptions option
     return handle;
 }
 
-void HttpClient::Finished(Id id, HttpReply reply) { done_.push_back({id, std::move(reply)}); }
+void HttpClient::Finished(Id id, HttpReply reply) {
+    done_.push_back({id, std::move(reply)});
+}
 
 void HttpClient::DropCancelled() {
     for (auto it = running_.begin(); it != running_.end();) {
@@ -118,7 +120,8 @@ bool IsWebAddress(std::string_view url) {
     std::string_view host = rest.substr(0, hostEnd);
     if (host.empty() || host.front() == ':' || host.find('@') != std::string_view::npos)
         return false;
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 std::string PercentEncode(std::string_view value) {

@@ -24,9 +24,9 @@ struct HttpOptions {
 // How a GET ended. `ok` only for a complete body with an HTTP status below 400.
 struct HttpReply {
     bool ok = false;
-    long status = 0;          // the HTTP status, 0 when no answer came
-    std::string body;         // text or picture bytes, as sent
-    std::string error;        // why it failed, for the log
+    long status = 0;    // the HTTP status, 0 when no answer came
+    std::string body;   // text or picture bytes, as sent
+    std::string error;  // why it failed, for the log
 };
 
 // Keeps a request alive. When it is dropped (the asking behaviour is gone) the request is

@@ -35,7 +35,8 @@ struct GifCloser {
 
 Error GifError(GifFileType* gif, const char* what) {
     const char* why = GifErrorString(gif ? gif->Error : 0);
-    return Error{std::string("The GIF is broken: ") + what + (why ? std::string(" (") + why + ")" : "")};
+    return Error{std::string("The GIF is broken: ") + what +
+                 (why ? std::string(" (") + why + ")" : "")};
 }
 
 // The frame-by-frame state a GIF's graphics control blocks set.
@@ -129,8 +130,8 @@ Result<DecodedPicture> DecodeGif(std::span<const std::uint8_t> bytes, const Pict
         for (int y : rows) {
             if (DGifGetLine(gif.get(), line.data(), desc.Width) == GIF_ERROR)
                 return GifError(gif.get(), "a frame is cut short");
-            std::uint8_t* row = canvas.data() +
-                                (static_cast<std::size_t>(desc.Top + y) * width + desc.Left) * 4;
+            std::uint8_t* row =
+                canvas.data() + (static_cast<std::size_t>(desc.Top + y) * width + desc.Left) * 4;
             for (int x = 0; x < desc.Width; ++x) {
                 const int index = line[static_cast<std::size_t>(x)];
                 if (index == control.transparent || index >= colours->ColorCount) continue;
@@ -167,9 +168,11 @@ Result<DecodedPicture> DecodeGif(std::span<const std::uint8_t> bytes, const Pict
     return picture;
 }
 
-Result<DecodedPicture> DecodeStill(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+Result<DecodedPicture> DecodeStill(std::span<const std::uint8_t> bytes,
+                                   const PictureLimits& limits) {
     if (bytes.size() > limits.maxInputBytes)
-        return Error{"The picture is larger than " + std::to_string(limits.maxInputBytes) + " bytes"};
+        return Error{"The picture is larger than " + std::to_string(limits.maxInputBytes) +
+                     " bytes"};
     ImageResult image = DecodeImage(bytes);
     if (!image) return image.error();
     if ((*image)->width > limits.maxWidth || (*image)->height > limits.maxHeight)

@@ -34,6 +34,7 @@ struct DecodedPicture {
 Result<DecodedPicture> DecodeGif(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
 
 // A still picture (PNG, JPEG, ...) within the same limits.
-Result<DecodedPicture> DecodeStill(std::span<const std::uint8_t> bytes, const PictureLimits& limits);
+Result<DecodedPicture> DecodeStill(std::span<const std::uint8_t> bytes,
+                                   const PictureLimits& limits);
 
 }  // namespace lf

@@ -46,6 +46,8 @@ void GifPlayer::Update() {
     Show((frame_ + 1) % static_cast<int>(picture_->frames.size()));
 }
 
-void GifPlayer::OnDestroy() { request_.Cancel(); }
+void GifPlayer::OnDestroy() {
+    request_.Cancel();
+}
 
 }  // namespace lf

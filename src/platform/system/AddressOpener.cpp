@@ -31,9 +31,9 @@ Status RecordingOpener::OpenChecked(const std::string& address) {
 Status SystemOpener::OpenChecked(const std::string& address) {
     std::vector<char*> argv{program_.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t child = 0;
-    const int failed = posix_spawnp(&child, program_.c_str(), nullptr, nullptr, argv.data(), environ);
-    if (failed != 0)
-        return Error{"cannot start " + program_ + ": " + std::strerror(failed)};
+    const int failed =
+        posix_spawnp(&child, program_.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (failed != 0) return Error{"cannot start " + program_ + ": " + std::strerror(failed)};
     children_.push_back(child);
     return {};
 }

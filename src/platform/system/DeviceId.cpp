@@ -9,8 +9,8 @@ std::string AppDeviceId(std::string_view application, const std::filesystem::pat
     std::string machine;
     if (auto text = ReadTextFile(machineIdFile, 4096)) {
         machine = std::move(text).value();
-        while (!machine.empty() && (machine.back() == '\n' || machine.back() == '\r' ||
-                                    machine.back() == ' '))
+        while (!machine.empty() &&
+               (machine.back() == '\n' || machine.back() == '\r' || machine.back() == ' '))
             machine.pop_back();
     }
     std::string input = "device-id:";

@@ -128,13 +128,14 @@ TEST_F(HttpClientTest, SlowDripIsCutOffByTheTotalTimeout) {
 }
 
 TEST_F(HttpClientTest, RedirectsAreFollowedOnlySoFar) {
-    server_.server().Get(R"(/hop/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
-        const int n = std::stoi(req.matches[1]);
-        if (n == 0)
-            res.set_content("arrived", "text/plain");
-        else
-            res.set_redirect(server_.Url("/hop/" + std::to_string(n - 1)));
-    });
+    server_.server().Get(R"(/hop/(\d+))",
+                         [this](const httplib::Request& req, httplib::Response& res) {
+                             const int n = std::stoi(req.matches[1]);
+                             if (n == 0)
+                                 res.set_content("arrived", "text/plain");
+                             else
+                                 res.set_redirect(server_.Url("/hop/" + std::to_string(n - 1)));
+                         });
     ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.maxRedirects = 2;
@@ -167,7 +168,8 @@ TEST_F(HttpClientTest, DroppedRequestNeverCompletes) {
     ASSERT_TRUE(server_.Start());
     bool called = false;
     {
-        auto request = http().Get(server_.Url("/slow"), [&](const lf::HttpReply&) { called = true; });
+        auto request =
+            http().Get(server_.Url("/slow"), [&](const lf::HttpReply&) { called = true; });
         engine_.Step();
     }
     for (int i = 0; i < 60; ++i) {
@@ -225,14 +227,15 @@ TEST_P(PercentEncodeTest, EncodesAllButUnreserved) {
     EXPECT_EQ(lf::PercentEncode(GetParam().raw), GetParam().encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, PercentEncodeTest,
-    ::testing::Values(EncodeCase{"WireIdentifier", "com_DOT_maker_DOT_game", "com_DOT_maker_DOT_game"},
-                      EncodeCase{"QueryBreakers", "a&b=c?d#e", "a%26b%3Dc%3Fd%23e"},
-                      EncodeCase{"SpaceAndPlus", "a b+c", "a%20b%2Bc"},
-                      EncodeCase{"Utf8", "\xC3\xA9", "%C3%A9"},
-                      EncodeCase{"Unreserved", "-._~", "-._~"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, PercentEncodeTest,
+                         ::testing::Values(EncodeCase{"WireIdentifier", "com_DOT_maker_DOT_game",
+                                                      "com_DOT_maker_DOT_game"},
+                                           EncodeCase{"QueryBreakers", "a&b=c?d#e",
+                                                      "a%26b%3Dc%3Fd%23e"},
+                                           EncodeCase{"SpaceAndPlus", "a b+c", "a%20b%2Bc"},
+                                           EncodeCase{"Utf8", "\xC3\xA9", "%C3%A9"},
+                                           EncodeCase{"Unreserved", "-._~", "-._~"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WithQuery, AddsEncodedPairs) {
     EXPECT_EQ(lf::WithQuery("http://h/p", "AppID", "a&b"), "http://h/p?AppID=a%26b");

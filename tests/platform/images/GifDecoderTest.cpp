@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"HeaderOnly", Truncated(6)},
                       BrokenCase{"CutInScreenDescriptor", Truncated(10)},
                       BrokenCase{"CutInFirstFrame", Truncated(40)},
-                      BrokenCase{"NoTrailer", [] {
+                      BrokenCase{"NoTrailer",
+                                 [] {
                                      std::string gif = lf::test::MakeGif(16, 16, 2);
                                      gif.pop_back();
                                      return gif;

@@ -64,7 +64,8 @@ TEST(AddressOpener, SystemOpenerRunsTheProgramWithoutAShell) {
     std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << out.string() << "'\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     lf::Engine engine;
-    auto& opener = engine.Add<lf::AddressOpener>(std::make_unique<lf::SystemOpener>(script.string()));
+    auto& opener =
+        engine.Add<lf::AddressOpener>(std::make_unique<lf::SystemOpener>(script.string()));
     const std::string address =
         "http://127.0.0.1:9/a?b=1&c=$(touch${IFS}" + (dir.path() / "x").string() + ");d";
     ASSERT_TRUE(opener.Open(address));

@@ -33,8 +33,7 @@ std::size_t CurlMulti::Write(char* data, std::size_t size, std::size_t count, vo
     return bytes;
 }
 
-bool CurlMulti::Add(Id id, const std::string& url, const HttpOptions& options,
-                    HttpReply& failed) {
+bool CurlMulti::Add(Id id, const std::string& url, const HttpOptions& options, HttpReply& failed) {
     auto transfer = std::make_unique<Transfer>();
     transfer->maxBytes = options.maxBodyBytes;
     CURL* easy = curl_easy_init();
@@ -56,7 +55,8 @@ bool CurlMulti::Add(Id id, const std::string& url, const HttpOptions& options,
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlMulti::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
+    curl_easy_setopt(easy, CURLOPT_PRIVATE,
+                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
     if (curl_multi_add_handle(multi_, easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
         failed.error = "the HTTP library refused the transfer";
@@ -85,7 +85,8 @@ void CurlMulti::Perform(const std::function<void(Id, HttpReply)>& finished) {
         reply.status = status;
         const CURLcode code = message->data.result;
         if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-            reply.error = "the reply is larger than " + std::to_string(transfer.maxBytes) + " bytes";
+            reply.error =
+                "the reply is larger than " + std::to_string(transfer.maxBytes) + " bytes";
         } else if (code != CURLE_OK) {
             reply.error = curl_easy_strerror(code);
         } else if (status >= 400 || status < 100) {
