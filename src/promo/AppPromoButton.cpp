@@ -1,9 +1,9 @@
 #include "promo/AppPromoButton.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/images/GifPlayer.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/AddressOpener.h"
@@ -29,12 +29,12 @@ lf::HttpOptions PictureReply() {
 
 }  // namespace
 
-void PromoSize(lf::GameObject& object, glm::vec2 size) {
-    if (auto* rect = object.GetComponent<lf::RectTransform>()) rect->sizeDelta = size;
+void PromoSize(lf::SceneObject& object, glm::vec2 size) {
+    if (auto* rect = object.Find<lf::LayoutRect>()) rect->sizeOffset = size;
 }
 
-void PromoPlace(lf::GameObject& object, glm::vec2 at) {
-    if (auto* rect = object.GetComponent<lf::RectTransform>()) rect->anchoredPosition = at;
+void PromoPlace(lf::SceneObject& object, glm::vec2 at) {
+    if (auto* rect = object.Find<lf::LayoutRect>()) rect->anchorOffset = at;
 }
 
 void AppPromoButton::ResetStatics() {
@@ -55,11 +55,11 @@ std::string AppPromoButton::Address(const std::string& pathAndQuery) const {
 glm::vec2 AppPromoButton::ParentSize() const {
     lf::Transform* parent = transform().parent();
     if (!parent) return {0, 0};
-    auto* rect = parent->gameObject().GetComponent<lf::RectTransform>();
-    return rect ? rect->sizeDelta : glm::vec2(0);
+    auto* rect = parent->object().Find<lf::LayoutRect>();
+    return rect ? rect->sizeOffset : glm::vec2(0);
 }
 
-void AppPromoButton::Start() {
+void AppPromoButton::StartStep() {
     lf::Settings& settings = engine().Get<lf::Settings>();
     if (AppPromoTransform::DeletePrefsStatic) settings.DeleteAll();
     DeviceID = lf::AppDeviceId(AppPromoTransform::AppIDStatic);
@@ -77,14 +77,14 @@ void AppPromoButton::Start() {
     const glm::vec2 p = ParentSize();
     const glm::vec2 portrait{p.x - p.x / 3, p.y};
     const glm::vec2 landscape{p.x, p.y - p.y / 3};
-    if (RimagePortrait) PromoSize(RimagePortrait->gameObject(), portrait);
+    if (RimagePortrait) PromoSize(RimagePortrait->object(), portrait);
     if (portraitButton) PromoSize(*portraitButton, portrait);
     for (auto* picture : {&RimageLandScape, &RimageLandScapeBackground, &RimagePortraitBackground})
-        if (*picture) PromoSize((*picture)->gameObject(), landscape);
+        if (*picture) PromoSize((*picture)->object(), landscape);
     if (LandScapeButton) PromoSize(*LandScapeButton, landscape);
 
     currentTransform = &transform();
-    PromoPlace(gameObject(), kParking);
+    PromoPlace(object(), kParking);
 
     if (settings.GetInt(IsDeviceRegistered, 0) != 0)
         GetIsAdEnabled(adNumber);
@@ -92,7 +92,7 @@ void AppPromoButton::Start() {
         RegisterDeviceID_AppID();
 }
 
-void AppPromoButton::OnDestroy() {
+void AppPromoButton::OnRemoved() {
     requests_.clear();
     decoding_.Cancel();
 }
@@ -121,8 +121,8 @@ void AppPromoButton::GetIsAdEnabled(int index) {
                 isAdEnabled = true;
             } else {
                 isAdEnabled = false;
-                if (portraitButton) portraitButton->SetActive(false);
-                if (LandScapeButton) LandScapeButton->SetActive(false);
+                if (portraitButton) portraitButton->SetActiveFlag(false);
+                if (LandScapeButton) LandScapeButton->SetActiveFlag(false);
             }
         },
         TextReply());
@@ -187,14 +187,14 @@ void AppPromoButton::GetOrientation(const std::string& APPID, int /*PromoAppDeta
         [this](const lf::HttpReply& reply) {
             if (!reply.ok) return;
             isPortrait = PromoWire::Without(reply.body, "\"") == "Portrait";
-            if (portraitButton) portraitButton->SetActive(isPortrait);
-            if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
+            if (portraitButton) portraitButton->SetActiveFlag(isPortrait);
+            if (LandScapeButton) LandScapeButton->SetActiveFlag(!isPortrait);
         },
         TextReply());
 }
 
 lf::GifPlayer* AppPromoButton::PlayerOf(const lf::Ref<lf::UiRawImage>& picture) const {
-    return picture ? picture->GetComponent<lf::GifPlayer>() : nullptr;
+    return picture ? picture->Find<lf::GifPlayer>() : nullptr;
 }
 
 void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex) {
@@ -206,16 +206,16 @@ void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex
             if (!reply.ok) return;
             for (auto* picture : {&RimagePortrait, &RimageLandScape, &RimageLandScapeBackground,
                                   &RimagePortraitBackground})
-                if (*picture) (*picture)->gameObject().SetActive(true);
+                if (*picture) (*picture)->object().SetActiveFlag(true);
             const glm::vec2 p = ParentSize();
             if (URL.find("gif") != std::string::npos) {
                 isGifReady = true;
-                if (portraitButton) portraitButton->SetActive(isPortrait);
-                if (LandScapeButton) LandScapeButton->SetActive(!isPortrait);
+                if (portraitButton) portraitButton->SetActiveFlag(isPortrait);
+                if (LandScapeButton) LandScapeButton->SetActiveFlag(!isPortrait);
                 gifPortrait_ = isPortrait;
                 lf::Ref<lf::UiRawImage>& target = isPortrait ? RimagePortrait : RimageLandScape;
                 if (isPortrait && RimagePortrait)
-                    PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
+                    PromoSize(RimagePortrait->object(), {p.x - p.x / 3, p.y});
                 if (lf::GifPlayer* player = PlayerOf(target)) {
                     player->autoplay = true;
                     bool& subscribed = isPortrait ? subscribedPortrait_ : subscribedLandscape_;
@@ -225,7 +225,7 @@ void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex
                     }
                     player->Play(reply.body);
                 }
-                if (!isPortrait) PromoSize(gameObject(), {p.x, p.y - p.y / 3});
+                if (!isPortrait) PromoSize(object(), {p.x, p.y - p.y / 3});
                 return;
             }
             decoding_ = engine().Get<lf::PictureDecoder>().Decode(
@@ -242,24 +242,24 @@ void AppPromoButton::GetTexture(const std::string& URL, int PromoAppDetailsIndex
 
 void AppPromoButton::ShowStill(const std::shared_ptr<const lf::Image>& picture) {
     const glm::vec2 p = ParentSize();
-    if (RimagePortrait) RimagePortrait->gameObject().SetActive(true);
+    if (RimagePortrait) RimagePortrait->object().SetActiveFlag(true);
     if (RimagePortrait) RimagePortrait->texture = picture;
     if (RimageLandScape) RimageLandScape->texture = picture;
-    PromoPlace(gameObject(), {0, 0});
+    PromoPlace(object(), {0, 0});
     ShowLayout(isPortrait);
     if (isPortrait) {
-        if (RimagePortrait) PromoSize(RimagePortrait->gameObject(), {p.x - p.x / 3, p.y});
-        if (portraitButton) portraitButton->SetActive(true);
-        if (LandScapeButton) LandScapeButton->SetActive(false);
+        if (RimagePortrait) PromoSize(RimagePortrait->object(), {p.x - p.x / 3, p.y});
+        if (portraitButton) portraitButton->SetActiveFlag(true);
+        if (LandScapeButton) LandScapeButton->SetActiveFlag(false);
         adReadyEvent.Raise(adNumber);
         Relight();
         return;
     }
-    if (portraitButton) portraitButton->SetActive(false);
-    if (LandScapeButton) LandScapeButton->SetActive(true);
+    if (portraitButton) portraitButton->SetActiveFlag(false);
+    if (LandScapeButton) LandScapeButton->SetActiveFlag(true);
     adReadyEvent.Raise(adNumber);
     Relight();
-    PromoSize(gameObject(), {p.x, p.y - p.y / 3});
+    PromoSize(object(), {p.x, p.y - p.y / 3});
 }
 
 void AppPromoButton::ShowLayout(bool portrait) {
@@ -279,8 +279,8 @@ void AppPromoButton::GifReady() {
 void AppPromoButton::Relight() {
     lf::Transform* parent = transform().parent();
     if (!parent) return;
-    parent->gameObject().SetActive(false);
-    parent->gameObject().SetActive(true);
+    parent->object().SetActiveFlag(false);
+    parent->object().SetActiveFlag(true);
 }
 
 void AppPromoButton::IncreaseImpressionCount() {

@@ -30,8 +30,8 @@ public:
     lf::Ref<lf::UiRawImage> RimageLandScapeBackground;
     lf::Ref<lf::UiRawImage> RimagePortraitBackground;
     bool isGifReady = false;
-    lf::Ref<lf::GameObject> portraitButton;
-    lf::Ref<lf::GameObject> LandScapeButton;
+    lf::Ref<lf::SceneObject> portraitButton;
+    lf::Ref<lf::SceneObject> LandScapeButton;
     std::string resultString;
     std::string ClickedAppID;
     std::string AppID;
@@ -75,8 +75,8 @@ public:
     static void ResetStatics();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void StartStep() override;
+    void OnRemoved() override;
 
 private:
     using Reply = std::function<void(const lf::HttpReply&)>;
@@ -98,5 +98,5 @@ private:
 };
 
 // Sets a UI object's size or place in its parent, the promotion layouts' two moves.
-void PromoSize(lf::GameObject& object, glm::vec2 size);
-void PromoPlace(lf::GameObject& object, glm::vec2 at);
+void PromoSize(lf::SceneObject& object, glm::vec2 size);
+void PromoPlace(lf::SceneObject& object, glm::vec2 at);

@@ -1,7 +1,7 @@
 #include "promo/AppPromoCanvas.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/images/GifPlayer.h"
 #include "platform/settings/Settings.h"
@@ -14,7 +14,7 @@
 namespace PromoFrames {
 
 AppPromoButton* ButtonOf(const lf::Ref<AppPromoFrame>& frame) {
-    return frame ? frame->gameObject().GetComponentInChildren<AppPromoButton>(true) : nullptr;
+    return frame ? frame->object().FindInChildren<AppPromoButton>(true) : nullptr;
 }
 
 namespace {
@@ -25,7 +25,7 @@ AppPromoButton* KeptButton(int index) {
 }
 bool HasFrame(const lf::Ref<lf::UiRawImage>& picture) {
     if (!picture) return false;
-    auto* player = picture->GetComponent<lf::GifPlayer>();
+    auto* player = picture->Find<lf::GifPlayer>();
     return player && player->currentFrame();
 }
 }  // namespace
@@ -38,7 +38,7 @@ bool Showable(int index) {
 void ParkButtons() {
     for (const auto& frame : AppPromoTransform::appPromoFramesStatic)
         if (AppPromoButton* button = ButtonOf(frame))
-            PromoPlace(button->gameObject(), AppPromoButton::kParking);
+            PromoPlace(button->object(), AppPromoButton::kParking);
 }
 
 void ActivatePictures(int index) {
@@ -46,59 +46,57 @@ void ActivatePictures(int index) {
     if (!button) return;
     for (auto* picture : {&button->RimagePortrait, &button->RimageLandScape,
                           &button->RimageLandScapeBackground, &button->RimagePortraitBackground})
-        if (*picture) (*picture)->gameObject().SetActive(true);
+        if (*picture) (*picture)->object().SetActiveFlag(true);
 }
 
-void LayOut(int index, const lf::RectTransform& at) {
+void LayOut(int index, const lf::LayoutRect& at) {
     const auto& frames = AppPromoTransform::appPromoFramesStatic;
     if (index < 0 || index >= static_cast<int>(frames.size()) ||
         !frames[static_cast<std::size_t>(index)])
         return;
-    lf::GameObject& frame = frames[static_cast<std::size_t>(index)]->gameObject();
+    lf::SceneObject& frame = frames[static_cast<std::size_t>(index)]->object();
     AppPromoButton* button = ButtonOf(frames[static_cast<std::size_t>(index)]);
     const float w = AppPromoTransform::width, h = AppPromoTransform::height;
     const float h2 = h - h / 3;
     PromoSize(frame, {w, h});
     if (button) {
-        PromoSize(button->gameObject(), {w, h});
+        PromoSize(button->object(), {w, h});
         if (button->portraitButton) PromoSize(*button->portraitButton, {w - w / 3, h});
-        if (button->RimagePortrait) PromoSize(button->RimagePortrait->gameObject(), {w - w / 3, h});
+        if (button->RimagePortrait) PromoSize(button->RimagePortrait->object(), {w - w / 3, h});
         if (button->LandScapeButton) PromoSize(*button->LandScapeButton, {w, h2});
-        if (button->RimageLandScape) PromoSize(button->RimageLandScape->gameObject(), {w, h2});
+        if (button->RimageLandScape) PromoSize(button->RimageLandScape->object(), {w, h2});
         if (button->RimageLandScapeBackground)
-            PromoSize(button->RimageLandScapeBackground->gameObject(), {w * 1.1f, h2 * 1.35f});
+            PromoSize(button->RimageLandScapeBackground->object(), {w * 1.1f, h2 * 1.35f});
         if (button->RimagePortraitBackground)
-            PromoSize(button->RimagePortraitBackground->gameObject(),
-                      {(w - w / 3) * 1.2f, h * 1.23f});
+            PromoSize(button->RimagePortraitBackground->object(), {(w - w / 3) * 1.2f, h * 1.23f});
     }
     // The frame goes where the rectangle is on screen, in the promotion canvas's units.
     float scale = 1;
-    if (auto* canvas = frame.GetComponentInParent<lf::Canvas>()) scale = canvas->scaleFactor();
+    if (auto* canvas = frame.FindInParents<lf::Canvas>()) scale = canvas->scaleFactor();
     const glm::vec4 screen = at.ScreenRect();
-    if (auto* rect = frame.GetComponent<lf::RectTransform>()) {
+    if (auto* rect = frame.Find<lf::LayoutRect>()) {
         rect->SetAnchors({0, 0}, {0, 0});
-        rect->anchoredPosition =
-            glm::vec2(screen.x + screen.z / 2, screen.y + screen.w / 2) / scale;
+        rect->anchorOffset = glm::vec2(screen.x + screen.z / 2, screen.y + screen.w / 2) / scale;
     }
     if (button) {
         if (button->portraitButton) PromoPlace(*button->portraitButton, {0, 0});
         if (button->LandScapeButton) PromoPlace(*button->LandScapeButton, {0, 0});
-        if (button->RimagePortrait) PromoPlace(button->RimagePortrait->gameObject(), {0, 0});
-        if (button->RimageLandScape) PromoPlace(button->RimageLandScape->gameObject(), {0, 0});
+        if (button->RimagePortrait) PromoPlace(button->RimagePortrait->object(), {0, 0});
+        if (button->RimageLandScape) PromoPlace(button->RimageLandScape->object(), {0, 0});
         if (button->RimageLandScapeBackground)
-            PromoPlace(button->RimageLandScapeBackground->gameObject(),
+            PromoPlace(button->RimageLandScapeBackground->object(),
                        {0, -((h2 * 1.08f - h2) * 0.25f)});
         if (button->RimagePortraitBackground)
-            PromoPlace(button->RimagePortraitBackground->gameObject(),
+            PromoPlace(button->RimagePortraitBackground->object(),
                        {0, -((h2 * 1.12f - h2) * 0.25f)});
-        PromoPlace(button->gameObject(), {0, 0});
+        PromoPlace(button->object(), {0, 0});
     }
-    frame.SetActive(false);
-    frame.SetActive(true);
+    frame.SetActiveFlag(false);
+    frame.SetActiveFlag(true);
 }
 
 bool CanvasActive() {
-    return AppPromoCanvas::instance && AppPromoCanvas::instance->gameObject().activeSelf();
+    return AppPromoCanvas::instance && AppPromoCanvas::instance->object().activeFlag();
 }
 
 bool HideFlagSet(lf::Engine& engine) {
@@ -112,19 +110,19 @@ void AppPromoCanvas::ResetStatics() {
     instance = nullptr;
 }
 
-void AppPromoCanvas::Start() {
+void AppPromoCanvas::StartStep() {
     if (!instance) {
         instance = this;
-        engine().DontDestroyOnLoad(gameObject());
+        engine().KeepAcrossSceneLoads(object());
         showToken_ = Monitor::OnShowAd.Add([this](int occasion) { OnShowingAd(occasion); });
         hideToken_ = Monitor::OnHideAd.Add([this] { OnHidingAd(); });
         subscribed_ = true;
     } else if (AppPromoTransform::isAdReadyStatic) {
-        Destroy(gameObject());
+        Destroy(object());
     }
 }
 
-void AppPromoCanvas::OnDestroy() {
+void AppPromoCanvas::OnRemoved() {
     if (!subscribed_) return;
     Monitor::OnShowAd.Remove(showToken_);
     Monitor::OnHideAd.Remove(hideToken_);
@@ -159,63 +157,63 @@ void AppPromoCanvas::ShowAd() {
     if (PromoFrames::HideFlagSet(engine())) return;
     HideAd();
     AppPromoTransform::isAdActive = true;
-    gameObject().SetActive(true);
+    object().SetActiveFlag(true);
     for (const auto& frame : AppPromoTransform::appPromoFramesStatic)
         if (AppPromoButton* button = PromoFrames::ButtonOf(frame))
-            PromoPlace(button->gameObject(), {0, 0});
+            PromoPlace(button->object(), {0, 0});
 }
 
-void AppPromoCanvas::ShowAd(lf::Ref<lf::RectTransform> adTransform) {
+void AppPromoCanvas::ShowAd(lf::Ref<lf::LayoutRect> adTransform) {
     if (PromoFrames::HideFlagSet(engine())) return;
     HideAd();
     AppPromoTransform::isAdActive = false;
-    gameObject().SetActive(true);
+    object().SetActiveFlag(true);
     isAdShowing = false;
-    StartCoroutine(changeAD(AppPromoTransform::ShowAdNumber, 0, adTransform));
+    StartRoutine(changeAD(AppPromoTransform::ShowAdNumber, 0, adTransform));
 }
 
 void AppPromoCanvas::HideAd() {
     Log(std::to_string(AppPromoTransform::appPromoFramesStatic.size()));
     for (const auto& frame : AppPromoTransform::appPromoFramesStatic) {
         if (!frame) continue;
-        PromoPlace(frame->gameObject(), AppPromoButton::kParking);
+        PromoPlace(frame->object(), AppPromoButton::kParking);
         if (AppPromoButton* button = PromoFrames::ButtonOf(frame)) {
             if (button->portraitButton)
                 PromoPlace(*button->portraitButton, AppPromoButton::kParking);
             if (button->LandScapeButton)
                 PromoPlace(*button->LandScapeButton, AppPromoButton::kParking);
             if (button->RimagePortrait)
-                PromoPlace(button->RimagePortrait->gameObject(), AppPromoButton::kParking);
+                PromoPlace(button->RimagePortrait->object(), AppPromoButton::kParking);
             if (button->RimageLandScape)
-                PromoPlace(button->RimageLandScape->gameObject(), AppPromoButton::kParking);
-            PromoPlace(button->gameObject(), AppPromoButton::kParking);
+                PromoPlace(button->RimageLandScape->object(), AppPromoButton::kParking);
+            PromoPlace(button->object(), AppPromoButton::kParking);
         }
     }
     if (AppPromoTransform::isAdReadyStatic) {
-        if (instance) instance->gameObject().SetActive(false);
+        if (instance) instance->object().SetActiveFlag(false);
     } else {
         AppPromoTransform::hideAfterAdReady = true;
     }
 }
 
 lf::Routine AppPromoCanvas::changeAD(int /*index*/, float delay,
-                                     lf::Ref<lf::RectTransform> adTransform) {
+                                     lf::Ref<lf::LayoutRect> adTransform) {
     co_await StaticCoroutine::WaitForRealTime(engine(), delay);
     if (AppPromoTransform::isAdActive || isAdShowing) co_return;
     isAdShowing = true;
     int& current = AppPromoTransform::ShowAdNumber;
     current = (current + 1) % 3;
     if (!PromoFrames::CanvasActive()) {
-        StartCoroutine(changeAD(current, 1, adTransform));
+        StartRoutine(changeAD(current, 1, adTransform));
         co_return;
     }
     PromoFrames::ParkButtons();
     if (PromoFrames::Showable(current)) {
         PromoFrames::ActivatePictures(current);
         if (adTransform) PromoFrames::LayOut(current, *adTransform);
-        StartCoroutine(changeAD(current,
-                                static_cast<float>(AppPromoTransform::changeAdAfterSecondsStatic),
-                                adTransform));
+        StartRoutine(changeAD(current,
+                              static_cast<float>(AppPromoTransform::changeAdAfterSecondsStatic),
+                              adTransform));
         if (AppPromoButton* button = PromoFrames::ButtonOf(
                 AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(current)]))
             button->IncreaseImpressionCount();
@@ -224,6 +222,6 @@ lf::Routine AppPromoCanvas::changeAD(int /*index*/, float delay,
             if (AppPromoButton* button = PromoFrames::ButtonOf(
                     AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(current)]))
                 button->GetTexture(button->imageURL, button->PromoAppDetailsIndex1);
-        StartCoroutine(changeAD(current, 1, adTransform));
+        StartRoutine(changeAD(current, 1, adTransform));
     }
 }

@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "promo/AppPromoFrame.h"
 
 class AppPromoButton;
@@ -14,10 +14,10 @@ class AppPromoButton;
 // the hub raises its show event.
 class AppPromoCanvas : public lf::Behaviour {
 public:
-    lf::Ref<lf::RectTransform> gameLostTransform;
-    lf::Ref<lf::RectTransform> gameWonTransform;
-    lf::Ref<lf::RectTransform> gamePauseTransform;
-    lf::Ref<lf::RectTransform> gameCrashTransform;
+    lf::Ref<lf::LayoutRect> gameLostTransform;
+    lf::Ref<lf::LayoutRect> gameWonTransform;
+    lf::Ref<lf::LayoutRect> gamePauseTransform;
+    lf::Ref<lf::LayoutRect> gameCrashTransform;
     std::vector<lf::Ref<AppPromoFrame>> appPromoFrames;
     static inline lf::Ref<AppPromoCanvas> instance;
     bool isAdShowing = false;
@@ -25,17 +25,17 @@ public:
     void OnShowingAd(int adTransform);
     void OnHidingAd();
     void ShowAd();
-    void ShowAd(lf::Ref<lf::RectTransform> adTransform);
+    void ShowAd(lf::Ref<lf::LayoutRect> adTransform);
     void HideAd();
 
     static void ResetStatics();
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void StartStep() override;
+    void OnRemoved() override;
 
 private:
-    lf::Routine changeAD(int index, float delay, lf::Ref<lf::RectTransform> adTransform);
+    lf::Routine changeAD(int index, float delay, lf::Ref<lf::LayoutRect> adTransform);
 
     bool subscribed_ = false;
     std::size_t showToken_ = 0, hideToken_ = 0;
@@ -46,7 +46,7 @@ private:
 namespace PromoFrames {
 AppPromoButton* ButtonOf(const lf::Ref<AppPromoFrame>& frame);
 bool Showable(int index);
-void LayOut(int index, const lf::RectTransform& at);
+void LayOut(int index, const lf::LayoutRect& at);
 void ParkButtons();
 void ActivatePictures(int index);
 bool CanvasActive();

@@ -1,7 +1,7 @@
 #include "promo/AppPromoTransform.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "promo/AppPromoButton.h"
 
@@ -22,7 +22,7 @@ void AppPromoTransform::ResetStatics() {
     hideAfterAdReady = false;
 }
 
-void AppPromoTransform::Awake() {
+void AppPromoTransform::SetUp() {
     isAppAndroid = isAndroid;
     delayBetweenAdSecondsStatic = delayBetweenAdSeconds;
     changeAdAfterSecondsStatic = changeAdAfterSeconds;
@@ -30,34 +30,34 @@ void AppPromoTransform::Awake() {
     DeletePrefsStatic = DeletePrefs;
 }
 
-void AppPromoTransform::OnEnable() {
+void AppPromoTransform::OnEnabled() {
     if (subscribed_) return;
     readyToken_ = AppPromoButton::adReadyEvent.Add([this](int index) { adReady(index); });
     subscribed_ = true;
 }
 
-void AppPromoTransform::OnDisable() {
+void AppPromoTransform::OnDisabled() {
     if (!subscribed_) return;
     AppPromoButton::adReadyEvent.Remove(readyToken_);
     subscribed_ = false;
 }
 
-void AppPromoTransform::Start() {
+void AppPromoTransform::StartStep() {
     ShowAdNumber = (ShowAdNumber + 1) % 3;
-    StartCoroutine(setFrame());
+    StartRoutine(setFrame());
     if (DeletePrefs) engine().Get<lf::Settings>().DeleteAll();
 }
 
 lf::Routine AppPromoTransform::setFrame() {
     co_await lf::Seconds{0.3};
     if (!appPromoCanvasTemplate) co_return;
-    lf::GameObject& made = engine().Instantiate(appPromoCanvasTemplate);
-    made.SetActive(true);
-    appPromoCanvas = made.GetComponent<AppPromoCanvas>();
-    framePosition = GetComponent<lf::RectTransform>();
+    lf::SceneObject& made = engine().Spawn(appPromoCanvasTemplate);
+    made.SetActiveFlag(true);
+    appPromoCanvas = made.Find<AppPromoCanvas>();
+    framePosition = Find<lf::LayoutRect>();
     if (framePosition) {
-        width = framePosition->sizeDelta.x;
-        height = framePosition->sizeDelta.y;
+        width = framePosition->sizeOffset.x;
+        height = framePosition->sizeOffset.y;
     }
     if (!appPromoCanvas) co_return;
     if (appPromoFramesStatic.empty()) {
@@ -71,7 +71,7 @@ lf::Routine AppPromoTransform::setFrame() {
         if (hasPicture) {
             for (const auto& frame : appPromoCanvas->appPromoFrames)
                 if (AppPromoButton* button = PromoFrames::ButtonOf(frame))
-                    PromoPlace(button->gameObject(), {0, 0});
+                    PromoPlace(button->object(), {0, 0});
             adReady(ShowAdNumber);
         }
     }
@@ -88,7 +88,7 @@ void AppPromoTransform::adReady(int index) {
     if (PromoFrames::HideFlagSet(engine())) return;
     if (!hideAfterAdReady && AppPromoCanvas::instance) AppPromoCanvas::instance->HideAd();
     if (!PromoFrames::CanvasActive()) {
-        StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
+        StartRoutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
         return;
     }
     if (index == ShowAdNumber && isAdActive && !showingAds && PromoFrames::Showable(index)) {
@@ -97,14 +97,14 @@ void AppPromoTransform::adReady(int index) {
         if (AppPromoButton* button =
                 PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(index)]))
             button->IncreaseImpressionCount();
-        StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
+        StartRoutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
         isAdReadyStatic = true;
         return;
     }
     if (showingAds) return;
     showingAds = true;
     ReloadPicture(index);
-    StartCoroutine(changeAD(ShowAdNumber, 0));
+    StartRoutine(changeAD(ShowAdNumber, 0));
 }
 
 lf::Routine AppPromoTransform::changeAD(int /*index*/, float delay) {
@@ -113,22 +113,22 @@ lf::Routine AppPromoTransform::changeAD(int /*index*/, float delay) {
     if (!hideAfterAdReady && AppPromoCanvas::instance) AppPromoCanvas::instance->HideAd();
     if (!isAdActive) co_return;
     if (!PromoFrames::CanvasActive()) {
-        StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
+        StartRoutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
         co_return;
     }
     ShowAdNumber = (ShowAdNumber + 1) % 3;
     PromoFrames::ParkButtons();
     if (PromoFrames::Showable(ShowAdNumber)) {
         PromoFrames::ActivatePictures(ShowAdNumber);
-        framePosition = GetComponent<lf::RectTransform>();
+        framePosition = Find<lf::LayoutRect>();
         if (framePosition) PromoFrames::LayOut(ShowAdNumber, *framePosition);
-        StartCoroutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
+        StartRoutine(changeAD(ShowAdNumber, static_cast<float>(changeAdAfterSeconds)));
         if (AppPromoButton* button =
                 PromoFrames::ButtonOf(appPromoFramesStatic[static_cast<std::size_t>(ShowAdNumber)]))
             button->IncreaseImpressionCount();
     } else {
         ReloadPicture(ShowAdNumber);
-        StartCoroutine(changeAD(ShowAdNumber, 1));
+        StartRoutine(changeAD(ShowAdNumber, 1));
     }
 }
 
@@ -144,10 +144,10 @@ void AppPromoTransform::HideAd() {
         if (button->portraitButton) PromoPlace(*button->portraitButton, AppPromoButton::kParking);
         if (button->LandScapeButton) PromoPlace(*button->LandScapeButton, AppPromoButton::kParking);
         if (button->RimagePortrait)
-            PromoPlace(button->RimagePortrait->gameObject(), AppPromoButton::kParking);
+            PromoPlace(button->RimagePortrait->object(), AppPromoButton::kParking);
         if (button->RimageLandScape)
-            PromoPlace(button->RimageLandScape->gameObject(), AppPromoButton::kParking);
-        PromoPlace(button->gameObject(), AppPromoButton::kParking);
+            PromoPlace(button->RimageLandScape->object(), AppPromoButton::kParking);
+        PromoPlace(button->object(), AppPromoButton::kParking);
     }
 }
 

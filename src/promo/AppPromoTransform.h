@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/Template.h"
+#include "platform/gui/LayoutRect.h"
 #include "promo/AppPromoCanvas.h"
 #include "promo/AppPromoFrame.h"
 
@@ -16,7 +16,7 @@ class AppPromoTransform : public lf::Behaviour {
 public:
     static inline int ShowAdNumber = 2;
     static inline std::vector<lf::Ref<AppPromoFrame>> appPromoFramesStatic;
-    lf::Prefab appPromoCanvasTemplate;
+    lf::Template appPromoCanvasTemplate;
     static inline lf::Ref<AppPromoTransform> instance;
     static inline lf::Ref<AppPromoCanvas> appPromoCanvas;
     bool isAndroid = true;
@@ -25,7 +25,7 @@ public:
     static inline float width = 0, height = 0;
     static inline std::string AppIDStatic;
     std::string AppID;
-    static inline lf::Ref<lf::RectTransform> framePosition;
+    static inline lf::Ref<lf::LayoutRect> framePosition;
     static inline std::string isInAppPurchased = "isInAppPurchased_RomoveAds_AppPromo";
     static inline std::string hideFirstFewTimes = "hideFirstFewTimes";
     static inline int hideNumberOfTimesInBegining = 2;
@@ -47,10 +47,10 @@ public:
     static void ResetStatics();
 
 protected:
-    void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
+    void SetUp() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void StartStep() override;
 
 private:
     lf::Routine setFrame();

@@ -1,8 +1,8 @@
 #include "promo/PromoClickArea.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "promo/AppPromoButton.h"
 
 void PromoClickArea::OnButtonClicked() {
-    if (auto* button = gameObject().GetComponentInParent<AppPromoButton>()) button->OpenURL();
+    if (auto* button = object().FindInParents<AppPromoButton>()) button->OpenURL();
 }

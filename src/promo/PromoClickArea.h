@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ButtonListener.h"
+#include "ui/widgets/ButtonListener.h"
 
 // A promotion frame's clickable area: a tap opens the promoted game through its button.
 class PromoClickArea : public ButtonListener {

@@ -3,12 +3,12 @@
 #include "platform/core/Engine.h"
 #include "promo/AppPromoCanvas.h"
 
-void ShowAd::Start() {
+void ShowAd::StartStep() {
     if (AppPromoCanvas::instance)
         AppPromoCanvas::instance->ShowAd(AppPromoCanvas::instance->gamePauseTransform);
 }
 
-void LoadMenu::Start() {
+void LoadMenu::StartStep() {
     engine().LoadScene("Menu");
 }
 

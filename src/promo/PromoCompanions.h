@@ -8,7 +8,7 @@
 // Shows the overlay promotion at the pause anchor when its scene starts.
 class ShowAd : public lf::Behaviour {
 protected:
-    void Start() override;
+    void StartStep() override;
 };
 
 // Does nothing; kept so scenes that carry it build.
@@ -17,7 +17,7 @@ class HideAd : public lf::Behaviour {};
 // Forwards to the scene "Menu" as soon as its scene starts.
 class LoadMenu : public lf::Behaviour {
 protected:
-    void Start() override;
+    void StartStep() override;
 };
 
 // Loads the first scene of the build and counts how often it did.

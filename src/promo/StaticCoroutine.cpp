@@ -5,8 +5,8 @@
 namespace StaticCoroutine {
 
 lf::Routine WaitForRealTime(lf::Engine& engine, float delay) {
-    const float end = engine.time().realtimeSinceStartup() + delay;
-    while (engine.time().realtimeSinceStartup() < end) co_await lf::NextFrame{};
+    const float end = engine.time().realSinceStart() + delay;
+    while (engine.time().realSinceStart() < end) co_await lf::NextFrame{};
 }
 
 }  // namespace StaticCoroutine

@@ -1,9 +1,9 @@
 #include "scenes/PromoTemplates.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/images/GifPlayer.h"
 #include "promo/AppPromoButton.h"
@@ -22,29 +22,29 @@ constexpr int kSortingOrder = 20;
 // The in-scene rectangle, in design units; the overlay frames take the same size.
 constexpr glm::vec2 kFrameSize{240, 150};
 
-lf::UiRawImage& Picture(lf::GameObject& parent, const std::string& name) {
-    lf::GameObject& o = UiKit::Element(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    auto& raw = o.AddComponent<lf::UiRawImage>();
-    raw.raycastTarget = false;
+lf::UiRawImage& Picture(lf::SceneObject& parent, const std::string& name) {
+    lf::SceneObject& o = UiKit::Element(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& raw = o.Add<lf::UiRawImage>();
+    raw.catchesTouches = false;
     raw.color = {1, 1, 1, 0};  // clear until the button puts a picture in place
     return raw;
 }
 
-lf::GameObject& ClickArea(lf::GameObject& parent, const std::string& name) {
-    lf::GameObject& o = UiKit::Element(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
-    o.AddComponent<lf::UiRawImage>().color = {1, 1, 1, 0};
-    o.AddComponent<PromoClickArea>();
+lf::SceneObject& ClickArea(lf::SceneObject& parent, const std::string& name) {
+    lf::SceneObject& o = UiKit::Element(parent, name, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    o.Add<lf::UiRawImage>().color = {1, 1, 1, 0};
+    o.Add<PromoClickArea>();
     return o;
 }
 
-lf::GameObject& Frame(lf::GameObject& canvas, int index, const PromoConfig& config) {
+lf::SceneObject& Frame(lf::SceneObject& canvas, int index, const PromoConfig& config) {
     const std::string n = std::to_string(index);
-    lf::GameObject& frame =
+    lf::SceneObject& frame =
         UiKit::Element(canvas, "PromoFrame" + n, {0, 0}, AppPromoButton::kParking, kFrameSize);
-    frame.AddComponent<AppPromoFrame>();
-    lf::GameObject& buttonObject =
+    frame.Add<AppPromoFrame>();
+    lf::SceneObject& buttonObject =
         UiKit::Element(frame, "PromoButton" + n, {0.5f, 0.5f}, {0, 0}, kFrameSize);
-    auto& button = buttonObject.AddComponent<AppPromoButton>();
+    auto& button = buttonObject.Add<AppPromoButton>();
     button.adNumber = index;
     button.config = config;
     // Back to front: the backdrops, the pictures, the clickable areas.
@@ -56,11 +56,11 @@ lf::GameObject& Frame(lf::GameObject& canvas, int index, const PromoConfig& conf
     lf::UiRawImage& portraitBack = Picture(buttonObject, "PortraitBackdrop");
     portraitBack.texture = backdrop;
     lf::UiRawImage& portrait = Picture(buttonObject, "PortraitPicture");
-    portrait.gameObject().AddComponent<lf::GifPlayer>();
-    portrait.gameObject().AddComponent<PortraitRawImage>();
+    portrait.object().Add<lf::GifPlayer>();
+    portrait.object().Add<PortraitRawImage>();
     lf::UiRawImage& landscape = Picture(buttonObject, "LandscapePicture");
-    landscape.gameObject().AddComponent<lf::GifPlayer>();
-    landscape.gameObject().AddComponent<LandscapeRawImage>();
+    landscape.object().Add<lf::GifPlayer>();
+    landscape.object().Add<LandscapeRawImage>();
     button.RimagePortrait = portrait;
     button.RimageLandScape = landscape;
     button.RimageLandScapeBackground = landscapeBack;
@@ -70,35 +70,34 @@ lf::GameObject& Frame(lf::GameObject& canvas, int index, const PromoConfig& conf
     return frame;
 }
 
-lf::RectTransform& Anchor(lf::GameObject& canvas, const std::string& name, glm::vec2 at) {
-    return *UiKit::Element(canvas, name, {0.5f, 0.5f}, at, kFrameSize)
-                .GetComponent<lf::RectTransform>();
+lf::LayoutRect& Anchor(lf::SceneObject& canvas, const std::string& name, glm::vec2 at) {
+    return *UiKit::Element(canvas, name, {0.5f, 0.5f}, at, kFrameSize).Find<lf::LayoutRect>();
 }
 
 }  // namespace
 
-lf::Prefab Canvas(const PromoConfig& config) {
-    return lf::Prefab("AppPromoCanvas", [config](lf::GameObject& root) {
-        auto& canvas = root.AddComponent<lf::Canvas>();
+lf::Template Canvas(const PromoConfig& config) {
+    return lf::Template("AppPromoCanvas", [config](lf::SceneObject& root) {
+        auto& canvas = root.Add<lf::Canvas>();
         canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
         canvas.sortingOrder = kSortingOrder;
-        root.AddComponent<lf::RectTransform>();
-        auto& promo = root.AddComponent<AppPromoCanvas>();
+        root.Add<lf::LayoutRect>();
+        auto& promo = root.Add<AppPromoCanvas>();
         // Beside the pause card, and in the right margin of the result cards.
         promo.gamePauseTransform = Anchor(root, "PauseAnchor", {460, 0});
         promo.gameLostTransform = Anchor(root, "LostAnchor", {515, -20});
         promo.gameWonTransform = Anchor(root, "WonAnchor", {515, -20});
         promo.gameCrashTransform = Anchor(root, "CrashAnchor", {515, -20});
         for (int i = 0; i < 3; ++i)
-            promo.appPromoFrames.push_back(Frame(root, i, config).GetComponent<AppPromoFrame>());
+            promo.appPromoFrames.push_back(Frame(root, i, config).Find<AppPromoFrame>());
     });
 }
 
-void InSceneDisplay(lf::GameObject& sceneRoot, const PromoConfig& config) {
-    lf::GameObject& canvas = sceneRoot;
-    lf::GameObject& rect =
+void InSceneDisplay(lf::SceneObject& sceneRoot, const PromoConfig& config) {
+    lf::SceneObject& canvas = sceneRoot;
+    lf::SceneObject& rect =
         UiKit::Element(canvas, "AppPromoTransform", {0, 0}, {150, 200}, kFrameSize);
-    auto& display = rect.AddComponent<AppPromoTransform>();
+    auto& display = rect.Add<AppPromoTransform>();
     display.appPromoCanvasTemplate = Canvas(config);
     display.isAndroid = config.android;
     display.AppID = config.appId;

@@ -67,8 +67,8 @@ TEST_F(PromoFixture, EnabledOneInQuotesIsNotEnabled) {
     EXPECT_EQ(server_.Hits("getcategoryidfromourappid"), 0);
     for (AppPromoButton* b : Buttons()) {
         EXPECT_FALSE(b->isAdEnabled);
-        EXPECT_FALSE(b->portraitButton->activeSelf());
-        EXPECT_FALSE(b->LandScapeButton->activeSelf());
+        EXPECT_FALSE(b->portraitButton->activeFlag());
+        EXPECT_FALSE(b->LandScapeButton->activeFlag());
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(PromoFixture, RefusedConnectionShowsNothing) {
 }
 
 TEST_F(PromoFixture, BrokenGifIsNeverShownAndIsRequestedAgain) {
-    ASSERT_TRUE(server_.Start());
+    ASSERT_TRUE(server_.StartStep());
     // Each promoted game has its own picture; the second one's is cut short.
     server_.Set("getallappidsfromdeviceid", {200, "[\"one\",\"two\",\"three\"]"});
     for (const char* id : {"one", "two", "three"})
@@ -166,7 +166,7 @@ TEST_F(PromoFixture, BrokenGifIsNeverShownAndIsRequestedAgain) {
 }
 
 TEST_F(PromoFixture, StillPictureIsReadyAtOnceButNeverShown) {
-    ASSERT_TRUE(server_.Start());
+    ASSERT_TRUE(server_.StartStep());
     server_.Set("getimagefromappid", {200, "\"" + server_.PictureUrl("promo.png") + "\""});
     // A picture whose address lacks the three letters is a still, whatever its bytes.
     server_.Set("picture:promo.png", {200, server_.gif(), "image/png"});

@@ -9,8 +9,8 @@ namespace {
 // Where frame `index` sits on the promotion canvas, in its units.
 glm::vec2 FramePlace(int index) {
     return AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(index)]
-        ->GetComponent<lf::RectTransform>()
-        ->anchoredPosition;
+        ->Find<lf::LayoutRect>()
+        ->anchorOffset;
 }
 
 TEST_F(PromoFixture, InSceneFramesTakeTurnsEachForItsSeconds) {
@@ -39,9 +39,9 @@ TEST_F(PromoFixture, PauseShowsTheNextFrameAtThePauseAnchorAndResumeParksIt) {
     EXPECT_FALSE(AppPromoTransform::isAdActive);
     ASSERT_TRUE(RunUntil([&] { return FrameOnScreen() == (before + 1) % 3; }, 30));
     // At the pause anchor, in the canvas's bottom-left units.
-    const lf::RectTransform& anchor = *AppPromoCanvas::instance->gamePauseTransform;
+    const lf::LayoutRect& anchor = *AppPromoCanvas::instance->gamePauseTransform;
     const glm::vec4 screen = anchor.ScreenRect();
-    const float scale = AppPromoCanvas::instance->GetComponent<lf::Canvas>()->scaleFactor();
+    const float scale = AppPromoCanvas::instance->Find<lf::Canvas>()->scaleFactor();
     EXPECT_NEAR(FramePlace(FrameOnScreen()).x, (screen.x + screen.z / 2) / scale, 0.5f);
     EXPECT_TRUE(RunUntil([&] { return server_.Hits("appidimpressioncount") > impressions; }));
     // One pause shows one promotion: no rotation while it lasts.

@@ -12,7 +12,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/system/AddressOpener.h"
@@ -57,7 +57,7 @@ public:
                                  Answer("picture:" + std::string(req.matches[1]), req, res);
                              });
     }
-    bool Start() { return server_.Start(); }
+    bool StartStep() { return server_.StartStep(); }
     std::string Base() const { return server_.Url("/api/"); }
     std::string PictureUrl(const std::string& name) const {
         return server_.Url("/pictures/" + name);
@@ -150,16 +150,16 @@ protected:
     // Starts the fake server and puts the in-scene display on screen.
     void StartDisplay(bool startServer = true) {
         if (startServer) {
-            ASSERT_TRUE(server_.Start());
+            ASSERT_TRUE(server_.StartStep());
         }
         if (config_.androidBaseUrl.empty())
             config_.androidBaseUrl = config_.iosBaseUrl = server_.Base();
         AppPromoButton::adReadyEvent.Add([this](int) { ++readyCount_; });
         // Built as a scene builds it: every value is set before anything wakes.
         const PromoConfig config = config_;
-        engine_->Instantiate(lf::Prefab("TestCanvas", [config](lf::GameObject& canvas) {
-            canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-            canvas.AddComponent<lf::RectTransform>();
+        engine_->Spawn(lf::Template("TestCanvas", [config](lf::SceneObject& canvas) {
+            canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+            canvas.Add<lf::LayoutRect>();
             PromoTemplates::InSceneDisplay(canvas, config);
         }));
         engine_->Step();
@@ -191,11 +191,11 @@ protected:
             const auto& frame =
                 AppPromoTransform::appPromoFramesStatic[static_cast<std::size_t>(i)];
             AppPromoButton* button = PromoFrames::ButtonOf(frame);
-            auto* rect = frame ? frame->GetComponent<lf::RectTransform>() : nullptr;
-            auto* buttonRect = button ? button->GetComponent<lf::RectTransform>() : nullptr;
-            if (rect && buttonRect && rect->anchoredPosition != AppPromoButton::kParking &&
-                buttonRect->anchoredPosition != AppPromoButton::kParking &&
-                frame->gameObject().activeInHierarchy())
+            auto* rect = frame ? frame->Find<lf::LayoutRect>() : nullptr;
+            auto* buttonRect = button ? button->Find<lf::LayoutRect>() : nullptr;
+            if (rect && buttonRect && rect->anchorOffset != AppPromoButton::kParking &&
+                buttonRect->anchorOffset != AppPromoButton::kParking &&
+                frame->object().activeInScene())
                 shown = i;
         }
         return shown;

@@ -13,7 +13,7 @@
 namespace lf::test {
 
 // An HTTP server of the test's own on 127.0.0.1 and a free port, serving the handlers the
-// test sets on server() before Start(). Stopped (and its thread joined) when it goes.
+// test sets on server() before StartStep(). Stopped (and its thread joined) when it goes.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -29,7 +29,7 @@ public:
     httplib::Server& server() { return server_; }
 
     // Listens and waits (at most two seconds) until the server runs; false if it never did.
-    bool Start() {
+    bool StartStep() {
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server_.listen_after_bind(); });

@@ -1,7 +1,7 @@
 #include "platform/images/GifPlayer.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/UiRawImage.h"
 
 namespace lf {
@@ -34,19 +34,19 @@ int GifPlayer::frameCount() const {
 
 void GifPlayer::Show(int frame) {
     frame_ = frame;
-    shownAt_ = engine().time().realtimeSinceStartup();
-    if (auto* raw = GetComponent<UiRawImage>()) raw->texture = currentFrame();
+    shownAt_ = engine().time().realSinceStart();
+    if (auto* raw = Find<UiRawImage>()) raw->texture = currentFrame();
 }
 
-void GifPlayer::Update() {
+void GifPlayer::FrameStep() {
     if (!autoplay || !picture_ || picture_->frames.size() < 2) return;
-    const double now = engine().time().realtimeSinceStartup();
+    const double now = engine().time().realSinceStart();
     const double delay = picture_->delays[static_cast<std::size_t>(frame_)];
     if (now - shownAt_ < delay) return;
     Show((frame_ + 1) % static_cast<int>(picture_->frames.size()));
 }
 
-void GifPlayer::OnDestroy() {
+void GifPlayer::OnRemoved() {
     request_.Cancel();
 }
 

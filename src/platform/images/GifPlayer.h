@@ -30,8 +30,8 @@ public:
     int frameCount() const;
 
 protected:
-    void Update() override;
-    void OnDestroy() override;
+    void FrameStep() override;
+    void OnRemoved() override;
 
 private:
     void Show(int frame);

@@ -13,9 +13,9 @@ namespace {
 class GifPlayerTest : public ::testing::Test {
 protected:
     GifPlayerTest() {
-        lf::GameObject& object = engine_.CreateObject("Picture");
-        raw_ = &object.AddComponent<lf::UiRawImage>();
-        player_ = &object.AddComponent<lf::GifPlayer>();
+        lf::SceneObject& object = engine_.CreateObject("Picture");
+        raw_ = &object.Add<lf::UiRawImage>();
+        player_ = &object.Add<lf::GifPlayer>();
         player_->OnReady.Add([this] { readyFrame_ = engine_.time().frameCount(); });
         player_->OnFailed.Add([this](const std::string& why) { failure_ = why; });
         engine_.Step();
