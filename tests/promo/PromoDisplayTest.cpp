@@ -19,12 +19,16 @@ TEST_F(PromoFixture, InSceneFramesTakeTurnsEachForItsSeconds) {
         return FrameOnScreen() >= 0 && PromoFrames::Showable(0) && PromoFrames::Showable(1) &&
                PromoFrames::Showable(2);
     }));
-    const int first = FrameOnScreen();
-    // Within the five seconds a frame stays, it stays; a little after, the next one is up.
-    RunUntil([&] { return FrameOnScreen() != first; }, 5 * 60 - 10);
-    EXPECT_EQ(FrameOnScreen(), first);
-    EXPECT_TRUE(RunUntil([&] { return FrameOnScreen() != first; }, 120));
-    EXPECT_EQ(FrameOnScreen(), (first + 1) % 3);
+    // From one change of frame to the next: five seconds of game time, the next frame in turn.
+    int shown = FrameOnScreen();
+    ASSERT_TRUE(RunUntil([&] { return FrameOnScreen() != shown; }, 6 * 60));
+    for (int turn = 0; turn < 3; ++turn) {
+        shown = FrameOnScreen();
+        int frames = 0;
+        ASSERT_TRUE(RunUntil([&] { return ++frames, FrameOnScreen() != shown; }, 6 * 60));
+        EXPECT_NEAR(frames, 5 * 60, 3) << "turn " << turn;
+        EXPECT_EQ(FrameOnScreen(), (shown + 1) % 3);
+    }
 }
 
 TEST_F(PromoFixture, PauseShowsTheNextFrameAtThePauseAnchorAndResumeParksIt) {

@@ -54,7 +54,7 @@ private:
 // frame without touching the network, so tests and tools never reach outside by accident.
 class HttpClient : public Module {
 public:
-    static constexpr int kOrder = 160;
+    static constexpr int kOrder = 170;
     static constexpr std::size_t kMaxInFlight = 8;
     static constexpr std::size_t kMaxWaiting = 64;
     using Completion = std::function<void(const HttpReply&)>;

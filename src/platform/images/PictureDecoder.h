@@ -33,7 +33,7 @@ private:
 // in the frame that asked. A module (order kOrder).
 class PictureDecoder : public Module {
 public:
-    static constexpr int kOrder = 170;
+    static constexpr int kOrder = 175;
     enum class Kind { Gif, Still };
     using Picture = std::shared_ptr<const DecodedPicture>;
     using Completion = std::function<void(const Result<Picture>&)>;
