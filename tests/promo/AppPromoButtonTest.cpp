@@ -209,3 +209,19 @@ TEST_F(PromoFixture, HideFlagSendsNothingAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PromoFixture, ButtonsGoneMidChainNeverHearTheirReplies) {
+    server_.Set("getcategoryidfromourappid", {200, "\"racing\"", "text/plain", 200});
+    StartDisplay();
+    ASSERT_TRUE(RunUntil([&] { return server_.Hits("getcategoryidfromourappid") >= 3; }));
+    ASSERT_TRUE(AppPromoCanvas::instance);
+    engine().Destroy(AppPromoCanvas::instance->object());
+    Run(60);
+    EXPECT_FALSE(AppPromoCanvas::instance);
+    EXPECT_EQ(server_.Hits("getallappidsfromdeviceid"), 0);
+    EXPECT_EQ(engine().Get<lf::HttpClient>().inFlight(), 0u);
+}
+
+}  // namespace
