@@ -27,9 +27,10 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
     auto add = [&scenes](std::string name, lf::SceneRegistry::Builder build) {
         scenes.Register(std::move(name), WithItsOwnLook(std::move(build)));
     };
-    add("FirstScene", BuildMainMenuScene);
+    PromoConfig promo = content.promo;
+    add("FirstScene", [promo](lf::Engine& e) { BuildMainMenuScene(e, promo); });
     add("HelpScene", BuildHelpScene);
-    add("Menu", BuildMenuScene);
+    add("Menu", [promo](lf::Engine& e) { BuildMenuScene(e, promo); });
     add("Shop", BuildCashShopScene);
     GunTable guns = content.guns;
     add("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });

@@ -14,6 +14,7 @@
 #include "presentation/ShaderDatabase.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/PromoTemplates.h"
 #include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundPlayers.h"
@@ -82,12 +83,13 @@ void KeptObjects(lf::Engine& engine) {
 
 }  // namespace
 
-void BuildMainMenuScene(lf::Engine& engine) {
+void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     KeptObjects(engine);
     lf::SceneObject& camera = RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
     // The game opens here: every shading program is made ready behind a black cover, so no
     // later scene stalls on its first frame.
     camera.Add<ShaderDatabase>().shaders = WarmUpLooks::All();
+    PromoTemplates::InSceneDisplay(PageCanvas(engine, "PromoDisplayCanvas"), promo);
 }
 
 void BuildHelpScene(lf::Engine& engine) {
@@ -141,7 +143,7 @@ void BuildCashShopScene(lf::Engine& engine) {
     canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 8));
 }
 
-void BuildMenuScene(lf::Engine& engine) {
+void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     // The old name of the main menu: the same screen.
-    BuildMainMenuScene(engine);
+    BuildMainMenuScene(engine, promo);
 }

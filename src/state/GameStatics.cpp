@@ -10,6 +10,7 @@
 #include "presentation/MusicPlayingScript.h"
 #include "presentation/SmoothFollowCopy.h"
 #include "presentation/SmoothFollowPlayer.h"
+#include "promo/PromoStatics.h"
 #include "state/Monitor.h"
 #include "ui/widgets/ButtonListener.h"
 #include "ui/widgets/ButtonListenerCS.h"
@@ -40,6 +41,7 @@ void ResetAll() {
     MouseOrbitForcamera::ResetStatics();
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
+    PromoStatics::ResetAll();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -50,6 +52,7 @@ nlohmann::ordered_json DumpAll() {
     all["level"] = GamePlay::DumpLevel();
     all["JCBridge"] = JCBridge::DumpStatics();
     all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
+    all["promo"] = PromoStatics::Dump();
     return all;
 }
 
