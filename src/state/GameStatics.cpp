@@ -4,6 +4,7 @@
 #include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
+#include "play/LiveObject.h"
 #include "play/PlayerHealth.h"
 #include "presentation/MouseOrbitForcamera.h"
 #include "presentation/MusicPlayingScipt.h"
@@ -26,6 +27,7 @@ void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
     PlayerHealth::ResetStatics();
+    LiveObject::ResetStatics();
     RollOn::ResetStatics();
     FireBullets::ResetStatics();
     MuzzleFlashAnimate::ResetStatics();
