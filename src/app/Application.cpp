@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/AutoPlayer.h"
 #include "app/RunDump.h"
 #include "content/GameContent.h"
 #include "platform/analytics/Analytics.h"
@@ -162,7 +163,7 @@ int RunApplication(const CommandLine& options) {
     lf::GlRenderer* gl = renderer.get();
     auto input = OpenInput(options, gl);
     if (!input) return Fail(2, input.error().message);
-    if (options.headless && !options.frames)
+    if (options.headless && !options.frames && !options.autoplay)
         std::fprintf(stderr,
                      "lanefire: a headless run without --frames goes on until its input script "
                      "quits or it is interrupted (Ctrl+C)\n");
@@ -208,7 +209,17 @@ int RunApplication(const CommandLine& options) {
         if (!done()) engine.Step();
         engine.LoadSceneNow(*options.scene);
     }
-    while (!done()) engine.Step();
+    std::optional<AutoPlayer> bot;
+    if (options.autoplay) {
+        AutoPlayer::Options play;
+        play.accuracy = options.autoplayAccuracy;
+        play.seed = options.seed.value_or(1);
+        bot.emplace(play);
+    }
+    while (!done() && !(bot && bot->finished())) {
+        if (bot) bot->Act(engine);
+        engine.Step();
+    }
 
     if (lastFrameOnly) {
         gl->SetDrawing(true);
@@ -216,6 +227,10 @@ int RunApplication(const CommandLine& options) {
     }
 
     int status = 0;
+    if (bot) {
+        std::printf("%s\n", bot->Summary().c_str());
+        if (!bot->cleared()) status = 1;
+    }
     if (options.screenshot && gl) {
         lf::Status saved = gl->SaveScreenshot(options.screenshot->string());
         if (!saved) status = Fail(1, "the screenshot: " + saved.error().message);

@@ -3,6 +3,7 @@
 #include "platform/http/HttpClient.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 template <class T>
@@ -27,6 +28,9 @@ std::string UsageText() {
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
            "  --promo-url URL     the promotion server's address for this run (http or https)\n"
+           "  --autoplay          a bot plays from the main menu to the last level, printing a line\n"
+           "                      per level and a summary; exit status 1 when it does not clear\n"
+           "  --autoplay-accuracy F  scales the bot's aim: 1 (default) its own, 0.5 twice the error\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --size WxH          the window's size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --help              show this text\n"
@@ -56,6 +60,16 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
             o.version = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--autoplay-accuracy") {
+            if (!value(v)) return lf::Error{r.error};
+            char* end = nullptr;
+            const double f = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(f > 0 && f <= 10))
+                return lf::Error{"--autoplay-accuracy takes a number above 0 and up to 10, got '" +
+                                 v + "'"};
+            o.autoplayAccuracy = static_cast<float>(f);
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
         } else if (flag == "--size") {
@@ -121,5 +135,7 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.playerSaves && o.dataDir)
         return lf::Error{"--player-saves and --data-dir name two different save folders; give one"};
+    if (o.autoplay && o.input)
+        return lf::Error{"--autoplay and --input both play the game; give one"};
     return o;
 }

@@ -1,0 +1,382 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+// A person's hand: a tap lasts a few frames, the next look comes a moment later.
+constexpr int kTapFrames = 3;
+constexpr int kAfterTapFrames = 24;
+// Reaction to a new car, seconds: the least and the spread.
+constexpr double kReactMin = 0.22, kReactSpread = 0.2;
+// Aim error in pixels at accuracy 1 (one standard deviation), and how close the crosshair
+// must be to the aimed point before the thumb goes on the fire button.
+constexpr float kAimErrorPixels = 14;
+constexpr float kFireWithinPixels = 36;
+// Of the remaining distance, how much one frame's drag closes, and the most pixels a
+// finger moves in one frame.
+constexpr float kAimGain = 0.35f;
+constexpr float kMaxDragPixels = 40;
+// Nothing changing on screen for this long is a stuck run.
+constexpr double kStuckSeconds = 240;
+constexpr int kShopStepsMax = 40;
+constexpr int kWantedBullets = 240;
+
+constexpr int kAimFinger = 1, kFireFinger = 0, kTapFinger = 2;
+
+// The numbers in a text, in order ("12/300" gives 12 and 300).
+std::vector<long> Numbers(const std::string& text) {
+    std::vector<long> out;
+    long value = -1;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+            if (value > 1000000000L) value = 1000000000L;
+        } else if (value >= 0) {
+            out.push_back(value);
+            value = -1;
+        }
+    }
+    if (value >= 0) out.push_back(value);
+    return out;
+}
+
+std::string TextOf(const SeenScreen& seen, const char* name) {
+    const SeenScreen::Piece* p = seen.FindNamed(name);
+    return p ? p->text : std::string();
+}
+
+bool Inside(const glm::vec4& r, glm::vec2 p) {
+    return p.x >= r.x && p.y >= r.y && p.x < r.x + r.z && p.y < r.y + r.w;
+}
+
+int LevelOf(const std::string& scene) {
+    const std::string prefix = "Level_";
+    if (scene.rfind(prefix, 0) != 0) return 0;
+    auto n = Numbers(scene.substr(prefix.size()));
+    return n.empty() ? 0 : static_cast<int>(n.front());
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(Options options) : options_(options), rng_(options.seed * 2654435761u + 1) {}
+
+float AutoPlayer::Uniform() {
+    rng_ ^= rng_ << 13;
+    rng_ ^= rng_ >> 7;
+    rng_ ^= rng_ << 17;
+    return static_cast<float>(rng_ >> 40) / static_cast<float>(1u << 24);
+}
+
+float AutoPlayer::Gauss() {
+    float u = std::max(Uniform(), 1e-6f), v = Uniform();
+    return std::sqrt(-2.0f * std::log(u)) * std::cos(6.2831853f * v);
+}
+
+bool AutoPlayer::Tap(const SeenScreen::Piece* piece) {
+    if (!piece) return false;
+    tapAt_ = piece->centre();
+    tapFrames_ = kTapFrames;
+    input_->InjectTouch(kTapFinger, tapAt_);
+    return true;
+}
+
+void AutoPlayer::LiftAimAndFire() {
+    if (aimDown_) input_->InjectTouchEnd(kAimFinger);
+    if (fireDown_) input_->InjectTouchEnd(kFireFinger);
+    aimDown_ = fireDown_ = false;
+    target_.reset();
+}
+
+void AutoPlayer::Finish(bool cleared, const std::string& why) {
+    finished_ = true;
+    cleared_ = cleared;
+    stuck_ = why;
+    LiftAimAndFire();
+}
+
+void AutoPlayer::Act(lf::Engine& engine) {
+    if (finished_) return;
+    input_ = &engine.Get<lf::Input>();
+    const double now = engine.time().realSinceStart();
+    if (tapFrames_ > 0) {
+        if (--tapFrames_ == 0) {
+            input_->InjectTouchEnd(kTapFinger);
+            waitFrames_ = kAfterTapFrames;
+        } else {
+            input_->InjectTouch(kTapFinger, tapAt_);
+        }
+    }
+    SeenScreen seen = ReadScreen(engine);
+    if (seen.scene != scene_) {
+        scene_ = seen.scene;
+        sceneSince_ = now;
+        lastChange_ = now;
+        shopSteps_ = 0;
+        shopDone_ = false;
+        LiftAimAndFire();
+    }
+    if (now - lastChange_ > kStuckSeconds) {
+        Finish(false, "nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                          " s; " + seen.Describe());
+        return;
+    }
+    if (int level = LevelOf(seen.scene)) {
+        OnLevel(engine, seen, level);
+        return;
+    }
+    if (tapFrames_ > 0 || waitFrames_-- > 0) return;
+    if (AnswerDialogs(seen)) return;
+    if (seen.scene == "GunSelection")
+        OnShop(seen);
+    else
+        OnMenu(seen);
+}
+
+bool AutoPlayer::AnswerDialogs(const SeenScreen& seen) {
+    // Adverts and offers are closed; no cash is ever bought.
+    for (const char* words : {"NOT NOW", "CLOSE", "SKIP", "NO THANKS", "CANCEL", "OK", "RESUME"})
+        if (const SeenScreen::Piece* p = seen.FindText(words))
+            if (p->text == words) return Tap(p);
+    return false;
+}
+
+void AutoPlayer::OnMenu(const SeenScreen& seen) {
+    if (seen.scene == "FirstScene") {
+        if (TapText(seen, "CONTINUE") || TapText(seen, "PLAY")) return;
+    }
+    // The map runs into the level by itself; anywhere else, back to the game.
+    if (seen.scene == "HelpScene" || seen.scene == "Shop") TapText(seen, "BACK");
+}
+
+void AutoPlayer::OnShop(const SeenScreen& seen) {
+    if (++shopSteps_ > kShopStepsMax) {
+        TapText(seen, "PLAY  >");
+        return;
+    }
+    if (const SeenScreen::Piece* confirm = seen.FindText("BUY THIS GUN?")) {
+        (void)confirm;
+        for (auto it = seen.pieces.rbegin(); it != seen.pieces.rend(); ++it)
+            if (it->text == "BUY") {
+                Tap(&*it);
+                return;
+            }
+    }
+    long cash = 0;
+    if (auto n = Numbers(TextOf(seen, "label_availableBalance")); !n.empty()) cash = n.front();
+    // Each visible tile: locked (its price shows) or owned (its bullets show).
+    struct Tile {
+        int number;
+        const SeenScreen::Piece* piece;
+        bool locked;
+        long figure;
+    };
+    std::vector<Tile> tiles;
+    for (const SeenScreen::Piece& p : seen.pieces) {
+        if (p.name.rfind("Tile", 0) != 0) continue;
+        auto n = Numbers(p.name);
+        if (n.empty()) continue;
+        Tile t{static_cast<int>(n.front()), &p, false, -1};
+        for (const SeenScreen::Piece& q : seen.pieces) {
+            if (!Inside(p.rect, q.centre())) continue;
+            if (q.text == "PRICE") t.locked = true;
+            if (q.name == "Bullets")
+                if (auto f = Numbers(q.text); !f.empty()) t.figure = f.front();
+        }
+        tiles.push_back(t);
+    }
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.number < b.number; });
+    auto owned = [&](int n) {
+        for (const Tile& t : tiles)
+            if (t.number == n) return !t.locked;
+        return n == 1;
+    };
+    if (!shopDone_) {
+        // The best gun it can afford next in the chain, keeping a little for bullets.
+        for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
+            if (!it->locked || it->figure < 0 || !owned(it->number - 1)) continue;
+            if (it->figure + 60 > cash) continue;
+            if (seen.FindText("BUY GUN") && shopSteps_ % 2 == 0) {
+                TapText(seen, "BUY GUN");
+                return;
+            }
+            Tap(it->piece);
+            return;
+        }
+        shopDone_ = true;
+    }
+    // Play with the best gun owned, and enough bullets for it.
+    const Tile* best = nullptr;
+    for (const Tile& t : tiles)
+        if (!t.locked) best = &t;
+    if (best && shopSteps_ < kShopStepsMax - 8 && best->figure >= 0 && best->figure < kWantedBullets &&
+        cash >= 15 && !seen.FindText("NOT ENOUGH CASH")) {
+        // Select it first (the tap is harmless when it is selected already), then buy.
+        if (shopSteps_ % 2 == 1) Tap(best->piece);
+        else TapText(seen, "BUY BULLETS");
+        return;
+    }
+    if (best && shopSteps_ % 2 == 1) {
+        Tap(best->piece);
+        ++shopSteps_;
+        return;
+    }
+    TapText(seen, "PLAY  >");
+}
+
+void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) {
+    (void)engine;
+    const double now = engine.time().time();
+    if (level != level_) {
+        level_ = level;
+        levelStart_ = now;
+        levelOver_ = false;
+        lastKills_.clear();
+    }
+    const std::string kills = TextOf(seen, "text_enemiesKilled");
+    if (kills != lastKills_) {
+        lastKills_ = kills;
+        lastChange_ = engine.time().realSinceStart();
+    }
+    const bool won = seen.FindText("LEVEL CLEAR") != nullptr;
+    const bool lost = seen.FindText("WRECKED") != nullptr;
+    if (won || lost) {
+        if (!levelOver_) EndLevel(seen, level, won, now);
+        if (finished_) return;
+        LiftAimAndFire();
+        if (tapFrames_ > 0 || waitFrames_-- > 0) return;
+        TapText(seen, won ? "NEXT LEVEL" : "RESTART");
+        return;
+    }
+    if (levelOver_) {
+        // A restart: the same level again.
+        levelOver_ = false;
+        levelStart_ = now;
+    }
+    const bool busy = tapFrames_ > 0 || waitFrames_-- > 0;
+    // A dialog over the level: the low-ammo one is answered by buying bullets.
+    if (seen.FindText("GUN SHOP") && seen.FindText("BUY BULLETS")) {
+        LiftAimAndFire();
+        if (!busy) TapText(seen, "BUY BULLETS");
+        return;
+    }
+    if (seen.FindText("BUY CASH") || seen.FindText("PAUSED") || seen.FindText("TAP TO START")) {
+        LiftAimAndFire();
+        if (busy) return;
+        if (seen.FindText("BUY CASH")) TapText(seen, "GUN SHOP");
+        else if (seen.FindText("TAP TO START")) TapText(seen, "TAP TO START");
+        else TapText(seen, "RESUME");
+        return;
+    }
+    if (!busy && AnswerDialogs(seen)) {
+        LiftAimAndFire();
+        return;
+    }
+    // Reload when the clip is empty and bullets are left.
+    auto clip = Numbers(TextOf(seen, "text_bulletInfo"));
+    if (!busy && clip.size() >= 2 && clip[0] == 0 && clip[1] > 0)
+        if (const SeenScreen::Piece* reload = seen.FindNamed("ReloadButton")) Tap(reload);
+    Fight(seen, now);
+}
+
+void AutoPlayer::Fight(const SeenScreen& seen, double now) {
+    const glm::vec2 centre = seen.size * 0.5f;
+    // The nearest car still in the fight.
+    const SeenScreen::Vehicle* nearest = nullptr;
+    for (const SeenScreen::Vehicle& v : seen.enemies)
+        if (!v.wrecked && (!nearest || v.depth < nearest->depth)) nearest = &v;
+    const SeenScreen::Piece* fire = seen.FindNamed("FireButton");
+    if (!nearest || !fire) {
+        if (fireDown_) input_->InjectTouchEnd(kFireFinger);
+        fireDown_ = false;
+        target_.reset();
+        return;
+    }
+    // A different car (it jumped on screen): react before turning to it, with a new error.
+    if (!target_ || glm::distance(*target_, nearest->point) > 120) {
+        reactUntil_ = now + kReactMin + kReactSpread * Uniform();
+        const float scale = kAimErrorPixels / std::max(options_.accuracy, 0.05f);
+        aimError_ = {Gauss() * scale, Gauss() * scale};
+    }
+    target_ = nearest->point;
+    const glm::vec2 aimPoint = nearest->point + aimError_;
+    const glm::vec2 miss = aimPoint - centre;
+    if (now >= reactUntil_) {
+        glm::vec2 step = miss * kAimGain * aimSign_;
+        const float length = glm::length(step);
+        if (length > kMaxDragPixels) step *= kMaxDragPixels / length;
+        // The aiming finger works on the left of the screen; out of room, it lifts and goes
+        // back to the middle of its side, as a thumb does.
+        const glm::vec4 pad{seen.size.x * 0.08f, seen.size.y * 0.15f, seen.size.x * 0.45f,
+                            seen.size.y * 0.7f};
+        if (!aimDown_ || !Inside(pad, aimAt_ + step)) {
+            if (aimDown_) {
+                input_->InjectTouchEnd(kAimFinger);
+                aimDown_ = false;
+            } else {
+                aimAt_ = {pad.x + pad.z * 0.5f, pad.y + pad.w * 0.5f};
+                input_->InjectTouch(kAimFinger, aimAt_);
+                aimDown_ = true;
+            }
+        } else if (glm::length(step) >= 0.5f) {
+            aimAt_ += step;
+            input_->InjectTouch(kAimFinger, aimAt_);
+        }
+    }
+    const bool onTarget = glm::length(nearest->point - centre) < kFireWithinPixels + glm::length(aimError_);
+    if (onTarget && !fireDown_) {
+        input_->InjectTouch(kFireFinger, fire->centre());
+        fireDown_ = true;
+    } else if (!onTarget && fireDown_) {
+        input_->InjectTouchEnd(kFireFinger);
+        fireDown_ = false;
+    }
+}
+
+void AutoPlayer::EndLevel(const SeenScreen& seen, int level, bool won, double now) {
+    levelOver_ = true;
+    LevelRecord r;
+    r.level = level;
+    r.won = won;
+    r.kills = TextOf(seen, "text_enemiesKilled");
+    r.bullets = TextOf(seen, "text_bulletInfo");
+    r.cash = TextOf(seen, "text_cash");
+    r.seconds = now - levelStart_;
+    records_.push_back(r);
+    std::printf("autoplay: level %d %s kills %s bullets %s cash %s time %.1f s\n", level,
+                won ? "won" : "lost", r.kills.c_str(), r.bullets.c_str(), r.cash.c_str(),
+                r.seconds);
+    std::fflush(stdout);
+    if (won) {
+        losses_ = 0;
+        if (level >= options_.lastLevel) Finish(true, "");
+    } else if (++losses_ >= options_.triesPerLevel) {
+        Finish(false, "level " + std::to_string(level) + " lost " + std::to_string(losses_) +
+                          " times");
+    }
+}
+
+std::string AutoPlayer::Summary() const {
+    int won = 0, lost = 0, best = 0;
+    double seconds = 0;
+    for (const LevelRecord& r : records_) {
+        (r.won ? won : lost) += 1;
+        if (r.won) best = std::max(best, r.level);
+        seconds += r.seconds;
+    }
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "autoplay summary: %s; highest level cleared %d of %d; %d won, %d lost; %.0f s "
+                  "of play",
+                  cleared_ ? "cleared" : "not cleared", best, options_.lastLevel, won, lost,
+                  seconds);
+    std::string out = line;
+    if (!stuck_.empty()) out += "\nautoplay stopped: " + stuck_;
+    return out;
+}
