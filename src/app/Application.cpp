@@ -214,6 +214,7 @@ int RunApplication(const CommandLine& options) {
         AutoPlayer::Options play;
         play.accuracy = options.autoplayAccuracy;
         play.seed = options.seed.value_or(1);
+        play.lastLevel = options.autoplayLevels;
         bot.emplace(play);
     }
     while (!done() && !(bot && bot->finished())) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -65,7 +66,10 @@ int LevelOf(const std::string& scene) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Options options) : options_(options), rng_(options.seed * 2654435761u + 1) {}
+AutoPlayer::AutoPlayer(Options options)
+    : options_(options),
+      rng_(options.seed * 2654435761u + 1),
+      trace_(std::getenv("LANEFIRE_AUTOPLAY_TRACE") != nullptr) {}
 
 float AutoPlayer::Uniform() {
     rng_ ^= rng_ << 13;
@@ -81,6 +85,9 @@ float AutoPlayer::Gauss() {
 
 bool AutoPlayer::Tap(const SeenScreen::Piece* piece) {
     if (!piece) return false;
+    if (trace_)
+        std::printf("autoplay: tap '%s' (%s) at %.0f,%.0f\n", piece->text.c_str(),
+                    piece->name.c_str(), piece->centre().x, piece->centre().y);
     tapAt_ = piece->centre();
     tapFrames_ = kTapFrames;
     input_->InjectTouch(kTapFinger, tapAt_);
@@ -115,6 +122,7 @@ void AutoPlayer::Act(lf::Engine& engine) {
     }
     SeenScreen seen = ReadScreen(engine);
     if (seen.scene != scene_) {
+        if (trace_) std::printf("autoplay: %s\n", seen.Describe().c_str());
         scene_ = seen.scene;
         sceneSince_ = now;
         lastChange_ = now;
@@ -191,7 +199,8 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
         }
         tiles.push_back(t);
     }
-    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.number < b.number; });
+    std::sort(tiles.begin(), tiles.end(),
+              [](const Tile& a, const Tile& b) { return a.number < b.number; });
     auto owned = [&](int n) {
         for (const Tile& t : tiles)
             if (t.number == n) return !t.locked;
@@ -215,11 +224,13 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
     const Tile* best = nullptr;
     for (const Tile& t : tiles)
         if (!t.locked) best = &t;
-    if (best && shopSteps_ < kShopStepsMax - 8 && best->figure >= 0 && best->figure < kWantedBullets &&
-        cash >= 15 && !seen.FindText("NOT ENOUGH CASH")) {
+    if (best && shopSteps_ < kShopStepsMax - 8 && best->figure >= 0 &&
+        best->figure < kWantedBullets && cash >= 15 && !seen.FindText("NOT ENOUGH CASH")) {
         // Select it first (the tap is harmless when it is selected already), then buy.
-        if (shopSteps_ % 2 == 1) Tap(best->piece);
-        else TapText(seen, "BUY BULLETS");
+        if (shopSteps_ % 2 == 1)
+            Tap(best->piece);
+        else
+            TapText(seen, "BUY BULLETS");
         return;
     }
     if (best && shopSteps_ % 2 == 1) {
@@ -238,8 +249,16 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
         levelStart_ = now;
         levelOver_ = false;
         lastKills_.clear();
+        hudKills_.clear();
+        hudBullets_.clear();
+        hudCash_.clear();
     }
-    const std::string kills = TextOf(seen, "text_enemiesKilled");
+    // The HUD goes when the result shows: its last figures are the level's.
+    for (auto [name, kept] :
+         {std::pair{"text_enemiesKilled", &hudKills_}, std::pair{"text_bulletInfo", &hudBullets_},
+          std::pair{"text_cash", &hudCash_}})
+        if (std::string t = TextOf(seen, name); !t.empty()) *kept = t;
+    const std::string kills = hudKills_;
     if (kills != lastKills_) {
         lastKills_ = kills;
         lastChange_ = engine.time().realSinceStart();
@@ -269,9 +288,12 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
     if (seen.FindText("BUY CASH") || seen.FindText("PAUSED") || seen.FindText("TAP TO START")) {
         LiftAimAndFire();
         if (busy) return;
-        if (seen.FindText("BUY CASH")) TapText(seen, "GUN SHOP");
-        else if (seen.FindText("TAP TO START")) TapText(seen, "TAP TO START");
-        else TapText(seen, "RESUME");
+        if (seen.FindText("BUY CASH"))
+            TapText(seen, "GUN SHOP");
+        else if (seen.FindText("TAP TO START"))
+            TapText(seen, "TAP TO START");
+        else
+            TapText(seen, "RESUME");
         return;
     }
     if (!busy && AnswerDialogs(seen)) {
@@ -280,13 +302,12 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
     }
     // Reload when the clip is empty and bullets are left.
     auto clip = Numbers(TextOf(seen, "text_bulletInfo"));
-    if (!busy && clip.size() >= 2 && clip[0] == 0 && clip[1] > 0)
+    if (!busy && clip.size() >= 2 && clip[1] > 0 && (clip[0] == 0 || (clip[0] <= 3 && !fireDown_)))
         if (const SeenScreen::Piece* reload = seen.FindNamed("ReloadButton")) Tap(reload);
     Fight(seen, now);
 }
 
 void AutoPlayer::Fight(const SeenScreen& seen, double now) {
-    const glm::vec2 centre = seen.size * 0.5f;
     // The nearest car still in the fight.
     const SeenScreen::Vehicle* nearest = nullptr;
     for (const SeenScreen::Vehicle& v : seen.enemies)
@@ -305,8 +326,15 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
         aimError_ = {Gauss() * scale, Gauss() * scale};
     }
     target_ = nearest->point;
+    if (trace_ && ++traceFrames_ % 30 == 0)
+        std::printf(
+            "autoplay: aim at %.0f,%.0f barrel %.0f,%.0f depth %.1f of %zu cars, fire %d, bullets "
+            "'%s'\n",
+            nearest->point.x, nearest->point.y, nearest->barrel.x, nearest->barrel.y,
+            nearest->depth, seen.enemies.size(), fireDown_ ? 1 : 0,
+            TextOf(seen, "text_bulletInfo").c_str());
     const glm::vec2 aimPoint = nearest->point + aimError_;
-    const glm::vec2 miss = aimPoint - centre;
+    const glm::vec2 miss = aimPoint - nearest->barrel;
     if (now >= reactUntil_) {
         glm::vec2 step = miss * kAimGain * aimSign_;
         const float length = glm::length(step);
@@ -329,7 +357,8 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
             input_->InjectTouch(kAimFinger, aimAt_);
         }
     }
-    const bool onTarget = glm::length(nearest->point - centre) < kFireWithinPixels + glm::length(aimError_);
+    const bool onTarget =
+        glm::length(nearest->point - nearest->barrel) < kFireWithinPixels + glm::length(aimError_);
     if (onTarget && !fireDown_) {
         input_->InjectTouch(kFireFinger, fire->centre());
         fireDown_ = true;
@@ -344,9 +373,10 @@ void AutoPlayer::EndLevel(const SeenScreen& seen, int level, bool won, double no
     LevelRecord r;
     r.level = level;
     r.won = won;
-    r.kills = TextOf(seen, "text_enemiesKilled");
-    r.bullets = TextOf(seen, "text_bulletInfo");
-    r.cash = TextOf(seen, "text_cash");
+    (void)seen;
+    r.kills = hudKills_;
+    r.bullets = hudBullets_;
+    r.cash = hudCash_;
     r.seconds = now - levelStart_;
     records_.push_back(r);
     std::printf("autoplay: level %d %s kills %s bullets %s cash %s time %.1f s\n", level,
@@ -357,8 +387,8 @@ void AutoPlayer::EndLevel(const SeenScreen& seen, int level, bool won, double no
         losses_ = 0;
         if (level >= options_.lastLevel) Finish(true, "");
     } else if (++losses_ >= options_.triesPerLevel) {
-        Finish(false, "level " + std::to_string(level) + " lost " + std::to_string(losses_) +
-                          " times");
+        Finish(false,
+               "level " + std::to_string(level) + " lost " + std::to_string(losses_) + " times");
     }
 }
 

@@ -66,6 +66,9 @@ private:
     Options options_;
     lf::Input* input_ = nullptr;
     std::uint64_t rng_;
+    // LANEFIRE_AUTOPLAY_TRACE set: every tap and every new screen is printed.
+    bool trace_ = false;
+    int traceFrames_ = 0;
     bool finished_ = false;
     bool cleared_ = false;
     std::string stuck_;
@@ -97,5 +100,6 @@ private:
     int shopSteps_ = 0;
     bool shopDone_ = false;
     std::string lastKills_;
+    std::string hudKills_, hudBullets_, hudCash_;
     double lastChange_ = 0;
 };

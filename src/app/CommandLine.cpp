@@ -28,9 +28,12 @@ std::string UsageText() {
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
            "  --promo-url URL     the promotion server's address for this run (http or https)\n"
-           "  --autoplay          a bot plays from the main menu to the last level, printing a line\n"
+           "  --autoplay          a bot plays from the main menu to the last level, printing a "
+           "line\n"
            "                      per level and a summary; exit status 1 when it does not clear\n"
-           "  --autoplay-accuracy F  scales the bot's aim: 1 (default) its own, 0.5 twice the error\n"
+           "  --autoplay-levels N  the level the bot stops after (1 to 20, default 20)\n"
+           "  --autoplay-accuracy F  scales the bot's aim: 1 (default) its own, 0.5 twice the "
+           "error\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --size WxH          the window's size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --help              show this text\n"
@@ -62,6 +65,12 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (flag == "--autoplay") {
             o.autoplay = true;
+        } else if (flag == "--autoplay-levels") {
+            if (!value(v)) return lf::Error{r.error};
+            int n = 0;
+            if (!ParseWhole(v, n) || n < 1 || n > 20)
+                return lf::Error{"--autoplay-levels takes a level from 1 to 20, got '" + v + "'"};
+            o.autoplayLevels = n;
         } else if (flag == "--autoplay-accuracy") {
             if (!value(v)) return lf::Error{r.error};
             char* end = nullptr;

@@ -30,6 +30,7 @@ struct CommandLine {
     // A bot plays the game (see AutoPlayer).
     bool autoplay = false;
     float autoplayAccuracy = 1;
+    int autoplayLevels = 20;
     bool help = false;
     bool version = false;
 };

@@ -17,7 +17,9 @@
 namespace {
 
 bool Contains(std::string_view hay, std::string_view needle) {
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
     auto it = std::search(hay.begin(), hay.end(), needle.begin(), needle.end(),
                           [&](char a, char b) { return lower(a) == lower(b); });
     return it != hay.end();
@@ -29,6 +31,9 @@ constexpr float kUprightCos = 0.8f;
 }  // namespace
 
 const SeenScreen::Piece* SeenScreen::FindText(std::string_view words) const {
+    // A label that says just the words wins over a longer one that holds them.
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
+        if (it->text.size() == words.size() && Contains(it->text, words)) return &*it;
     for (auto it = pieces.rbegin(); it != pieces.rend(); ++it)
         if (!it->text.empty() && Contains(it->text, words)) return &*it;
     return nullptr;
@@ -79,6 +84,7 @@ SeenScreen ReadScreen(lf::Engine& engine) {
     }
     lf::Camera* camera = lf::Camera::main(engine);
     if (!camera) return seen;
+    lf::SceneObject* muzzle = engine.Find("AimCamera");
     for (lf::SceneObject* car : engine.FindAllTagged("enemy")) {
         glm::vec3 p = camera->WorldToScreen(car->transform().position());
         if (p.z <= 0) continue;  // behind the camera
@@ -87,6 +93,13 @@ SeenScreen ReadScreen(lf::Engine& engine) {
         v.point = {p.x, p.y};
         v.depth = p.z;
         v.wrecked = glm::dot(car->transform().up(), glm::vec3(0, 1, 0)) < kUprightCos;
+        v.barrel = v.point;
+        if (muzzle) {
+            const lf::Transform& eye = muzzle->transform();
+            const float reach = glm::distance(eye.position(), car->transform().position());
+            glm::vec3 b = camera->WorldToScreen(eye.position() + eye.forward() * reach);
+            if (b.z > 0) v.barrel = {b.x, b.y};
+        }
         seen.enemies.push_back(v);
     }
     return seen;

@@ -15,16 +15,19 @@ class Engine;
 // vehicles where the main camera shows them. Nothing here is read from the game's state.
 struct SeenScreen {
     struct Piece {
-        std::string text;    // empty for a picture
-        std::string name;    // the picture's own name, as a person tells one button from another
-        glm::vec4 rect{0};   // x, y, width, height
+        std::string text;   // empty for a picture
+        std::string name;   // the picture's own name, as a person tells one button from another
+        glm::vec4 rect{0};  // x, y, width, height
         bool touchable = false;
         glm::vec2 centre() const { return {rect.x + rect.z / 2, rect.y + rect.w / 2}; }
     };
     struct Vehicle {
-        glm::vec2 point{0};  // on screen
-        float depth = 0;     // distance in front of the camera
+        glm::vec2 point{0};    // on screen
+        float depth = 0;       // distance in front of the camera
         bool wrecked = false;  // on its side or roof, out of the fight
+        // Where the gun's barrel points on screen at the car's distance, as the eye follows
+        // the barrel out to the car.
+        glm::vec2 barrel{0};
     };
 
     std::string scene;
