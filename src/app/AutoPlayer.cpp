@@ -26,8 +26,10 @@ constexpr float kAimGain = 0.35f;
 constexpr float kMaxDragPixels = 40;
 // Nothing changing on screen for this long is a stuck run.
 constexpr double kStuckSeconds = 240;
-constexpr int kShopStepsMax = 40;
-constexpr int kWantedBullets = 240;
+constexpr int kShopStepsMax = 60;
+constexpr int kWantedBullets = 300;
+// Cash kept back after a gun is bought, for its bullets.
+constexpr long kBulletReserve = 300;
 
 constexpr int kAimFinger = 1, kFireFinger = 0, kTapFinger = 2;
 
@@ -48,13 +50,18 @@ std::vector<long> Numbers(const std::string& text) {
     return out;
 }
 
-std::string TextOf(const SeenScreen& seen, const char* name) {
-    const SeenScreen::Piece* p = seen.FindNamed(name);
-    return p ? p->text : std::string();
-}
-
 bool Inside(const glm::vec4& r, glm::vec2 p) {
     return p.x >= r.x && p.y >= r.y && p.x < r.x + r.z && p.y < r.y + r.w;
+}
+
+// The text of a named piece, or the text drawn on it (a counter's figure on its panel).
+std::string TextOf(const SeenScreen& seen, const char* name) {
+    const SeenScreen::Piece* p = seen.FindNamed(name);
+    if (!p) return {};
+    if (!p->text.empty()) return p->text;
+    for (const SeenScreen::Piece& q : seen.pieces)
+        if (!q.text.empty() && Inside(p->rect, q.centre())) return q.text;
+    return {};
 }
 
 int LevelOf(const std::string& scene) {
@@ -127,7 +134,8 @@ void AutoPlayer::Act(lf::Engine& engine) {
         sceneSince_ = now;
         lastChange_ = now;
         shopSteps_ = 0;
-        shopDone_ = false;
+        shopPhase_ = ShopPhase::buyGun;
+        gunTries_ = packsBought_ = 0;
         LiftAimAndFire();
     }
     if (now - lastChange_ > kStuckSeconds) {
@@ -140,11 +148,12 @@ void AutoPlayer::Act(lf::Engine& engine) {
         return;
     }
     if (tapFrames_ > 0 || waitFrames_-- > 0) return;
-    if (AnswerDialogs(seen)) return;
-    if (seen.scene == "GunSelection")
+    if (seen.scene == "GunSelection") {
         OnShop(seen);
-    else
-        OnMenu(seen);
+        return;
+    }
+    if (AnswerDialogs(seen)) return;
+    OnMenu(seen);
 }
 
 bool AutoPlayer::AnswerDialogs(const SeenScreen& seen) {
@@ -168,14 +177,16 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
         TapText(seen, "PLAY  >");
         return;
     }
-    if (const SeenScreen::Piece* confirm = seen.FindText("BUY THIS GUN?")) {
-        (void)confirm;
-        for (auto it = seen.pieces.rbegin(); it != seen.pieces.rend(); ++it)
-            if (it->text == "BUY") {
-                Tap(&*it);
-                return;
-            }
+    if (seen.FindText("BUY THIS GUN?")) {
+        TapText(seen, "BUY");
+        return;
     }
+    if (seen.FindText("NOT ENOUGH CASH")) {
+        shopPhase_ = ShopPhase::play;
+        TapText(seen, "CLOSE");
+        return;
+    }
+    if (AnswerDialogs(seen)) return;
     long cash = 0;
     if (auto n = Numbers(TextOf(seen, "label_availableBalance")); !n.empty()) cash = n.front();
     // Each visible tile: locked (its price shows) or owned (its bullets show).
@@ -206,39 +217,47 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
             if (t.number == n) return !t.locked;
         return n == 1;
     };
-    if (!shopDone_) {
-        // The best gun it can afford next in the chain, keeping a little for bullets.
-        for (auto it = tiles.rbegin(); it != tiles.rend(); ++it) {
-            if (!it->locked || it->figure < 0 || !owned(it->number - 1)) continue;
-            if (it->figure + 60 > cash) continue;
-            if (seen.FindText("BUY GUN") && shopSteps_ % 2 == 0) {
-                TapText(seen, "BUY GUN");
-                return;
-            }
-            Tap(it->piece);
-            return;
-        }
-        shopDone_ = true;
-    }
-    // Play with the best gun owned, and enough bullets for it.
     const Tile* best = nullptr;
     for (const Tile& t : tiles)
         if (!t.locked) best = &t;
-    if (best && shopSteps_ < kShopStepsMax - 8 && best->figure >= 0 &&
-        best->figure < kWantedBullets && cash >= 15 && !seen.FindText("NOT ENOUGH CASH")) {
-        // Select it first (the tap is harmless when it is selected already), then buy.
-        if (shopSteps_ % 2 == 1)
-            Tap(best->piece);
-        else
-            TapText(seen, "BUY BULLETS");
-        return;
+    switch (shopPhase_) {
+        case ShopPhase::buyGun: {
+            // The next gun in the chain when it is affordable with cash left for bullets.
+            const Tile* next = nullptr;
+            for (const Tile& t : tiles)
+                if (t.locked && t.figure > 0 && owned(t.number - 1) &&
+                    t.figure + kBulletReserve <= cash)
+                    next = &t;
+            if (!next || gunTries_ >= 6) {
+                shopPhase_ = ShopPhase::select;
+                return;
+            }
+            ++gunTries_;
+            // Its price shows on the lock panel once it is chosen.
+            auto shown = Numbers(TextOf(seen, "label_unlockPrice"));
+            if (seen.FindText("BUY GUN") && !shown.empty() && shown.front() == next->figure)
+                TapText(seen, "BUY GUN");
+            else
+                Tap(next->piece);
+            return;
+        }
+        case ShopPhase::select:
+            shopPhase_ = ShopPhase::bullets;
+            if (best) Tap(best->piece);
+            return;
+        case ShopPhase::bullets:
+            if (best && best->figure >= 0 && best->figure < kWantedBullets && packsBought_ < 12 &&
+                cash >= kBulletReserve / 4) {
+                ++packsBought_;
+                TapText(seen, "BUY BULLETS");
+                return;
+            }
+            shopPhase_ = ShopPhase::play;
+            return;
+        case ShopPhase::play:
+            TapText(seen, "PLAY  >");
+            return;
     }
-    if (best && shopSteps_ % 2 == 1) {
-        Tap(best->piece);
-        ++shopSteps_;
-        return;
-    }
-    TapText(seen, "PLAY  >");
 }
 
 void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) {

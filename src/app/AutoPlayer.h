@@ -98,7 +98,10 @@ private:
     bool levelOver_ = false;
     int losses_ = 0;
     int shopSteps_ = 0;
-    bool shopDone_ = false;
+    enum class ShopPhase { buyGun, select, bullets, play };
+    ShopPhase shopPhase_ = ShopPhase::buyGun;
+    int gunTries_ = 0;
+    int packsBought_ = 0;
     std::string lastKills_;
     std::string hudKills_, hudBullets_, hudCash_;
     double lastChange_ = 0;
