@@ -14,6 +14,7 @@ namespace {
 // A person's hand: a tap lasts a few frames, the next look comes a moment later.
 constexpr int kTapFrames = 3;
 constexpr int kAfterTapFrames = 24;
+constexpr int kSettleFrames = 6;
 // Reaction to a new car, seconds: the least and the spread.
 constexpr double kReactMin = 0.22, kReactSpread = 0.2;
 // Aim error in pixels at accuracy 1 (one standard deviation), and how close the crosshair
@@ -26,7 +27,7 @@ constexpr float kAimGain = 0.35f;
 constexpr float kMaxDragPixels = 40;
 // Nothing changing on screen for this long is a stuck run.
 constexpr double kStuckSeconds = 240;
-constexpr int kShopStepsMax = 60;
+constexpr int kShopStepsMax = 400;
 constexpr int kWantedBullets = 300;
 // Cash kept back after a gun is bought, for its bullets.
 constexpr long kBulletReserve = 300;
@@ -92,6 +93,14 @@ float AutoPlayer::Gauss() {
 
 bool AutoPlayer::Tap(const SeenScreen::Piece* piece) {
     if (!piece) return false;
+    // A person taps a button once it has come to rest, not while its panel slides in.
+    if (glm::distance(piece->centre(), settling_) > 0.25f || ++settledFrames_ < kSettleFrames) {
+        if (glm::distance(piece->centre(), settling_) > 0.25f) settledFrames_ = 0;
+        settling_ = piece->centre();
+        return true;
+    }
+    settledFrames_ = 0;
+    settling_ = {-1, -1};
     if (trace_)
         std::printf("autoplay: tap '%s' (%s) at %.0f,%.0f\n", piece->text.c_str(),
                     piece->name.c_str(), piece->centre().x, piece->centre().y);
@@ -232,24 +241,22 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
                 shopPhase_ = ShopPhase::select;
                 return;
             }
-            ++gunTries_;
             // Its price shows on the lock panel once it is chosen.
             auto shown = Numbers(TextOf(seen, "label_unlockPrice"));
             if (seen.FindText("BUY GUN") && !shown.empty() && shown.front() == next->figure)
                 TapText(seen, "BUY GUN");
             else
                 Tap(next->piece);
+            if (tapping()) ++gunTries_;
             return;
         }
         case ShopPhase::select:
-            shopPhase_ = ShopPhase::bullets;
-            if (best) Tap(best->piece);
+            if (!best || (Tap(best->piece) && tapping())) shopPhase_ = ShopPhase::bullets;
             return;
         case ShopPhase::bullets:
             if (best && best->figure >= 0 && best->figure < kWantedBullets && packsBought_ < 12 &&
                 cash >= kBulletReserve / 4) {
-                ++packsBought_;
-                TapText(seen, "BUY BULLETS");
+                if (TapText(seen, "BUY BULLETS") && tapping()) ++packsBought_;
                 return;
             }
             shopPhase_ = ShopPhase::play;

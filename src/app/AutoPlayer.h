@@ -58,6 +58,8 @@ private:
     // A short tap at the middle of a piece; false when it is not there.
     bool Tap(const SeenScreen::Piece* piece);
     bool TapText(const SeenScreen& seen, const char* words) { return Tap(seen.FindText(words)); }
+    // A tap has gone down (not only been lined up while its button settles).
+    bool tapping() const { return tapFrames_ > 0; }
     void LiftAimAndFire();
     float Gauss();
     float Uniform();
@@ -79,6 +81,8 @@ private:
     int tapFrames_ = 0;
     int waitFrames_ = 0;
     glm::vec2 tapAt_{0};
+    glm::vec2 settling_{-1, -1};
+    int settledFrames_ = 0;
 
     // The aiming finger, the thumb on the fire button, the car being aimed at.
     bool aimDown_ = false;
