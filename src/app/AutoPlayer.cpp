@@ -15,6 +15,7 @@ namespace {
 constexpr int kTapFrames = 3;
 constexpr int kAfterTapFrames = 24;
 constexpr int kSettleFrames = 6;
+constexpr float kReachSlackPixels = 30;
 // Reaction to a new car, seconds: the least and the spread.
 constexpr double kReactMin = 0.22, kReactSpread = 0.2;
 // Aim error in pixels at accuracy 1 (one standard deviation), and how close the crosshair
@@ -272,6 +273,7 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
     const double now = engine.time().time();
     if (level != level_) {
         level_ = level;
+        lowestBarrel_ = 1e9f;
         levelStart_ = now;
         levelOver_ = false;
         lastKills_.clear();
@@ -335,9 +337,19 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
 
 void AutoPlayer::Fight(const SeenScreen& seen, double now) {
     // The nearest car still in the fight.
+    // The gun only dips so far: the lowest the barrel has been seen to point is learnt, and a
+    // car below it (right behind the bumper) is left for one the gun can reach.
+    for (const SeenScreen::Vehicle& v : seen.enemies)
+        lowestBarrel_ = std::min(lowestBarrel_, v.barrel.y);
+    auto reachable = [&](const SeenScreen::Vehicle& v) {
+        return v.point.y >= lowestBarrel_ - kReachSlackPixels;
+    };
     const SeenScreen::Vehicle* nearest = nullptr;
     for (const SeenScreen::Vehicle& v : seen.enemies)
-        if (!v.wrecked && (!nearest || v.depth < nearest->depth)) nearest = &v;
+        if (!v.wrecked && reachable(v) && (!nearest || v.depth < nearest->depth)) nearest = &v;
+    if (!nearest)
+        for (const SeenScreen::Vehicle& v : seen.enemies)
+            if (!v.wrecked && (!nearest || v.depth < nearest->depth)) nearest = &v;
     const SeenScreen::Piece* fire = seen.FindNamed("FireButton");
     if (!nearest || !fire) {
         if (fireDown_) input_->InjectTouchEnd(kFireFinger);

@@ -93,6 +93,7 @@ private:
     double reactUntil_ = 0;
     glm::vec2 aimError_{0};
     float aimSign_ = 1;
+    float lowestBarrel_ = 1e9f;
 
     // Where the run is.
     std::string scene_;

@@ -27,6 +27,8 @@ bool Contains(std::string_view hay, std::string_view needle) {
 
 // A vehicle tipped more than this far from upright is a wreck rolling away.
 constexpr float kUprightCos = 0.8f;
+// Half a car's height above its wheels' contact, metres.
+constexpr float kBodyHeight = 0.7f;
 
 }  // namespace
 
@@ -86,7 +88,9 @@ SeenScreen ReadScreen(lf::Engine& engine) {
     if (!camera) return seen;
     lf::SceneObject* muzzle = engine.Find("AimCamera");
     for (lf::SceneObject* car : engine.FindAllTagged("enemy")) {
-        glm::vec3 p = camera->WorldToScreen(car->transform().position());
+        // The eye goes to the car's body, not to the road under it.
+        const glm::vec3 body = car->transform().position() + glm::vec3(0, kBodyHeight, 0);
+        glm::vec3 p = camera->WorldToScreen(body);
         if (p.z <= 0) continue;  // behind the camera
         if (p.x < 0 || p.y < 0 || p.x >= seen.size.x || p.y >= seen.size.y) continue;
         SeenScreen::Vehicle v;
@@ -96,7 +100,7 @@ SeenScreen ReadScreen(lf::Engine& engine) {
         v.barrel = v.point;
         if (muzzle) {
             const lf::Transform& eye = muzzle->transform();
-            const float reach = glm::distance(eye.position(), car->transform().position());
+            const float reach = glm::distance(eye.position(), body);
             glm::vec3 b = camera->WorldToScreen(eye.position() + eye.forward() * reach);
             if (b.z > 0) v.barrel = {b.x, b.y};
         }
