@@ -7,6 +7,7 @@
 #include "monetisation/JCBridge.h"
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
+#include "platform/store/PurchaseService.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -26,7 +27,17 @@ void InappHandler::OnDestroy() {
 
 void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
     Log(std::string(".........OnInAppPurchasedCompleted") + (result ? "true" : "false"));
-    if (result) {
+    const lf::PurchaseService* store = engine().Find<lf::PurchaseService>();
+    const bool removal = result && !removeAdsProduct.empty() && store &&
+                         store->catalogue().Holds(inAppNum) &&
+                         store->catalogue().At(inAppNum).id == removeAdsProduct;
+    if (removal) {
+        // Not a cash pack: the bridge removes adverts (and stores it) for good.
+        JCBridge::RemoveAds();
+        Monitor::responseHeading = "Adverts Removed!";
+        Monitor::responseDescription = "No more banners or breaks.\nThank you!";
+        Monitor::alertStatus = 4;
+    } else if (result) {
         giveThisCashPack(inAppNum);
     } else {
         Monitor::responseHeading = "Purchase Unsuccessful!";

@@ -7,6 +7,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/render/Camera.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopPictures.h"
 #include "scenes/ShopUi.h"
@@ -48,6 +49,7 @@ std::shared_ptr<const lf::Image> Cleared() {
 
 void Build(lf::Engine& engine) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(AdvertTemplates::Manager());
     lf::GameObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.AddComponent<lf::Camera>();

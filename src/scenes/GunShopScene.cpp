@@ -11,6 +11,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "scenes/GunTemplates.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ModelKit.h"
 #include "scenes/ShopPictures.h"
@@ -320,6 +321,7 @@ void Popups(lf::GameObject& canvas, GunSelection& shop) {
 
 void Build(lf::Engine& engine, const GunTable& guns) {
     engine.Instantiate(HubCanvas::Prefab());
+    engine.Instantiate(AdvertTemplates::Manager());
     lf::GameObject& canvas = engine.CreateObject("ShopCanvas");
     canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
     canvas.AddComponent<lf::RectTransform>();

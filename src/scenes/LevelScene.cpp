@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
 #include "scenes/MenuButtons.h"
@@ -73,6 +74,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     engine.Instantiate(HubCanvas::Prefab());
     engine.Instantiate(PurchaseTemplates::Bridge());
     engine.Instantiate(PurchaseTemplates::Manager());
+    engine.Instantiate(AdvertTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);

@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/settings/Settings.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
@@ -21,8 +22,15 @@
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
 #include "ui/EscapeKey.h"
+#include "ui/RemoveAdsButton.h"
+#include "ui/RewardVideoButton.h"
 
 namespace {
+
+// The store catalogue's advert-removal product (data/store.json) and the cash a watched
+// rewarded video pays.
+constexpr int kRemoveAdsProduct = 5;
+constexpr int kRewardVideoCash = 500;
 
 // The player's pickup on the road, with its own gun on the mount.
 void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
@@ -67,13 +75,15 @@ void HelpStep(lf::GameObject& card, float x, UiKit::Picture picture, const char*
 }
 
 // The objects every menu scene brings and that stay across loads (each one keeps a single
-// instance): the hub's canvas, the two sound players, the script bridge and the purchases.
+// instance): the hub's canvas, the two sound players, the script bridge, the purchases and
+// the adverts.
 void KeptObjects(lf::Engine& engine) {
     engine.Instantiate(HubCanvas::Prefab());
     engine.Instantiate(SoundPlayers::Music());
     engine.Instantiate(SoundPlayers::InterfaceSounds());
     engine.Instantiate(PurchaseTemplates::Bridge());
     engine.Instantiate(PurchaseTemplates::Manager());
+    engine.Instantiate(AdvertTemplates::Manager());
 }
 
 }  // namespace
@@ -131,6 +141,20 @@ void BuildCashShopScene(lf::Engine& engine) {
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
     canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    // Either side of the way back: adverts gone for good, and cash for watching a video.
+    lf::GameObject& noAds =
+        UiKit::Button(card, "RemoveAdsButton", "REMOVE ADS", {-390, -255}, {300, 64},
+                      Palette::uiDanger);
+    auto& removal = noAds.AddComponent<RemoveAdsButton>();
+    removal.product = kRemoveAdsProduct;
+    removal.label = *noAds.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
+    PressedLook(removal);
+    lf::GameObject& video =
+        UiKit::Button(card, "RewardVideoButton", "", {390, -255}, {300, 64}, Palette::uiGood);
+    auto& reward = video.AddComponent<RewardVideoButton>();
+    reward.rewardCash = kRewardVideoCash;
+    reward.label = *video.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
+    PressedLook(reward);
 }
 
 void BuildMenuScene(lf::Engine& engine) {

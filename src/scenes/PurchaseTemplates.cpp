@@ -93,7 +93,8 @@ void BuildDialog(lf::GameObject& root) {
 
 void BuildManager(lf::GameObject& root) {
     root.AddComponent<LocalBillingManager>().answerTimeout = kAnswerTimeoutSeconds;
-    root.AddComponent<InappHandler>();
+    // The catalogue's product that removes adverts (data/store.json).
+    root.AddComponent<InappHandler>().removeAdsProduct = "remove_ads";
     BuildDialog(root);
 }
 

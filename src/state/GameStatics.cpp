@@ -1,6 +1,7 @@
 #include "state/GameStatics.h"
 
 #include "monetisation/JCBridge.h"
+#include "monetisation/LocalAdManager.h"
 #include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
@@ -34,6 +35,7 @@ void ResetAll() {
     MusicPlayingScript::ResetStatics();
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
+    LocalAdManager::ResetStatics();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -44,6 +46,7 @@ nlohmann::ordered_json DumpAll() {
     all["level"] = GamePlay::DumpLevel();
     all["JCBridge"] = JCBridge::DumpStatics();
     all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
+    all["LocalAdManager"] = LocalAdManager::DumpStatics();
     return all;
 }
 

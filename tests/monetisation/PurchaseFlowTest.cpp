@@ -118,7 +118,8 @@ TEST_F(PurchaseFlowTest, PositionsOutsideTheCatalogueReachNoStoreAndChangeNothin
     Open(Answer::succeed);
     int raised = 0;
     JCBridge::OnBuyInAppNumber.Add([&](int) { ++raised; });
-    for (int position : {0, 5, -1}) {
+    // The catalogue holds five products: the four packs and the end of adverts.
+    for (int position : {0, 6, -1}) {
         JCBridge::BuyInAppNumber(position);
         EXPECT_EQ(JCBridge::inAppInProgress, 0) << position;
     }
@@ -194,7 +195,10 @@ TEST_F(PurchaseFlowTest, ASceneLoadKeepsOnePurchaseObjectAndCreditsOnce) {
 TEST_F(PurchaseFlowTest, TheCatalogueSellsThePacksTheHubCredits) {
     Open(Answer::cancel);
     const lf::StoreCatalogue& catalogue = store_->catalogue();
-    ASSERT_EQ(catalogue.size(), 4);
+    ASSERT_EQ(catalogue.size(), 5);
+    // The advert removal comes after the packs, so the packs keep positions 1 to 4.
+    EXPECT_EQ(catalogue.At(5).id, "remove_ads");
+    EXPECT_EQ(catalogue.At(5).cash, 0);
     for (int pack = 1; pack <= 4; ++pack) {
         EXPECT_EQ(catalogue.At(pack).cash, Monitor::inAppCashGiven.at(pack)) << pack;
         EXPECT_FLOAT_EQ(static_cast<float>(catalogue.At(pack).price),
