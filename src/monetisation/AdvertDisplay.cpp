@@ -13,11 +13,22 @@
 #include "platform/gui/UiSystem.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
+#include "platform/render/Image.h"
 
 namespace {
 
 void SetText(const lf::Ref<lf::UiText>& label, const std::string& text) {
     if (label && label->text != text) label->text = text;
+}
+
+// Shows `picture` as large as its box allows without stretching it.
+void Fit(lf::UiRawImage& image, glm::vec2 box) {
+    auto* rect = image.gameObject().GetComponent<lf::RectTransform>();
+    if (!rect || !image.texture || image.texture->width <= 0 || image.texture->height <= 0) return;
+    const float aspect =
+        static_cast<float>(image.texture->width) / static_cast<float>(image.texture->height);
+    rect->sizeDelta = aspect > box.x / box.y ? glm::vec2(box.x, box.x / aspect)
+                                             : glm::vec2(box.y * aspect, box.y);
 }
 
 void SetActive(const lf::Ref<lf::GameObject>& object, bool active) {
@@ -74,6 +85,7 @@ void AdvertDisplay::ShowBanner() {
     if (bannerPicture) {
         bannerPicture->texture = PictureFor(ad.picture);
         bannerPicture->SetEnabled(bannerPicture->texture != nullptr);
+        Fit(*bannerPicture, {56, 34});
     }
 }
 
@@ -100,6 +112,7 @@ void AdvertDisplay::ShowFullScreen() {
     if (picture) {
         picture->texture = ad ? PictureFor(ad->picture) : nullptr;
         picture->SetEnabled(picture->texture != nullptr);
+        Fit(*picture, {300, 170});
         // A video moves: its picture bobs and breathes while it plays.
         const float t = shown->elapsed;
         const bool playing = video && !shown->canClose();

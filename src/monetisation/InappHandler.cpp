@@ -32,7 +32,11 @@ void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
                          store->catalogue().Holds(inAppNum) &&
                          store->catalogue().At(inAppNum).id == removeAdsProduct;
     if (removal) {
-        // Not a cash pack: the bridge removes adverts (and stores it) for good.
+        // Not a cash pack: adverts go for good. Stored here as well as by the bridge, which
+        // can only store while its scene holds one.
+        lf::Settings& settings = engine().Get<lf::Settings>();
+        settings.SetInt(StoredKeys::isAdsRemoved, 1);
+        settings.SetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo, 1);
         JCBridge::RemoveAds();
         Monitor::responseHeading = "Adverts Removed!";
         Monitor::responseDescription = "No more banners or breaks.\nThank you!";

@@ -92,17 +92,17 @@ void BuildFullScreen(lf::GameObject& root, AdvertDisplay& display) {
     display.accent = band.AddComponent<lf::UiImage>();
     display.accent->raycastTarget = false;
     display.kindLabel =
-        Label(card, "Kind", "", 20, {-330, 244}, {220, 30}, Palette::uiSoftText,
+        Label(card, "Kind", "", 20, {-320, 240}, {220, 30}, Palette::uiSoftText,
               lf::TextAnchor::MiddleLeft);
     lf::GameObject& picture = Element(card, "Picture", {0.5f, 0.5f}, {0, 40}, {300, 170});
     display.picture = picture.AddComponent<lf::UiRawImage>();
     display.picture->raycastTarget = false;
-    display.heading = Label(card, "Heading", "", 48, {0, 190}, {820, 64}, Palette::uiTitle);
+    display.heading = Label(card, "Heading", "", 40, {0, 186}, {820, 56}, Palette::uiTitle);
     display.body = Label(card, "Body", "", 28, {0, -90}, {820, 80}, Palette::uiText);
     lf::GameObject& act =
-        UiKit::Button(card, "Action", "", {0, -185}, {320, 76}, Palette::uiGood);
+        UiKit::Button(card, "Action", "", {0, -185}, {440, 76}, Palette::uiGood);
     display.action = *act.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
-    display.timer = Label(card, "Timer", "", 24, {300, 244}, {260, 30}, Palette::uiSoftText,
+    display.timer = Label(card, "Timer", "", 24, {110, 240}, {260, 30}, Palette::uiSoftText,
                           lf::TextAnchor::MiddleRight);
     lf::GameObject& bar = Element(card, "Progress", {0.5f, 0}, {0, 28}, {820, 12});
     bar.AddComponent<lf::UiImage>().color = {1, 1, 1, 0.15f};
@@ -110,9 +110,9 @@ void BuildFullScreen(lf::GameObject& root, AdvertDisplay& display) {
     fill.AddComponent<lf::UiImage>().color = {Palette::uiPrimary, 1};
     display.progress = bar;
     display.progressFill = *fill.GetComponent<lf::RectTransform>();
-    // Outside the card's top-right corner, where a phone network puts its close button.
+    // In the card's top-right corner, where a phone network puts its close button.
     lf::GameObject& close =
-        UiKit::Button(panel, "CloseButton", "", {-110, -60}, {170, 64}, Palette::uiQuiet, {1, 1});
+        UiKit::Button(card, "CloseButton", "", {-105, -50}, {170, 56}, Palette::uiQuiet, {1, 1});
     display.closeLabel = *close.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
     display.closeButton = close;
     display.card = card;

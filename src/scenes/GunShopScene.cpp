@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "monetisation/BannerHiddenHere.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiRawImage.h"
@@ -335,6 +336,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
+    // The shop's buttons take the bottom edge, where the advert banner would go.
+    canvas.AddComponent<BannerHiddenHere>();
     Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
     Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
     Popups(canvas, shop);

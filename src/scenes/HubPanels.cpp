@@ -118,16 +118,17 @@ void MainMenuButtons(lf::GameObject& root, Monitor& hub) {
     Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
     hub.shopAndHelpButton = *both.GetComponent<lf::UiRawImage>();
 
+    // The bottom corners' buttons stand clear of the advert banner along the bottom edge.
     lf::GameObject& shop =
-        Button(group, "shopButton", "SHOP", {-110, 60}, {180, 64}, Palette::uiGood, {1, 0});
+        Button(group, "shopButton", "SHOP", {-110, 100}, {180, 64}, Palette::uiGood, {1, 0});
     Numbered(shop, 150);
     hub.shopButton = *shop.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& settings =
-        Button(group, "settingsButton", "SETTINGS", {130, 52}, {220, 64}, Palette::uiQuiet, {0, 0});
+        Button(group, "settingsButton", "SETTINGS", {130, 92}, {220, 64}, Palette::uiQuiet, {0, 0});
     settings.AddComponent<SettingsControl>().action = SettingsControl::Action::open;
     lf::GameObject& quit =
-        Button(group, "quitButton", "EXIT", {-110, 52}, {180, 64}, Palette::uiQuiet, {1, 0});
+        Button(group, "quitButton", "EXIT", {-110, 92}, {180, 64}, Palette::uiQuiet, {1, 0});
     Esc(root).quitButton = quit.AddComponent<QuitButton>();
 }
 

@@ -31,6 +31,9 @@ namespace {
 // rewarded video pays.
 constexpr int kRemoveAdsProduct = 5;
 constexpr int kRewardVideoCash = 500;
+// Full-screen cards sit this far above the middle, so on a wide screen (a shorter canvas)
+// their bottom row of buttons stays clear of the advert banner.
+constexpr float kCardLift = 20;
 
 // The player's pickup on the road, with its own gun on the mount.
 void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
@@ -98,7 +101,7 @@ void BuildHelpScene(lf::Engine& engine) {
     RoadBackdrop(engine, {6.5f, 4.0f, 9.5f}, {0.4f, 1.8f, 0});
     lf::GameObject& canvas = PageCanvas(engine, "HelpCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, kCardLift}, {1160, 600}, "HOW TO PLAY");
     HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
              "Drag a finger, or the mouse,\nto turn the gun.");
     HelpStep(card, 0, ControlPictures::HoldToFire(), "FIRE",
@@ -115,7 +118,7 @@ void BuildCashShopScene(lf::Engine& engine) {
     RoadBackdrop(engine, {-6.0f, 3.6f, 9.0f}, {0.6f, 1.8f, 0});
     lf::GameObject& canvas = PageCanvas(engine, "CashShopCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "CASH SHOP");
+    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, kCardLift}, {1160, 600}, "CASH SHOP");
     // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store.
     static constexpr const char* kPackNames[] = {"HANDFUL", "STACK", "CRATE", "VAULT"};
     for (int pack = 1; pack <= 4; ++pack) {
