@@ -74,6 +74,7 @@ const Banner* AdvertService::FindBanner(int id) const {
 void AdvertService::Load(AdvertKind kind) {
     if (At(kind) != State::empty) return;
     At(kind) = State::loading;
+    ++loads_[static_cast<int>(kind)];
     BeginLoad(kind);
 }
 
@@ -84,6 +85,7 @@ void AdvertService::Show(AdvertKind kind) {
         kind == AdvertKind::interstitial ? AdvertKind::rewardedVideo : AdvertKind::interstitial;
     if (At(other) == State::showing) return;
     At(kind) = State::showing;
+    ++shows_[static_cast<int>(kind)];
     if (kind == AdvertKind::rewardedVideo)
         Queue([this] {
             OnRewardedVideoOpened.Raise();

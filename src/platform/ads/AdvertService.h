@@ -93,6 +93,9 @@ public:
     void Load(AdvertKind kind);
     // Shows the ready one; nothing when none is ready.
     void Show(AdvertKind kind);
+    // What the game asked of the network so far: loads that reached it and adverts shown.
+    int loadsAsked(AdvertKind kind) const { return loads_[static_cast<int>(kind)]; }
+    int shown(AdvertKind kind) const { return shows_[static_cast<int>(kind)]; }
     bool IsInterstitialReady() const { return IsReady(AdvertKind::interstitial); }
     bool IsRewardedVideoReady() const { return IsReady(AdvertKind::rewardedVideo); }
 
@@ -150,6 +153,8 @@ private:
     std::vector<Banner> banners_;
     int nextBanner_ = 1;
     State states_[2] = {State::empty, State::empty};
+    int loads_[2] = {0, 0};
+    int shows_[2] = {0, 0};
     std::vector<Queued> queue_;
 };
 

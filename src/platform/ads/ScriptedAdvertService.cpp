@@ -23,7 +23,6 @@ bool ScriptedAdvertService::ParseScript(std::string_view word, Script& out) {
 
 void ScriptedAdvertService::BeginLoad(AdvertKind kind) {
     const int k = static_cast<int>(kind);
-    ++loads_[k];
     if (scripts_[k].load == LoadAnswer::never) return;
     pending_[k].loading = true;
     pending_[k].loadDue = Frame() + std::max(1, scripts_[k].loadFrames);
@@ -31,7 +30,6 @@ void ScriptedAdvertService::BeginLoad(AdvertKind kind) {
 
 void ScriptedAdvertService::BeginShow(AdvertKind kind) {
     const int k = static_cast<int>(kind);
-    ++shows_[k];
     pending_[k].showing = scripts_[k].closeFrames > 0;
     pending_[k].closeDue = Frame() + scripts_[k].closeFrames;
 }

@@ -36,9 +36,6 @@ public:
     // the next frame.
     void CloseNow(AdvertKind kind, bool rewarded = false);
 
-    // What reached the network.
-    int loadRequests(AdvertKind kind) const { return loads_[static_cast<int>(kind)]; }
-    int shows(AdvertKind kind) const { return shows_[static_cast<int>(kind)]; }
     bool onScreen(AdvertKind kind) const { return state(kind) == State::showing; }
 
     // The word in $LANEFIRE_ADS for a script both kinds follow: "ready" (the default),
@@ -60,8 +57,6 @@ private:
 
     Script scripts_[2];
     Pending pending_[2];
-    int loads_[2] = {0, 0};
-    int shows_[2] = {0, 0};
     bool mobile_ = false;
 };
 
