@@ -23,9 +23,11 @@ namespace {
 using UiKit::Element;
 using UiKit::Label;
 
-// The banner above the hub's overlay; a full-screen advert above everything, the purchase
-// dialog included, as a phone network's own window would be.
-constexpr int kBannerSortingOrder = 20;
+// The banner over the scenes' own pages but under the hub's overlay, so the HUD (the reload
+// dial round the fire button reaches down into the banner's strip) and the hub's panels draw
+// over it; a full-screen advert above everything, the purchase dialog included, as a phone
+// network's own window would be.
+constexpr int kBannerSortingOrder = 4;
 constexpr int kFullScreenSortingOrder = 40;
 // Under the HUD's lowest control (the fire button starts 45 units up).
 constexpr float kBannerHeight = 40;
