@@ -18,7 +18,8 @@ nlohmann::ordered_json SnapshotAdverts(const lf::Engine& engine) {
     out["network"] = ads->name();
     nlohmann::ordered_json banners = nlohmann::ordered_json::array();
     for (const lf::Banner& b : ads->banners())
-        banners.push_back({{"id", b.id}, {"anchor", static_cast<int>(b.anchor)}, {"visible", b.visible}});
+        banners.push_back(
+            {{"id", b.id}, {"anchor", static_cast<int>(b.anchor)}, {"visible", b.visible}});
     out["banners"] = std::move(banners);
     for (auto [kind, name] : {std::pair{lf::AdvertKind::interstitial, "interstitial"},
                               std::pair{lf::AdvertKind::rewardedVideo, "rewardedVideo"}})

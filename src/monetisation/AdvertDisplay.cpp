@@ -124,7 +124,8 @@ void AdvertDisplay::ShowFullScreen() {
     }
     SetActive(progress, video);
     if (video && progressFill) {
-        const float done = shown->duration > 0 ? std::min(shown->elapsed / shown->duration, 1.0f) : 1;
+        const float done =
+            shown->duration > 0 ? std::min(shown->elapsed / shown->duration, 1.0f) : 1;
         progressFill->anchorMax = {done, 1};
     }
     std::string wait;

@@ -47,7 +47,7 @@ public:
     lf::Ref<lf::UiRawImage> picture;
     lf::Ref<lf::UiImage> accent;
     lf::Ref<lf::UiText> timer;
-    lf::Ref<lf::GameObject> progress;      // the rewarded video's bar
+    lf::Ref<lf::GameObject> progress;  // the rewarded video's bar
     lf::Ref<lf::RectTransform> progressFill;
     lf::Ref<lf::GameObject> closeButton;
     lf::Ref<lf::UiText> closeLabel;

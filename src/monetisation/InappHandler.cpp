@@ -7,8 +7,8 @@
 #include "monetisation/JCBridge.h"
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
-#include "platform/store/PurchaseService.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/PurchaseService.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 

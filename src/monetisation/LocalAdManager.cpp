@@ -16,13 +16,20 @@ constexpr int kRewardAdReloadSeconds = 15;
 
 lf::BannerAnchor LocalAdManager::AnchorOf(BannerPos pos) {
     switch (pos) {
-        case BannerPos::LowerCenter: return lf::BannerAnchor::LowerCenter;
-        case BannerPos::LowerLeft: return lf::BannerAnchor::LowerLeft;
-        case BannerPos::LowerRight: return lf::BannerAnchor::LowerRight;
-        case BannerPos::UpperCenter: return lf::BannerAnchor::UpperCenter;
-        case BannerPos::UpperLeft: return lf::BannerAnchor::UpperLeft;
-        case BannerPos::UpperRight: return lf::BannerAnchor::UpperRight;
-        default: return lf::BannerAnchor::UpperCenter;
+        case BannerPos::LowerCenter:
+            return lf::BannerAnchor::LowerCenter;
+        case BannerPos::LowerLeft:
+            return lf::BannerAnchor::LowerLeft;
+        case BannerPos::LowerRight:
+            return lf::BannerAnchor::LowerRight;
+        case BannerPos::UpperCenter:
+            return lf::BannerAnchor::UpperCenter;
+        case BannerPos::UpperLeft:
+            return lf::BannerAnchor::UpperLeft;
+        case BannerPos::UpperRight:
+            return lf::BannerAnchor::UpperRight;
+        default:
+            return lf::BannerAnchor::UpperCenter;
     }
 }
 

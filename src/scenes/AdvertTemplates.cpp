@@ -85,24 +85,20 @@ void BuildFullScreen(lf::GameObject& root, AdvertDisplay& display) {
     lf::GameObject& canvas = CanvasOf(root, "AdvertCanvas", kFullScreenSortingOrder);
     lf::GameObject& panel = UiKit::Dim(canvas, "FullScreenAdvert");
     panel.GetComponent<lf::UiImage>()->color = {0.0f, 0.0f, 0.02f, 0.86f};
-    lf::GameObject& card =
-        Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
-    card.AddComponent<lf::UiRawImage>().texture =
-        UiKit::RoundedRect(900, 560, 30, Palette::uiPanelTop, Palette::uiPanelBottom,
-                           Palette::uiPanelEdge, 3);
+    lf::GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    card.AddComponent<lf::UiRawImage>().texture = UiKit::RoundedRect(
+        900, 560, 30, Palette::uiPanelTop, Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
     lf::GameObject& band = Element(card, "Accent", {0.5f, 1}, {0, -12}, {860, 8});
     display.accent = band.AddComponent<lf::UiImage>();
     display.accent->raycastTarget = false;
-    display.kindLabel =
-        Label(card, "Kind", "", 20, {-320, 240}, {220, 30}, Palette::uiSoftText,
-              lf::TextAnchor::MiddleLeft);
+    display.kindLabel = Label(card, "Kind", "", 20, {-320, 240}, {220, 30}, Palette::uiSoftText,
+                              lf::TextAnchor::MiddleLeft);
     lf::GameObject& picture = Element(card, "Picture", {0.5f, 0.5f}, {0, 40}, {300, 170});
     display.picture = picture.AddComponent<lf::UiRawImage>();
     display.picture->raycastTarget = false;
     display.heading = Label(card, "Heading", "", 40, {0, 186}, {820, 56}, Palette::uiTitle);
     display.body = Label(card, "Body", "", 28, {0, -90}, {820, 80}, Palette::uiText);
-    lf::GameObject& act =
-        UiKit::Button(card, "Action", "", {0, -185}, {440, 76}, Palette::uiGood);
+    lf::GameObject& act = UiKit::Button(card, "Action", "", {0, -185}, {440, 76}, Palette::uiGood);
     display.action = *act.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
     display.timer = Label(card, "Timer", "", 24, {110, 240}, {260, 30}, Palette::uiSoftText,
                           lf::TextAnchor::MiddleRight);
@@ -156,8 +152,8 @@ std::shared_ptr<const lf::Image> Picture(const std::string& name) {
     if (name == "fire") return ControlPictures::HoldToFire();
     if (name == "wave") return ControlPictures::SurviveTheWave();
     if (name == "map")
-        return ShopPictures::MapSheet(300, 170, {{0.08f, 0.2f}, {0.35f, 0.7f}, {0.6f, 0.35f},
-                                                 {0.92f, 0.8f}});
+        return ShopPictures::MapSheet(300, 170,
+                                      {{0.08f, 0.2f}, {0.35f, 0.7f}, {0.6f, 0.35f}, {0.92f, 0.8f}});
     if (name == "noads") return NoAds();
     return nullptr;
 }

@@ -145,9 +145,8 @@ void BuildCashShopScene(lf::Engine& engine) {
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
     canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
     // Either side of the way back: adverts gone for good, and cash for watching a video.
-    lf::GameObject& noAds =
-        UiKit::Button(card, "RemoveAdsButton", "REMOVE ADS", {-390, -255}, {300, 64},
-                      Palette::uiDanger);
+    lf::GameObject& noAds = UiKit::Button(card, "RemoveAdsButton", "REMOVE ADS", {-390, -255},
+                                          {300, 64}, Palette::uiDanger);
     auto& removal = noAds.AddComponent<RemoveAdsButton>();
     removal.product = kRemoveAdsProduct;
     removal.label = *noAds.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();

@@ -207,11 +207,10 @@ TEST_P(RewardedCloseTest, TheCloseDecidesTheReward) {
 
 INSTANTIATE_TEST_SUITE_P(
     Closes, RewardedCloseTest,
-    ::testing::Values(
-        CloseCase{"PhoneUnrewarded", true, false, RewardVideoStatus::dontGiveReward},
-        CloseCase{"PhoneRewarded", true, true, RewardVideoStatus::giveReward},
-        CloseCase{"DesktopUnrewarded", false, false, RewardVideoStatus::giveReward},
-        CloseCase{"DesktopRewarded", false, true, RewardVideoStatus::giveReward}),
+    ::testing::Values(CloseCase{"PhoneUnrewarded", true, false, RewardVideoStatus::dontGiveReward},
+                      CloseCase{"PhoneRewarded", true, true, RewardVideoStatus::giveReward},
+                      CloseCase{"DesktopUnrewarded", false, false, RewardVideoStatus::giveReward},
+                      CloseCase{"DesktopRewarded", false, true, RewardVideoStatus::giveReward}),
     [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(LocalAdManagerTest, ARewardedRequestWithNothingReadyOnlyLoads) {

@@ -99,28 +99,27 @@ Result<AdvertContent> AdvertContent::Parse(std::string_view text) {
     Result<json> doc = ParseStrictJson(text);
     if (!doc) return Error{"not valid JSON: " + doc.error().message};
     if (!doc->is_object()) return Error{"expected an object"};
-    if (Status known = OnlyKnown(*doc, "",
-                                 {"banners", "interstitials", "rewardedVideos", "loadFailureRate",
-                                  "loadSecondsMin", "loadSecondsMax", "closeAfterSeconds",
-                                  "rewardedSeconds", "skipAfterSeconds", "bannerSeconds",
-                                  "rewardItem", "rewardAmount"});
+    if (Status known =
+            OnlyKnown(*doc, "",
+                      {"banners", "interstitials", "rewardedVideos", "loadFailureRate",
+                       "loadSecondsMin", "loadSecondsMax", "closeAfterSeconds", "rewardedSeconds",
+                       "skipAfterSeconds", "bannerSeconds", "rewardItem", "rewardAmount"});
         !known)
         return known.error();
     AdvertContent c;
-    for (Status s : {Cards(*doc, "banners", c.banners),
-                     Cards(*doc, "interstitials", c.interstitials),
-                     Cards(*doc, "rewardedVideos", c.rewardedVideos),
-                     Number(*doc, "loadFailureRate", 0, 1, c.loadFailureRate),
-                     Number(*doc, "loadSecondsMin", 0, 60, c.loadSecondsMin),
-                     Number(*doc, "loadSecondsMax", 0, 60, c.loadSecondsMax),
-                     Number(*doc, "closeAfterSeconds", 0, 60, c.closeAfterSeconds),
-                     Number(*doc, "rewardedSeconds", 1, 120, c.rewardedSeconds),
-                     Number(*doc, "skipAfterSeconds", 0, 120, c.skipAfterSeconds),
-                     Number(*doc, "bannerSeconds", 1, 600, c.bannerSeconds),
-                     Text(*doc, "rewardItem", "", false, c.rewardItem)})
+    for (Status s :
+         {Cards(*doc, "banners", c.banners), Cards(*doc, "interstitials", c.interstitials),
+          Cards(*doc, "rewardedVideos", c.rewardedVideos),
+          Number(*doc, "loadFailureRate", 0, 1, c.loadFailureRate),
+          Number(*doc, "loadSecondsMin", 0, 60, c.loadSecondsMin),
+          Number(*doc, "loadSecondsMax", 0, 60, c.loadSecondsMax),
+          Number(*doc, "closeAfterSeconds", 0, 60, c.closeAfterSeconds),
+          Number(*doc, "rewardedSeconds", 1, 120, c.rewardedSeconds),
+          Number(*doc, "skipAfterSeconds", 0, 120, c.skipAfterSeconds),
+          Number(*doc, "bannerSeconds", 1, 600, c.bannerSeconds),
+          Text(*doc, "rewardItem", "", false, c.rewardItem)})
         if (!s) return s.error();
-    if (c.loadSecondsMin > c.loadSecondsMax)
-        return Error{"loadSecondsMin is above loadSecondsMax"};
+    if (c.loadSecondsMin > c.loadSecondsMax) return Error{"loadSecondsMin is above loadSecondsMax"};
     if (auto amount = doc->find("rewardAmount"); amount != doc->end()) {
         if (!amount->is_number_integer() || amount->get<long long>() < 0 ||
             amount->get<long long>() > 1'000'000)

@@ -43,12 +43,16 @@ struct Banner {
 struct ShownAdvert {
     AdvertKind kind = AdvertKind::interstitial;
     const AdvertCard* card = nullptr;
-    float elapsed = 0;       // real seconds on screen
-    float closeAfter = 0;    // an interstitial's close button shows from then on
-    float duration = 0;      // a rewarded video's length; the reward comes at its end
-    float skipAfter = 0;     // a rewarded video's skip button shows from then on
-    bool canClose() const { return elapsed >= (kind == AdvertKind::interstitial ? closeAfter : duration); }
-    bool canSkip() const { return kind == AdvertKind::rewardedVideo && !canClose() && elapsed >= skipAfter; }
+    float elapsed = 0;     // real seconds on screen
+    float closeAfter = 0;  // an interstitial's close button shows from then on
+    float duration = 0;    // a rewarded video's length; the reward comes at its end
+    float skipAfter = 0;   // a rewarded video's skip button shows from then on
+    bool canClose() const {
+        return elapsed >= (kind == AdvertKind::interstitial ? closeAfter : duration);
+    }
+    bool canSkip() const {
+        return kind == AdvertKind::rewardedVideo && !canClose() && elapsed >= skipAfter;
+    }
     float remaining() const { return duration > elapsed ? duration - elapsed : 0; }
 };
 

@@ -23,8 +23,8 @@ const AdvertCard* DesktopAdvertService::BannerCard(int id) const {
     const Banner* banner = FindBanner(id);
     if (!banner || content_.banners.empty()) return nullptr;
     // Banners side by side show different adverts.
-    return &content_.banners[(bannerTurn_ + static_cast<std::size_t>(id)) %
-                             content_.banners.size()];
+    return &content_
+                .banners[(bannerTurn_ + static_cast<std::size_t>(id)) % content_.banners.size()];
 }
 
 void DesktopAdvertService::BeginLoad(AdvertKind kind) {

@@ -43,8 +43,8 @@ Result<StoreProduct> ReadProduct(const json& product, std::size_t index) {
     if (title != product.end()) {
         if (!title->is_string() || title->get<std::string>().empty() ||
             title->get<std::string>().size() > kMaxTitle)
-            return Error{Where(index) + ".title must be a text of 1.." +
-                         std::to_string(kMaxTitle) + " bytes"};
+            return Error{Where(index) + ".title must be a text of 1.." + std::to_string(kMaxTitle) +
+                         " bytes"};
         out.title = title->get<std::string>();
     }
     auto cash = product.find("cash");

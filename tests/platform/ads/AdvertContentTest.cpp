@@ -41,29 +41,34 @@ TEST_P(BrokenAdvertContentTest, IsRefusedNamingTheField) {
         << content.error().message;
 }
 
-#define CARDS R"("banners": [{"heading": "B"}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}])"
+#define CARDS \
+    R"("banners": [{"heading": "B"}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}])"
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenAdvertContentTest,
     ::testing::Values(
         Broken{R"({"interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
                "banners must be a list"},
-        Broken{R"({"banners": [], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
-               "banners must be a list of at least one"},
-        Broken{R"({"banners": [{"body": "no heading"}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
-               "banners[0]: heading is missing"},
-        Broken{R"({"banners": [{"heading": "B", "colour": 1}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
-               "banners[0]: unknown field 'colour'"},
-        Broken{R"({"banners": [{"heading": "B", "accent": [1, 2, 0]}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
-               "banners[0]: accent must be three numbers"},
+        Broken{
+            R"({"banners": [], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
+            "banners must be a list of at least one"},
+        Broken{
+            R"({"banners": [{"body": "no heading"}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
+            "banners[0]: heading is missing"},
+        Broken{
+            R"({"banners": [{"heading": "B", "colour": 1}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
+            "banners[0]: unknown field 'colour'"},
+        Broken{
+            R"({"banners": [{"heading": "B", "accent": [1, 2, 0]}], "interstitials": [{"heading": "I"}], "rewardedVideos": [{"heading": "V"}]})",
+            "banners[0]: accent must be three numbers"},
         Broken{"{" CARDS R"(, "loadFailureRate": 1.5})", "loadFailureRate is 1.5"},
-        Broken{"{" CARDS R"(, "loadSecondsMin": 3, "loadSecondsMax": 1})", "loadSecondsMin is above"},
+        Broken{"{" CARDS R"(, "loadSecondsMin": 3, "loadSecondsMax": 1})",
+               "loadSecondsMin is above"},
         Broken{"{" CARDS R"(, "rewardedSeconds": 0})", "rewardedSeconds is 0"},
         Broken{"{" CARDS R"(, "rewardAmount": 2.5})", "rewardAmount must be a whole number"},
         Broken{"{" CARDS R"(, "adverts": 1})", "unknown field 'adverts'"},
         Broken{"{" CARDS R"(, "loadFailureRate": 0.1, "loadFailureRate": 0.2})", "twice"},
-        Broken{R"([1])", "expected an object"},
-        Broken{"{" CARDS, "not valid JSON"}));
+        Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}));
 
 #undef CARDS
 

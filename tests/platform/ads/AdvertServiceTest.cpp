@@ -34,8 +34,8 @@ protected:
         ads.OnRewardedVideoOpened.Add(note("video opened"));
         ads.OnRewardedVideoStarted.Add(note("video started"));
         ads.OnRewarded.Add([this](const std::string& item, int amount) {
-            heard_.push_back({engine_.time().frameCount(),
-                              "rewarded " + item + " " + std::to_string(amount)});
+            heard_.push_back(
+                {engine_.time().frameCount(), "rewarded " + item + " " + std::to_string(amount)});
         });
         ads.OnRewardedVideoClosed.Add(note("video closed"));
         return ads;
