@@ -93,9 +93,12 @@ void AdvertDisplay::ShowFullScreen() {
     lf::AdvertService* service = engine().Find<lf::AdvertService>();
     const lf::ShownAdvert* shown = service ? service->Shown() : nullptr;
     SetActive(fullScreen, shown != nullptr);
+    // Only an advert that was already up takes this frame's taps and keys: the Esc or tap
+    // that brought it up (a pause, a button) is not an answer to it.
+    const bool wasUp = upLastFrame_;
+    upLastFrame_ = shown != nullptr;
     if (!shown) return;
-    // The tap that a frame's buttons saw first was not on the advert: it was not up yet.
-    if (fullScreen->activeSelf()) Tapped();
+    if (wasUp) Tapped();
     shown = service->Shown();
     if (!shown) {
         SetActive(fullScreen, false);

@@ -65,4 +65,5 @@ private:
     Picture PictureFor(const std::string& name);
 
     std::map<std::string, Picture> made_;
+    bool upLastFrame_ = false;
 };

@@ -25,9 +25,10 @@ using lf::AdvertKind;
 // The game on the desktop network with the game's own adverts, none of whose loads fail.
 class AdvertDisplayTest : public GameFixture {
 protected:
-    void UseDesktopAdverts() {
+    void UseDesktopAdverts(float closeAfterSeconds = 3) {
         auto content = lf::AdvertContent::Load(GameContent::DataDir() / "adverts.json");
         ASSERT_TRUE(content) << content.error().message;
+        content->closeAfterSeconds = closeAfterSeconds;
         auto ads = std::make_unique<lf::DesktopAdvertService>(std::move(*content));
         ads->SetLoadFailureRate(0);
         ads_ = ads.get();
@@ -168,6 +169,21 @@ TEST_F(AdvertDisplayTest, EscClosesAnInterstitialOnceItsCloseButtonIsUp) {
     Key("escape");
     EXPECT_EQ(ads_->Shown(), nullptr);
     EXPECT_EQ(Monitor::gameStatus, 10) << "still paused: Esc closed the advert only";
+}
+
+TEST_F(AdvertDisplayTest, TheEscThatPausesIsNotAnAnswerToTheAdvertItBringsUp) {
+    UseDesktopAdverts(/*closeAfterSeconds=*/0);  // closable at once
+    PlayLevel(11);
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectKey("escape", true);
+    engine().Step();
+    ASSERT_EQ(Monitor::gameStatus, 10);
+    EXPECT_NE(ads_->Shown(), nullptr) << "still up after the frame it came";
+    in.InjectKey("escape", false);
+    engine().Step();
+    Key("escape");
+    EXPECT_EQ(ads_->Shown(), nullptr) << "a second Esc closes it";
+    EXPECT_EQ(Monitor::gameStatus, 10);
 }
 
 TEST_F(AdvertDisplayTest, AWatchedVideoPaysTheCashShopsRewardOnce) {
