@@ -18,7 +18,7 @@ std::string Script(const char* name) {
 }
 
 nlohmann::json RunAndDump(const std::string& args, const std::filesystem::path& dir,
-                   const std::string& environment = "") {
+                          const std::string& environment = "") {
     auto run = RunLanefire("--headless " + args + " --data-dir " + dir.string() + " --dump " +
                                (dir / "d.json").string(),
                            environment);
@@ -44,8 +44,8 @@ TEST(AdvertRunTest, TheResultScreensInterstitialThenNoneWithinTheInterval) {
                           Step{5520, "Level_2", 10, 2, "paused 12 s after it: the next"}}) {
         lf::test::ScratchDir scratch;
         nlohmann::json dump = RunAndDump("--seed 7 --frames " + std::to_string(s.frames) + kGunOne +
-                                      " --input " + Script("menu-win-then-pause.json"),
-                                  scratch.path());
+                                             " --input " + Script("menu-win-then-pause.json"),
+                                         scratch.path());
         ASSERT_TRUE(dump.contains("adverts")) << s.what;
         EXPECT_EQ(dump["scene"], s.scene) << s.what;
         EXPECT_EQ(dump["statics"]["Monitor"]["gameStatus"], s.gameStatus) << s.what;
@@ -58,8 +58,8 @@ TEST(AdvertRunTest, TheResultScreensInterstitialThenNoneWithinTheInterval) {
 TEST(AdvertRunTest, RemovedAdvertsStayRemovedAfterARestart) {
     lf::test::ScratchDir scratch;
     nlohmann::json bought =
-        RunAndDump("--frames 90 --scene Shop --input " + Script("shop-remove-ads.json"), scratch.path(),
-            "LANEFIRE_STORE_ANSWER=succeed");
+        RunAndDump("--frames 90 --scene Shop --input " + Script("shop-remove-ads.json"),
+                   scratch.path(), "LANEFIRE_STORE_ANSWER=succeed");
     EXPECT_EQ(bought["settings"]["isAdsRemoved"], 1);
     EXPECT_EQ(bought["settings"]["isInAppPurchased_RomoveAds_AppPromo"], 1);
     EXPECT_TRUE(bought["adverts"]["banners"].empty());
@@ -80,8 +80,9 @@ TEST(AdvertRunTest, RemovedAdvertsStayRemovedAfterARestart) {
 // Headless runs pick the network as $LANEFIRE_ADS says; a word it does not know is said.
 TEST(AdvertRunTest, TheEnvironmentPicksTheNetwork) {
     lf::test::ScratchDir scratch;
-    EXPECT_EQ(RunAndDump("--frames 5", scratch.path(), "LANEFIRE_ADS=desktop")["adverts"]["network"],
-              "desktop adverts");
+    EXPECT_EQ(
+        RunAndDump("--frames 5", scratch.path(), "LANEFIRE_ADS=desktop")["adverts"]["network"],
+        "desktop adverts");
     nlohmann::json failing = RunAndDump("--frames 5", scratch.path(), "LANEFIRE_ADS=fail");
     EXPECT_EQ(failing["adverts"]["network"], "scripted adverts");
     EXPECT_FALSE(failing["adverts"]["interstitial"]["ready"]);
