@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (content.error().message.empty()) __builtin_trap();
         return 0;
     }
-    for (const auto* list : {&content->banners, &content->interstitials, &content->rewardedVideos}) {
+    for (const auto* list :
+         {&content->banners, &content->interstitials, &content->rewardedVideos}) {
         if (list->empty() || list->size() > lf::AdvertContent::kMaxCards) __builtin_trap();
         for (const lf::AdvertCard& card : *list)
             if (card.heading.empty()) __builtin_trap();
