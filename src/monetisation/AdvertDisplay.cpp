@@ -6,8 +6,8 @@
 #include "platform/ads/AdvertContent.h"
 #include "platform/ads/AdvertService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiSystem.h"
@@ -23,21 +23,21 @@ void SetText(const lf::Ref<lf::UiText>& label, const std::string& text) {
 
 // Shows `picture` as large as its box allows without stretching it.
 void Fit(lf::UiRawImage& image, glm::vec2 box) {
-    auto* rect = image.gameObject().GetComponent<lf::RectTransform>();
+    auto* rect = image.object().Find<lf::LayoutRect>();
     if (!rect || !image.texture || image.texture->width <= 0 || image.texture->height <= 0) return;
     const float aspect =
         static_cast<float>(image.texture->width) / static_cast<float>(image.texture->height);
-    rect->sizeDelta = aspect > box.x / box.y ? glm::vec2(box.x, box.x / aspect)
-                                             : glm::vec2(box.y * aspect, box.y);
+    rect->sizeOffset = aspect > box.x / box.y ? glm::vec2(box.x, box.x / aspect)
+                                              : glm::vec2(box.y * aspect, box.y);
 }
 
-void SetActive(const lf::Ref<lf::GameObject>& object, bool active) {
-    if (object && object->activeSelf() != active) object->SetActive(active);
+void SetActiveFlag(const lf::Ref<lf::SceneObject>& object, bool active) {
+    if (object && object->activeFlag() != active) object->SetActiveFlag(active);
 }
 
-bool Within(const lf::GameObject* hit, const lf::GameObject* target) {
+bool Within(const lf::SceneObject* hit, const lf::SceneObject* target) {
     for (const lf::Transform* t = hit ? &hit->transform() : nullptr; t && target; t = t->parent())
-        if (&t->gameObject() == target) return true;
+        if (&t->object() == target) return true;
     return false;
 }
 
@@ -55,8 +55,8 @@ AdvertDisplay::Picture AdvertDisplay::PictureFor(const std::string& name) {
     return found->second;
 }
 
-// After every Update, so a banner made, hidden or shown this frame shows as it is now.
-void AdvertDisplay::LateUpdate() {
+// After every FrameStep, so a banner made, hidden or shown this frame shows as it is now.
+void AdvertDisplay::LateFrameStep() {
     ShowBanner();
     ShowFullScreen();
 }
@@ -67,17 +67,17 @@ void AdvertDisplay::ShowBanner() {
     if (service)
         for (const lf::Banner& b : service->banners())
             if (b.visible && service->BannerCard(b.id)) shown = &b;
-    SetActive(banner, shown != nullptr);
+    SetActiveFlag(banner, shown != nullptr);
     if (!shown || !banner) return;
     const lf::AdvertCard& ad = *service->BannerCard(shown->id);
-    auto* rect = banner->GetComponent<lf::RectTransform>();
+    auto* rect = banner->Find<lf::LayoutRect>();
     const int row = static_cast<int>(shown->anchor) / 3;  // upper, middle, lower
     const float y = row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f;
     // Full width whatever its column: the network's full-width size.
     rect->SetAnchors({0, y}, {1, y});
     rect->pivot = {0.5f, y};
-    rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {0, bannerHeight};
+    rect->anchorOffset = {0, 0};
+    rect->sizeOffset = {0, bannerHeight};
     SetText(bannerHeading, ad.heading);
     SetText(bannerBody, ad.body);
     SetText(bannerAction, ad.action.empty() ? "OPEN" : ad.action);
@@ -92,7 +92,7 @@ void AdvertDisplay::ShowBanner() {
 void AdvertDisplay::ShowFullScreen() {
     lf::AdvertService* service = engine().Find<lf::AdvertService>();
     const lf::ShownAdvert* shown = service ? service->Shown() : nullptr;
-    SetActive(fullScreen, shown != nullptr);
+    SetActiveFlag(fullScreen, shown != nullptr);
     // Only an advert that was already up takes this frame's taps and keys: the Esc or tap
     // that brought it up (a pause, a button) is not an answer to it.
     const bool wasUp = upLastFrame_;
@@ -101,7 +101,7 @@ void AdvertDisplay::ShowFullScreen() {
     if (wasUp) Tapped();
     shown = service->Shown();
     if (!shown) {
-        SetActive(fullScreen, false);
+        SetActiveFlag(fullScreen, false);
         return;
     }
     const bool video = shown->kind == lf::AdvertKind::rewardedVideo;
@@ -121,11 +121,10 @@ void AdvertDisplay::ShowFullScreen() {
         const bool playing = video && !shown->canClose();
         const float bob = playing ? std::sin(t * 3.2f) * 10 : 0;
         const float breathe = playing ? 1 + 0.06f * std::sin(t * 5.1f) : 1;
-        if (auto* r = picture->gameObject().GetComponent<lf::RectTransform>())
-            r->anchoredPosition.y = 40 + bob;
+        if (auto* r = picture->object().Find<lf::LayoutRect>()) r->anchorOffset.y = 40 + bob;
         picture->transform().SetLocalScale(glm::vec3(breathe, breathe, 1));
     }
-    SetActive(progress, video);
+    SetActiveFlag(progress, video);
     if (video && progressFill) {
         const float done =
             shown->duration > 0 ? std::min(shown->elapsed / shown->duration, 1.0f) : 1;
@@ -148,7 +147,7 @@ void AdvertDisplay::ShowFullScreen() {
     }
     SetText(timer, wait);
     SetText(closeLabel, close);
-    SetActive(closeButton, !close.empty());
+    SetActiveFlag(closeButton, !close.empty());
 }
 
 void AdvertDisplay::Tapped() {
@@ -160,9 +159,9 @@ void AdvertDisplay::Tapped() {
     }
     for (const lf::Touch& touch : input.touches()) {
         if (touch.phase != lf::TouchPhase::Began) continue;
-        lf::Component* hit = engine().Get<lf::UiSystem>().Raycast(touch.position);
-        const lf::GameObject* on = hit ? &hit->gameObject() : nullptr;
-        if (closeButton && closeButton->activeSelf() && Within(on, closeButton.Get())) {
+        lf::Component* hit = engine().Get<lf::UiSystem>().CastRay(touch.position);
+        const lf::SceneObject* on = hit ? &hit->object() : nullptr;
+        if (closeButton && closeButton->activeFlag() && Within(on, closeButton.Get())) {
             service.Dismiss();
             return;
         }

@@ -9,9 +9,9 @@
 #include "platform/core/Ref.h"
 
 namespace lf {
-class GameObject;
+class SceneObject;
 class Image;
-class RectTransform;
+class LayoutRect;
 class UiImage;
 class UiRawImage;
 class UiText;
@@ -29,7 +29,7 @@ public:
     using Picture = std::shared_ptr<const lf::Image>;
 
     // The banner strip and its parts.
-    lf::Ref<lf::GameObject> banner;
+    lf::Ref<lf::SceneObject> banner;
     lf::Ref<lf::UiText> bannerHeading;
     lf::Ref<lf::UiText> bannerBody;
     lf::Ref<lf::UiText> bannerAction;
@@ -38,8 +38,8 @@ public:
     float bannerHeight = 40;  // design units
 
     // The full-screen advert and its parts.
-    lf::Ref<lf::GameObject> fullScreen;
-    lf::Ref<lf::GameObject> card;
+    lf::Ref<lf::SceneObject> fullScreen;
+    lf::Ref<lf::SceneObject> card;
     lf::Ref<lf::UiText> kindLabel;
     lf::Ref<lf::UiText> heading;
     lf::Ref<lf::UiText> body;
@@ -47,16 +47,16 @@ public:
     lf::Ref<lf::UiRawImage> picture;
     lf::Ref<lf::UiImage> accent;
     lf::Ref<lf::UiText> timer;
-    lf::Ref<lf::GameObject> progress;  // the rewarded video's bar
-    lf::Ref<lf::RectTransform> progressFill;
-    lf::Ref<lf::GameObject> closeButton;
+    lf::Ref<lf::SceneObject> progress;  // the rewarded video's bar
+    lf::Ref<lf::LayoutRect> progressFill;
+    lf::Ref<lf::SceneObject> closeButton;
     lf::Ref<lf::UiText> closeLabel;
 
     // The picture the game paints for an advert's picture name; null for none.
     std::function<Picture(const std::string&)> pictures;
 
 protected:
-    void LateUpdate() override;
+    void LateFrameStep() override;
 
 private:
     void ShowBanner();

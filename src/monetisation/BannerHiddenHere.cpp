@@ -2,14 +2,14 @@
 
 #include "monetisation/LocalAdManager.h"
 
-void BannerHiddenHere::Start() {
+void BannerHiddenHere::StartStep() {
     if (LocalAdManager* manager = LocalAdManager::instance.Get()) {
         manager->HideBanerAd();
         hid_ = true;
     }
 }
 
-void BannerHiddenHere::OnDestroy() {
+void BannerHiddenHere::OnRemoved() {
     if (!hid_) return;
     if (LocalAdManager* manager = LocalAdManager::instance.Get()) manager->ShowBanerAd();
 }

@@ -6,8 +6,8 @@
 // where the banner would go; it shows again when the scene goes.
 class BannerHiddenHere : public lf::Behaviour {
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void StartStep() override;
+    void OnRemoved() override;
 
 private:
     bool hid_ = false;

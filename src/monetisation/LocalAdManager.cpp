@@ -41,7 +41,7 @@ lf::AdvertService& LocalAdManager::Service() const {
     return engine().Get<lf::AdvertService>();
 }
 
-void LocalAdManager::Awake() {
+void LocalAdManager::SetUp() {
     lf::Settings& settings = engine().Get<lf::Settings>();
     if (deletePrefs) settings.DeleteAll();
     JCBridge::IS_ADS_REMOVED = std::string(StoredKeys::isAdsRemoved);
@@ -50,12 +50,12 @@ void LocalAdManager::Awake() {
     if (!service.IsInitialized()) service.Initialize();
     if (Removed() && banner1 != 0) DestroyBannerAd();
     if (instance) {
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     instance = this;
     kept_ = true;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepAcrossSceneLoads(object());
     INVOKE_REWARD_AD_TIME = kRewardAdReloadSeconds;
     if (!Removed()) {
         CreateBannerAd();
@@ -139,17 +139,17 @@ void LocalAdManager::Unsubscribe() {
     }
 }
 
-void LocalAdManager::Start() {
+void LocalAdManager::StartStep() {
     if (!kept_) return;
     lf::AdvertService& service = Service();
     if (!service.IsInitialized()) return;
     for (const std::string& device : testDevices) service.AddTestDevice(device);
 }
 
-void LocalAdManager::Update() {
+void LocalAdManager::FrameStep() {
     if (!kept_) return;
     // Game time: a paused game (time scale 0.001) nearly stops both clocks.
-    const float dt = engine().time().deltaTime();
+    const float dt = engine().time().frameTime();
     _time += dt;
     _adsTime += dt;
     if (_time > static_cast<float>(INVOKE_REWARD_AD_TIME)) {
@@ -162,7 +162,7 @@ void LocalAdManager::Update() {
     }
 }
 
-void LocalAdManager::OnDestroy() {
+void LocalAdManager::OnRemoved() {
     if (!kept_) {
         Log("Destroy new copy of LocaAdManger");
         return;
@@ -257,7 +257,7 @@ void LocalAdManager::OnRewardedVideoAdClosed() {
 void LocalAdManager::HideBanerAd() {
     if (Removed()) return;
     bannerAdHideInProgress = true;
-    StartCoroutine(HideBannerAdIfAvailable());
+    StartRoutine(HideBannerAdIfAvailable());
 }
 
 void LocalAdManager::ShowBanerAd() {

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "content/Palette.h"
+#include "content/ShopPictures.h"
 #include "monetisation/AdvertDisplay.h"
 #include "monetisation/LocalAdManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
 #include "scenes/ControlPictures.h"
-#include "scenes/Palette.h"
-#include "scenes/ShopPictures.h"
 #include "scenes/UiKit.h"
 
 namespace AdvertTemplates {
@@ -44,87 +44,86 @@ const char* const kTestDevices[] = {
 constexpr glm::vec4 kStrip{0.05f, 0.06f, 0.1f, 0.94f};
 constexpr glm::vec4 kTag{1.0f, 0.86f, 0.3f, 1};
 
-lf::GameObject& CanvasOf(lf::GameObject& root, const char* name, int order) {
-    lf::GameObject& o = root.engine().CreateObject(name, &root.transform());
-    auto& canvas = o.AddComponent<lf::Canvas>();
+lf::SceneObject& CanvasOf(lf::SceneObject& root, const char* name, int order) {
+    lf::SceneObject& o = root.engine().CreateObject(name, &root.transform());
+    auto& canvas = o.Add<lf::Canvas>();
     canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
     canvas.sortingOrder = order;
-    o.AddComponent<lf::RectTransform>();
+    o.Add<lf::LayoutRect>();
     return o;
 }
 
-void BuildBanner(lf::GameObject& root, AdvertDisplay& display) {
-    lf::GameObject& canvas = CanvasOf(root, "BannerCanvas", kBannerSortingOrder);
-    lf::GameObject& strip = Element(canvas, "Banner", {0.5f, 0}, {0, 0}, {0, kBannerHeight});
-    strip.AddComponent<lf::UiImage>().color = kStrip;
-    lf::GameObject& edge = Element(strip, "Accent", {0.5f, 1}, {0, 0}, {0, 3});
-    edge.GetComponent<lf::RectTransform>()->SetAnchors({0, 1}, {1, 1});
-    display.bannerAccent = edge.AddComponent<lf::UiImage>();
-    display.bannerAccent->raycastTarget = false;
-    lf::GameObject& tag = Element(strip, "AdTag", {0, 0.5f}, {26, 0}, {36, 22});
-    tag.AddComponent<lf::UiImage>().color = kTag;
+void BuildBanner(lf::SceneObject& root, AdvertDisplay& display) {
+    lf::SceneObject& canvas = CanvasOf(root, "BannerCanvas", kBannerSortingOrder);
+    lf::SceneObject& strip = Element(canvas, "Banner", {0.5f, 0}, {0, 0}, {0, kBannerHeight});
+    strip.Add<lf::UiImage>().color = kStrip;
+    lf::SceneObject& edge = Element(strip, "Accent", {0.5f, 1}, {0, 0}, {0, 3});
+    edge.Find<lf::LayoutRect>()->SetAnchors({0, 1}, {1, 1});
+    display.bannerAccent = edge.Add<lf::UiImage>();
+    display.bannerAccent->catchesTouches = false;
+    lf::SceneObject& tag = Element(strip, "AdTag", {0, 0.5f}, {26, 0}, {36, 22});
+    tag.Add<lf::UiImage>().color = kTag;
     Label(tag, "Text", "AD", 16, {0, 0}, {36, 22}, {0.1f, 0.1f, 0.1f, 1});
-    lf::GameObject& picture = Element(strip, "Picture", {0, 0.5f}, {82, 0}, {56, 34});
-    display.bannerPicture = picture.AddComponent<lf::UiRawImage>();
-    display.bannerPicture->raycastTarget = false;
+    lf::SceneObject& picture = Element(strip, "Picture", {0, 0.5f}, {82, 0}, {56, 34});
+    display.bannerPicture = picture.Add<lf::UiRawImage>();
+    display.bannerPicture->catchesTouches = false;
     // The words sit in the middle of the strip, clear of the screen's corners.
     display.bannerHeading = Label(strip, "Heading", "", 22, {-200, 0}, {420, 34}, Palette::uiTitle,
                                   lf::TextAnchor::MiddleRight);
     display.bannerBody = Label(strip, "Body", "", 20, {250, 0}, {460, 34}, Palette::uiText,
                                lf::TextAnchor::MiddleLeft);
-    lf::GameObject& act = Element(strip, "Action", {1, 0.5f}, {-80, 0}, {130, 30});
-    act.AddComponent<lf::UiRawImage>().texture =
-        UiKit::ButtonFace(Palette::uiGood, false, {130, 30});
+    lf::SceneObject& act = Element(strip, "Action", {1, 0.5f}, {-80, 0}, {130, 30});
+    act.Add<lf::UiRawImage>().texture = UiKit::ButtonFace(Palette::uiGood, false, {130, 30});
     display.bannerAction = Label(act, "Label", "", 16, {0, 0}, {130, 30}, Palette::uiText);
     display.banner = strip;
     display.bannerHeight = kBannerHeight;
-    strip.SetActive(false);
+    strip.SetActiveFlag(false);
 }
 
-void BuildFullScreen(lf::GameObject& root, AdvertDisplay& display) {
-    lf::GameObject& canvas = CanvasOf(root, "AdvertCanvas", kFullScreenSortingOrder);
-    lf::GameObject& panel = UiKit::Dim(canvas, "FullScreenAdvert");
-    panel.GetComponent<lf::UiImage>()->color = {0.0f, 0.0f, 0.02f, 0.86f};
-    lf::GameObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
-    card.AddComponent<lf::UiRawImage>().texture = UiKit::RoundedRect(
+void BuildFullScreen(lf::SceneObject& root, AdvertDisplay& display) {
+    lf::SceneObject& canvas = CanvasOf(root, "AdvertCanvas", kFullScreenSortingOrder);
+    lf::SceneObject& panel = UiKit::Dim(canvas, "FullScreenAdvert");
+    panel.Find<lf::UiImage>()->color = {0.0f, 0.0f, 0.02f, 0.86f};
+    lf::SceneObject& card = Element(panel, "Card", {0.5f, 0.5f}, {0, 0}, {900, 560});
+    card.Add<lf::UiRawImage>().texture = UiKit::RoundedRect(
         900, 560, 30, Palette::uiPanelTop, Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
-    lf::GameObject& band = Element(card, "Accent", {0.5f, 1}, {0, -12}, {860, 8});
-    display.accent = band.AddComponent<lf::UiImage>();
-    display.accent->raycastTarget = false;
+    lf::SceneObject& band = Element(card, "Accent", {0.5f, 1}, {0, -12}, {860, 8});
+    display.accent = band.Add<lf::UiImage>();
+    display.accent->catchesTouches = false;
     display.kindLabel = Label(card, "Kind", "", 20, {-320, 240}, {220, 30}, Palette::uiSoftText,
                               lf::TextAnchor::MiddleLeft);
-    lf::GameObject& picture = Element(card, "Picture", {0.5f, 0.5f}, {0, 40}, {300, 170});
-    display.picture = picture.AddComponent<lf::UiRawImage>();
-    display.picture->raycastTarget = false;
+    lf::SceneObject& picture = Element(card, "Picture", {0.5f, 0.5f}, {0, 40}, {300, 170});
+    display.picture = picture.Add<lf::UiRawImage>();
+    display.picture->catchesTouches = false;
     display.heading = Label(card, "Heading", "", 40, {0, 186}, {820, 56}, Palette::uiTitle);
     display.body = Label(card, "Body", "", 28, {0, -90}, {820, 80}, Palette::uiText);
-    lf::GameObject& act = UiKit::Button(card, "Action", "", {0, -185}, {440, 76}, Palette::uiGood);
-    display.action = *act.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
+    lf::SceneObject& act = UiKit::Button(card, "Action", "", {0, -185}, {440, 76}, Palette::uiGood);
+    display.action = *act.transform().Find("Label")->object().Find<lf::UiText>();
     display.timer = Label(card, "Timer", "", 24, {110, 240}, {260, 30}, Palette::uiSoftText,
                           lf::TextAnchor::MiddleRight);
-    lf::GameObject& bar = Element(card, "Progress", {0.5f, 0}, {0, 28}, {820, 12});
-    bar.AddComponent<lf::UiImage>().color = {1, 1, 1, 0.15f};
-    lf::GameObject& fill = UiKit::Fill(bar, "Fill");
-    fill.AddComponent<lf::UiImage>().color = {Palette::uiPrimary, 1};
+    lf::SceneObject& bar = Element(card, "Progress", {0.5f, 0}, {0, 28}, {820, 12});
+    bar.Add<lf::UiImage>().color = {1, 1, 1, 0.15f};
+    lf::SceneObject& fill = UiKit::Fill(bar, "Fill");
+    fill.Add<lf::UiImage>().color = {Palette::uiPrimary, 1};
     display.progress = bar;
-    display.progressFill = *fill.GetComponent<lf::RectTransform>();
+    display.progressFill = *fill.Find<lf::LayoutRect>();
     // In the card's top-right corner, where a phone network puts its close button.
-    lf::GameObject& close =
+    lf::SceneObject& close =
         UiKit::Button(card, "CloseButton", "", {-105, -50}, {170, 56}, Palette::uiQuiet, {1, 1});
-    display.closeLabel = *close.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
+    display.closeLabel = *close.transform().Find("Label")->object().Find<lf::UiText>();
     display.closeButton = close;
     display.card = card;
     display.fullScreen = panel;
-    panel.SetActive(false);
+    panel.SetActiveFlag(false);
 }
 
-void Build(lf::GameObject& root) {
-    auto& manager = root.AddComponent<LocalAdManager>();
+void Build(lf::SceneObject& root) {
+    auto& manager = root.Add<LocalAdManager>();
     manager.bannerPos = BannerPos::LowerCenter;
     manager.dur_btw_ads = kSecondsBetweenInterstitials;
     manager.deletePrefs = false;
     for (const char* device : kTestDevices) manager.testDevices.emplace_back(device);
-    auto& display = root.AddComponent<AdvertDisplay>();
+    auto& display = root.Add<AdvertDisplay>();
     display.pictures = Picture;
     BuildBanner(root, display);
     BuildFullScreen(root, display);
@@ -158,8 +157,8 @@ std::shared_ptr<const lf::Image> Picture(const std::string& name) {
     return nullptr;
 }
 
-const lf::Prefab& Manager() {
-    static const lf::Prefab prefab("AdManager", Build);
+const lf::Template& Manager() {
+    static const lf::Template prefab("AdManager", Build);
     return prefab;
 }
 

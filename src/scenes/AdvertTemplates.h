@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 
 namespace lf {
 class Image;
@@ -13,7 +13,7 @@ class Image;
 namespace AdvertTemplates {
 // The kept advert object: the advert manager and the display of a network that leaves
 // drawing its adverts to the game.
-const lf::Prefab& Manager();
+const lf::Template& Manager();
 // The picture painted for an advert's picture name ("gun3", "coins", "map", "noads",
 // "aim", "fire", "wave"); null for a name the game does not paint.
 std::shared_ptr<const lf::Image> Picture(const std::string& name);

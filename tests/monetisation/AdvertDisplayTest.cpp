@@ -8,9 +8,9 @@
 #include "monetisation/PurchaseConfirmDialog.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "platform/store/ScriptedPurchaseService.h"
@@ -56,24 +56,24 @@ protected:
         ASSERT_EQ(Monitor::gameStatus, 1);
     }
     glm::vec4 RectOf(const std::string& name) {
-        lf::GameObject* o = engine().Find(name);
+        lf::SceneObject* o = engine().Find(name);
         EXPECT_NE(o, nullptr) << name;
-        auto* rect = o ? o->GetComponent<lf::RectTransform>() : nullptr;
+        auto* rect = o ? o->Find<lf::LayoutRect>() : nullptr;
         return rect ? rect->ScreenRect() : glm::vec4(0);
     }
     bool Shown(const std::string& name) {
-        lf::GameObject* o = engine().Find(name);
-        return o && o->activeInHierarchy();
+        lf::SceneObject* o = engine().Find(name);
+        return o && o->activeInScene();
     }
     // The text of object `name`, or of its child `name/child`.
     std::string TextOf(const std::string& path) {
         const auto slash = path.find('/');
-        lf::GameObject* o = engine().Find(path.substr(0, slash));
+        lf::SceneObject* o = engine().Find(path.substr(0, slash));
         if (o && slash != std::string::npos) {
             lf::Transform* child = o->transform().Find(path.substr(slash + 1));
-            o = child ? &child->gameObject() : nullptr;
+            o = child ? &child->object() : nullptr;
         }
-        auto* text = o ? o->GetComponent<lf::UiText>() : nullptr;
+        auto* text = o ? o->Find<lf::UiText>() : nullptr;
         return text ? text->text : "(none)";
     }
     glm::vec2 Centre(const glm::vec4& r) { return {r.x + r.z / 2, r.y + r.w / 2}; }
@@ -123,8 +123,8 @@ TEST_P(BannerPlacementTest, TheBannerSitsWhereTheLevelsControlsLeaveRoom) {
         EXPECT_FALSE(Overlap(banner, RectOf(control))) << control;
     // The reload dial round the fire button reaches into the strip: the hub draws over it.
     EXPECT_TRUE(Overlap(banner, RectOf("image_loadingEffect")));
-    EXPECT_LT(engine().Find("BannerCanvas")->GetComponent<lf::Canvas>()->sortingOrder,
-              engine().Find("HubCanvas")->GetComponent<lf::Canvas>()->sortingOrder);
+    EXPECT_LT(engine().Find("BannerCanvas")->Find<lf::Canvas>()->sortingOrder,
+              engine().Find("HubCanvas")->Find<lf::Canvas>()->sortingOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerPlacementTest,

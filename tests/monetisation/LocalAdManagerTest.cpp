@@ -8,7 +8,7 @@
 #include "monetisation/LocalAdManager.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "scenes/AdvertTemplates.h"
 #include "scenes/PurchaseTemplates.h"
 #include "state/StoredKeys.h"
@@ -25,8 +25,8 @@ class LocalAdManagerTest : public GameFixture {
 protected:
     LocalAdManagerTest() {
         engine().scenes().Register("AdsOnly", [](lf::Engine& e) {
-            e.Instantiate(PurchaseTemplates::Bridge());
-            e.Instantiate(AdvertTemplates::Manager());
+            e.Spawn(PurchaseTemplates::Bridge());
+            e.Spawn(AdvertTemplates::Manager());
         });
     }
     // The network, then the scene; `script` applies to both kinds unless changed after.
@@ -40,9 +40,9 @@ protected:
     // A scene whose manager is built with these scene values.
     void RegisterWith(const char* scene, BannerPos pos, bool deletePrefs = false) {
         engine().scenes().Register(scene, [pos, deletePrefs](lf::Engine& e) {
-            e.Instantiate(PurchaseTemplates::Bridge());
-            lf::GameObject& o = e.CreateObject("AdManager");
-            auto& manager = o.AddComponent<LocalAdManager>();
+            e.Spawn(PurchaseTemplates::Bridge());
+            lf::SceneObject& o = e.CreateObject("AdManager");
+            auto& manager = o.Add<LocalAdManager>();
             manager.bannerPos = pos;
             manager.deletePrefs = deletePrefs;
         });
@@ -231,7 +231,7 @@ TEST_F(LocalAdManagerTest, ACopyInALaterSceneWipesTheSettingsWhenToldThenLeaves)
     engine().LoadSceneNow("Wiping");
     engine().StepFrames(2);
     EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 0);
-    EXPECT_EQ(engine().FindObjectsOfType<LocalAdManager>().size(), 1u);
+    EXPECT_EQ(engine().FindEvery<LocalAdManager>().size(), 1u);
     EXPECT_TRUE(log().Contains("Destroy new copy of LocaAdManger"));
     EXPECT_EQ(LocalAdManager::banner1, banner) << "the kept manager's banner stays";
     EXPECT_EQ(Lines("....banner1" + std::to_string(banner)), 1);
@@ -297,7 +297,7 @@ TEST_F(LocalAdManagerTest, APausedGameNearlyStopsBothClocks) {
 TEST_F(LocalAdManagerTest, TheKeptManagerLeavesItsSubscriptionsWhenDestroyed) {
     Open();
     EXPECT_EQ(JCBridge::OnLaunchAdInterstitial.HandlerCount(), 2u);
-    engine().Destroy(Manager().gameObject());
+    engine().Destroy(Manager().object());
     engine().StepFrames(1);
     EXPECT_TRUE(log().Contains("ON DESTROY CALLED : Destroy LocaladManager.............."));
     EXPECT_EQ(JCBridge::OnLaunchAdInterstitial.HandlerCount(), 1u);

@@ -59,7 +59,7 @@ void DesktopAdvertService::Click() {
 }
 
 void DesktopAdvertService::Tick() {
-    const float dt = engine().time().unscaledDeltaTime();
+    const float dt = engine().time().realFrameTime();
     for (AdvertKind kind : {AdvertKind::interstitial, AdvertKind::rewardedVideo}) {
         Loading& l = loading_[static_cast<int>(kind)];
         if (!l.active) continue;
