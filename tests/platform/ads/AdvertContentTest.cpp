@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "content/GameContent.h"
 #include "platform/ads/AdvertContent.h"
 #include "scenes/AdvertTemplates.h"
-#include "scenes/GameContent.h"
 
 namespace {
 
