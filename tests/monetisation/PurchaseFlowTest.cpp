@@ -252,3 +252,26 @@ TEST_F(PurchaseFlowTest, ASceneLoadClearsTheRequestFlagsButNotThePurchaseInProgr
 }
 
 }  // namespace
+
+namespace {
+
+// The end of adverts is bought like a pack but grants no cash; its answer may arrive after
+// the player has moved on to a scene without a bridge (the gun shop), and must still be kept.
+TEST_F(PurchaseFlowTest, BoughtRemovalIsStoredEvenWhenItsAnswerFindsNoBridge) {
+    Open(Answer::succeed);
+    engine().scenes().Register("NoBridge", [](lf::Engine& e) {
+        e.Spawn(HubCanvas::Template());
+        e.Spawn(PurchaseTemplates::Manager());
+    });
+    settings().SetInt(StoredKeys::availableBalance, 1000);
+    CashPackRequest::buyThisGemPack(5);
+    engine().LoadSceneNow("NoBridge");  // the answer comes after the load
+    engine().StepFrames(3);
+    EXPECT_EQ(settings().GetInt(StoredKeys::isAdsRemoved), 1);
+    EXPECT_EQ(settings().GetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo), 1);
+    EXPECT_EQ(JCBridge::isAdsRemovedVal, 1);
+    EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 1000) << "no cash for it";
+    EXPECT_EQ(Monitor::responseHeading, "Adverts Removed!");
+}
+
+}  // namespace
