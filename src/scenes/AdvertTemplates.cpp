@@ -46,9 +46,8 @@ constexpr glm::vec4 kTag{1.0f, 0.86f, 0.3f, 1};
 
 lf::SceneObject& CanvasOf(lf::SceneObject& root, const char* name, int order) {
     lf::SceneObject& o = root.engine().CreateObject(name, &root.transform());
-    auto& canvas = o.Add<lf::Canvas>();
-    canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.sortingOrder = order;
+    // Scaled as the hub's overlay is, so the banner keeps its place under the HUD.
+    UiKit::ScreenCanvas(o).sortingOrder = order;
     o.Add<lf::LayoutRect>();
     return o;
 }

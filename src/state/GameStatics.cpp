@@ -5,12 +5,14 @@
 #include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
+#include "play/LiveObject.h"
 #include "play/PlayerHealth.h"
 #include "presentation/MouseOrbitForcamera.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
 #include "presentation/SmoothFollowCopy.h"
 #include "presentation/SmoothFollowPlayer.h"
+#include "promo/PromoStatics.h"
 #include "state/Monitor.h"
 #include "ui/widgets/ButtonListener.h"
 #include "ui/widgets/ButtonListenerCS.h"
@@ -26,6 +28,7 @@ void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
     PlayerHealth::ResetStatics();
+    LiveObject::ResetStatics();
     RollOn::ResetStatics();
     FireBullets::ResetStatics();
     MuzzleFlashAnimate::ResetStatics();
@@ -42,6 +45,7 @@ void ResetAll() {
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
     LocalAdManager::ResetStatics();
+    PromoStatics::ResetAll();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -53,6 +57,7 @@ nlohmann::ordered_json DumpAll() {
     all["JCBridge"] = JCBridge::DumpStatics();
     all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
     all["LocalAdManager"] = LocalAdManager::DumpStatics();
+    all["promo"] = PromoStatics::Dump();
     return all;
 }
 

@@ -66,7 +66,7 @@ struct ShownAdvert {
 // Shown and BannerCard, and takes the player's taps through Dismiss and Click.
 class AdvertService : public Module {
 public:
-    static constexpr int kOrder = 170;
+    static constexpr int kOrder = 155;
     // The quiet default: a scripted network whose adverts load and close on their own.
     static std::unique_ptr<AdvertService> CreateDefault();
     int order() const override { return kOrder; }
