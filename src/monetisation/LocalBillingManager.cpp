@@ -7,8 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PurchaseService.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
-#include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -144,21 +144,13 @@ void LocalBillingManager::GiveUpWaiting() {
     Monitor::alertStatus = 4;
 }
 
-void LocalBillingManager::ResetStatics() {
-    OnInAppPurchasedCompleted = {};
-    instance = nullptr;
-    num = 0;
-    Flag = 0;
-    isBillingConnected = false;
-    isCreated = false;
-}
-
-nlohmann::ordered_json LocalBillingManager::DumpStatics() {
-    StatDump d;
-    d.Add("OnInAppPurchasedCompleted", OnInAppPurchasedCompleted);
-    d.Add("instance", instance);
-    d.Add("num", num);
-    d.Add("Flag", Flag);
-    d.Add("isBillingConnected", isBillingConnected);
-    return d.Take();
-}
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("LocalBillingManager")
+                              .Add(SHARED(LocalBillingManager, OnInAppPurchasedCompleted))
+                              .Add(SHARED(LocalBillingManager, instance))
+                              .Add(SHARED(LocalBillingManager, num))
+                              .Add(SHARED(LocalBillingManager, Flag))
+                              .Add(SHARED(LocalBillingManager, isBillingConnected))
+                              .Add(SHARED(LocalBillingManager, isCreated)));
+}  // namespace

@@ -48,8 +48,6 @@ public:
     void activate();
     void EnemyDead();
 
-    static void ResetStatics();
-
 protected:
     void Start() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
+#include "state/GameStatics.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
@@ -452,30 +453,6 @@ void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string
     text->color = kColours[engine().random().Range(1, 8) - 1];
 }
 
-void GamePlay::ResetStatics() {
-    currSpeed = 0;
-    distance = 0;
-    isPaused = 0;
-    deltaTimeBackUp = 0.025f;
-    avialableEnemies = 0;
-    delegateObj = nullptr;
-    deadEnemies = 0;
-    resetGunPosFlag = 0;
-}
-
-nlohmann::ordered_json GamePlay::DumpStatics() {
-    StatDump d;
-    d.Add("currSpeed", currSpeed);
-    d.Add("distance", distance);
-    d.Add("isPaused", isPaused);
-    d.Add("deltaTimeBackUp", deltaTimeBackUp);
-    d.Add("avialableEnemies", avialableEnemies);
-    d.Add("delegateObj", delegateObj);
-    d.Add("deadEnemies", deadEnemies);
-    d.Add("resetGunPosFlag", resetGunPosFlag);
-    return d.Take();
-}
-
 nlohmann::ordered_json GamePlay::DumpLevel() {
     GamePlay* level = delegateObj.Get();
     if (!level) return nullptr;
@@ -510,3 +487,17 @@ nlohmann::ordered_json GamePlay::DumpLevel() {
     d.Add("opponents", slots);
     return d.Take();
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("GamePlay")
+                              .Add(SHARED(GamePlay, currSpeed))
+                              .Add(SHARED(GamePlay, distance))
+                              .Add(SHARED(GamePlay, isPaused))
+                              .Add(SHARED(GamePlay, deltaTimeBackUp))
+                              .Add(SHARED(GamePlay, avialableEnemies))
+                              .Add(SHARED(GamePlay, delegateObj))
+                              .Add(SHARED(GamePlay, deadEnemies))
+                              .Add(SHARED(GamePlay, resetGunPosFlag)));
+[[maybe_unused]] const bool kLevelShown = GameStatics::RegisterView("level", &GamePlay::DumpLevel);
+}  // namespace

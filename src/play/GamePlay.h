@@ -84,8 +84,6 @@ public:
     // The four lines of the win panel.
     static std::string FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash);
 
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
     // The live level's wave: counters, lanes and every slot.
     static nlohmann::ordered_json DumpLevel();
 

@@ -7,8 +7,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
-#include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -96,16 +96,17 @@ void PlayerHealth::ResetAngles() {
     transform().SetLocalEulerAngles({0, 0, 0});
 }
 
-void PlayerHealth::ResetStatics() {
-    delegateObj = nullptr;
-}
-
-nlohmann::ordered_json PlayerHealth::DumpStatics() {
-    StatDump d;
-    d.Add("delegateObj", delegateObj);
-    if (PlayerHealth* live = delegateObj.Get()) {
-        d.Add("currentHealth", live->currentHealth);
-        d.Add("healthFraction", live->healthFraction);
-    }
-    return d.Take();
-}
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("PlayerHealth")
+        .Add(SHARED(PlayerHealth, delegateObj))
+        .Live("currentHealth",
+              [] {
+                  PlayerHealth* live = PlayerHealth::delegateObj.Get();
+                  return live ? SharedFields::DumpValue(live->currentHealth) : nullptr;
+              })
+        .Live("healthFraction", [] {
+            PlayerHealth* live = PlayerHealth::delegateObj.Get();
+            return live ? SharedFields::DumpValue(live->healthFraction) : nullptr;
+        }));
+}  // namespace

@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
 #include "shop/GunListScroll.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "weapons/BulletInfo.h"
@@ -400,3 +401,10 @@ lf::Routine GunSelection::DisplayIndicator(int mode) {
         co_await lf::Seconds{0.25f};
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("GunSelection")
+                              .Add(SHARED(GunSelection, delegateObj))
+                              .Add(SHARED(GunSelection, selectedGunNum)));
+}  // namespace

@@ -6,7 +6,7 @@
 #include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
-#include "state/StatDump.h"
+#include "state/GameStatics.h"
 #include "state/StoredKeys.h"
 
 void Monitor::showAd(int a) {
@@ -20,6 +20,49 @@ void Monitor::hideAd() {
 }
 
 namespace {
+
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("Monitor")
+                              .Add(SHARED(Monitor, playerStatus))
+                              .Add(SHARED(Monitor, reloadType))
+                              .Add(SHARED(Monitor, OnShowAd))
+                              .Add(SHARED(Monitor, OnHideAd))
+                              .Add(SHARED(Monitor, isCreated))
+                              .Add(SHARED(Monitor, alertStatus))
+                              .Add(SHARED(Monitor, gameStatus))
+                              .Add(SHARED(Monitor, responseHeading))
+                              .Add(SHARED(Monitor, responseDescription))
+                              .Add(SHARED(Monitor, enemiesLabel))
+                              .Add(SHARED(Monitor, finalLabel))
+                              .Add(SHARED(Monitor, prevTimeTaken))
+                              .Add(SHARED(Monitor, timeTaken))
+                              .Add(SHARED(Monitor, lapCount))
+                              .Add(SHARED(Monitor, requiredKeys))
+                              .Add(SHARED(Monitor, availableKeys))
+                              .Add(SHARED(Monitor, score))
+                              .Add(SHARED(Monitor, outOfAmmoScore))
+                              .Add(SHARED(Monitor, deductOutOfAmmoScore))
+                              .Add(SHARED(Monitor, backCam))
+                              .Add(SHARED(Monitor, delegateObject))
+                              .Add(SHARED(Monitor, inAppCashGiven))
+                              .Add(SHARED(Monitor, inAppGemsPrice))
+                              .Add(SHARED(Monitor, fireRate))
+                              .Add(SHARED(Monitor, activeFlash))
+                              .Add(SHARED(Monitor, damagePerShoot))
+                              .Add(SHARED(Monitor, isBuyRutimeBulletPressed))
+                              .Add(SHARED(Monitor, displayLowAmmoFlag))
+                              .Add(SHARED(Monitor, bulletUSed))
+                              .Add(SHARED(Monitor, shootFlag))
+                              .Add(SHARED(Monitor, gameStatusFlag))
+                              .Add(SHARED(Monitor, transformOfPlayer))
+                              .Add(SHARED(Monitor, gun))
+                              .Add(SHARED(Monitor, restartPrice))
+                              .Add(SHARED(Monitor, str_restartPrice))
+                              .Add(SHARED(Monitor, str_continuePrice))
+                              .Add(SHARED(Monitor, isContinuePressed))
+                              .Add(SHARED(Monitor, inappPurchaseLocation))
+                              .Add(SHARED(Monitor, isShowingAd))
+                              .Add(SHARED(Monitor, isGameInterfaceActive)));
 
 template <typename T>
 void Show(const lf::Ref<T>& what, bool shown) {
@@ -282,92 +325,4 @@ void Monitor::MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose
         };
     }
     tweens.MoveTo(*frame, to, std::move(slide));
-}
-
-void Monitor::ResetStatics() {
-    playerStatus = PlayerStatus::actived;
-    reloadType = ReloadType::none;
-    OnShowAd = {};
-    OnHideAd = {};
-    isCreated = false;
-    alertStatus = 0;
-    gameStatus = 0;
-    responseHeading.clear();
-    responseDescription.clear();
-    enemiesLabel.clear();
-    finalLabel.clear();
-    prevTimeTaken = 0;
-    timeTaken = 0;
-    lapCount = 0;
-    requiredKeys = 0;
-    availableKeys = 0;
-    score = 0;
-    outOfAmmoScore = 0;
-    deductOutOfAmmoScore = 0;
-    backCam = false;
-    delegateObject = nullptr;
-    inAppCashGiven.clear();
-    inAppGemsPrice.clear();
-    fireRate = 0;
-    activeFlash = 0;
-    damagePerShoot = 0;
-    isBuyRutimeBulletPressed = 0;
-    displayLowAmmoFlag = 0;
-    bulletUSed = 0;
-    shootFlag = 0;
-    gameStatusFlag = false;
-    transformOfPlayer = nullptr;
-    gun = nullptr;
-    restartPrice.clear();
-    str_restartPrice.clear();
-    str_continuePrice.clear();
-    isContinuePressed = false;
-    inappPurchaseLocation = 0;
-    isShowingAd = false;
-    isGameInterfaceActive = false;
-}
-
-nlohmann::ordered_json Monitor::DumpStatics() {
-    StatDump d;
-    d.Add("playerStatus", static_cast<int>(playerStatus));
-    d.Add("reloadType", static_cast<int>(reloadType));
-    d.Add("OnShowAd", OnShowAd);
-    d.Add("OnHideAd", OnHideAd);
-    d.Add("isCreated", isCreated);
-    d.Add("alertStatus", alertStatus);
-    d.Add("gameStatus", gameStatus);
-    d.Add("responseHeading", responseHeading);
-    d.Add("responseDescription", responseDescription);
-    d.Add("enemiesLabel", enemiesLabel);
-    d.Add("finalLabel", finalLabel);
-    d.Add("prevTimeTaken", prevTimeTaken);
-    d.Add("timeTaken", timeTaken);
-    d.Add("lapCount", lapCount);
-    d.Add("requiredKeys", requiredKeys);
-    d.Add("availableKeys", availableKeys);
-    d.Add("score", score);
-    d.Add("outOfAmmoScore", outOfAmmoScore);
-    d.Add("deductOutOfAmmoScore", deductOutOfAmmoScore);
-    d.Add("backCam", backCam);
-    d.Add("delegateObject", delegateObject);
-    d.Add("inAppCashGiven", inAppCashGiven);
-    d.Add("inAppGemsPrice", inAppGemsPrice);
-    d.Add("fireRate", fireRate);
-    d.Add("activeFlash", activeFlash);
-    d.Add("damagePerShoot", damagePerShoot);
-    d.Add("isBuyRutimeBulletPressed", isBuyRutimeBulletPressed);
-    d.Add("displayLowAmmoFlag", displayLowAmmoFlag);
-    d.Add("bulletUSed", bulletUSed);
-    d.Add("shootFlag", shootFlag);
-    d.Add("gameStatusFlag", gameStatusFlag);
-    d.Add("transformOfPlayer", transformOfPlayer);
-    d.Add("gun", gun);
-    d.Add("restartPrice", restartPrice);
-    d.Add("str_restartPrice", str_restartPrice);
-    d.Add("str_continuePrice", str_continuePrice);
-    d.Add("isContinuePressed", isContinuePressed);
-    d.Add("inappPurchaseLocation", inappPurchaseLocation);
-    d.Add("isShowingAd", isShowingAd);
-    d.Add("isGameInterfaceActive", isGameInterfaceActive);
-    return d.Take();
 }

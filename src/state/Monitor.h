@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -91,10 +89,6 @@ public:
     // An advert occasion begins: 0 main menu, 1 pause, 2 lost, 3 won.
     static void showAd(int a);
     static void hideAd();
-
-    // Back to the values of a fresh application start.
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
 
     // --- scene values of the hub's tables (element i is pack or level group i)
     std::vector<int> cashPackCash;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "state/GameStatics.h"
 
 void AkBarUpdater::Start() {
     delegateObj = this;
@@ -21,3 +22,8 @@ void AkBarUpdater::Update() {
     if (!rect || !GamePlay::delegateObj || number != 1 || !health) return;
     rect->sizeDelta = {ActualSize.x * health->healthFraction, rect->sizeDelta.y};
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("AkBarUpdater").Add(SHARED(AkBarUpdater, delegateObj)));
+}  // namespace

@@ -38,8 +38,6 @@ public:
     void ResetAngle();
     void EnableFireButton();
 
-    static void ResetStatics();
-
 protected:
     void Awake() override;
     void Start() override;

@@ -21,8 +21,6 @@ public:
     void EnableFlash() {}
     bool shown() const;
 
-    static void ResetStatics() { delegateObj = nullptr; }
-
 protected:
     void Awake() override;
     void Start() override;
