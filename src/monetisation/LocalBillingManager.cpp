@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/store/PurchaseService.h"
 #include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -90,8 +91,9 @@ void LocalBillingManager::BuyInAppNumber(int productNum) {
     if (!store.IsConnected()) {
         Monitor::responseHeading = "Connection Failed!";
         Monitor::responseDescription = "Check your internet connection\n and try again later.";
-        Monitor::alertStatus = 4;
-        if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+        Monitor::alertStatus = AlertStatus::response;
+        if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+            Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
     }
 }
 
@@ -138,10 +140,11 @@ void LocalBillingManager::GiveUpWaiting() {
     silentFor_ = 0;
     JCBridge::inAppInProgress = 0;
     JCBridge::inAppResponse = 0;
-    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+    if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+        Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
     Monitor::responseHeading = "No Answer From Store";
     Monitor::responseDescription = "The purchase did not finish.\nTry again later.";
-    Monitor::alertStatus = 4;
+    Monitor::alertStatus = AlertStatus::response;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -125,13 +126,14 @@ void MoveOpponent::Update() {
 }
 
 void MoveOpponent::OnTriggerEnter(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !other.gameObject().CompareTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !other.gameObject().CompareTag("enemy"))
+        return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
     moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
 }
 
 void MoveOpponent::OnTriggerStay(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !gameObject().CompareTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !gameObject().CompareTag("enemy")) return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
     if (other.gameObject().CompareTag("enemy") && collideFlag == 0) {
         moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));

@@ -15,6 +15,7 @@
 #include "platform/settings/Settings.h"
 #include "play/EnemyCollision.h"
 #include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StatDump.h"
@@ -48,7 +49,7 @@ void SetLamps(lf::Transform& body, bool lit) {
 
 void GamePlay::Awake() {
     delegateObj = this;
-    Monitor::gameStatus = 1;
+    Monitor::gameStatus = GameStatus::running;
 }
 
 void GamePlay::Start() {
@@ -64,7 +65,7 @@ void GamePlay::SetUpLevel() {
     Monitor::outOfAmmoScore = 0;
     resetGunPosFlag = 0;
     waveScore = 0;
-    Monitor::isBuyRutimeBulletPressed = 0;
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;
     if (Monitor* hub = Monitor::delegateObject.Get()) {
         if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
         // A level starts clear: the loading image of the way in goes, as do old dialogs.
@@ -165,16 +166,16 @@ bool GamePlay::Frozen() const {
 }
 
 void GamePlay::Update() {
-    if (Monitor::isBuyRutimeBulletPressed == 3) {
-        Monitor::isBuyRutimeBulletPressed = 4;
+    if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::bought) {
+        Monitor::isBuyRutimeBulletPressed = BulletPurchase::resuming;
         StartCoroutine(ResumeGame(1));
     }
     if (Frozen()) return;
     using PS = Monitor::PlayerStatus;
-    if (deadEnemies >= totalEnemies && Monitor::gameStatus == 1 &&
+    if (deadEnemies >= totalEnemies && Monitor::gameStatus == GameStatus::running &&
         Monitor::playerStatus == PS::actived) {
-        Monitor::gameStatus = -1;
-        Monitor::alertStatus = 11111;
+        Monitor::gameStatus = GameStatus::ending;
+        Monitor::alertStatus = AlertStatus::keepOverlays;
         StartCoroutine(PlayerWin());
     }
     moveRoads();
@@ -340,7 +341,7 @@ lf::Routine GamePlay::PlayerWin() {
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;
     Monitor::timeTaken = static_cast<int>((engine().time().time() - levelStartTime) * 100);
-    Monitor::gameStatus = 21;
+    Monitor::gameStatus = GameStatus::won;
     Monitor::finalLabel = FinalLabel(deadEnemies, Monitor::bulletUSed, waveScore, Monitor::score);
 }
 
@@ -373,7 +374,7 @@ lf::Routine GamePlay::ResumeGame(int type) {
     if (text) text->gameObject().SetActive(false);
     Monitor::playerStatus = Monitor::PlayerStatus::actived;
     Monitor::displayLowAmmoFlag = 0;
-    Monitor::isBuyRutimeBulletPressed = 0;
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;
 }
 
 void GamePlay::OnDestroy() {
@@ -383,7 +384,7 @@ void GamePlay::OnDestroy() {
 }
 
 void GamePlay::BuyInApp() {
-    Monitor::alertStatus = 1;
+    Monitor::alertStatus = AlertStatus::loading;
     JCBridge::inAppRequest = 1;
     JCBridge::BuyInAppNumber(1);
 }
@@ -391,13 +392,13 @@ void GamePlay::BuyInApp() {
 void GamePlay::OnSuccessfulPurchase() {
     StartCoroutine(ResumeGame(1));
     engine().time().SetTimeScale(1);
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
 }
 
 void GamePlay::CheckBalanceToRestart(int /*type*/) {
-    Monitor::alertStatus = 1;
+    Monitor::alertStatus = AlertStatus::loading;
     if (Monitor* hub = Monitor::delegateObject.Get()) hub->activateLoading();
-    Monitor::gameStatus = 0;
+    Monitor::gameStatus = GameStatus::menu;
     LoadMenuScene(engine(), "GunSelection");
 }
 

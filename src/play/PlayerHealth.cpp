@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
 #include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -54,7 +55,7 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
     currentHealth -= damage;
     if (currentHealth <= 0) {
         if (Monitor::playerStatus == Monitor::PlayerStatus::deActived) co_return;
-        Monitor::gameStatus = -1;
+        Monitor::gameStatus = GameStatus::ending;
         lf::Settings& settings = engine().Get<lf::Settings>();
         settings.SetInt(StoredKeys::continueStatus, -1);
         int lvl = settings.GetInt(StoredKeys::selectedLevel);
@@ -65,7 +66,7 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
         healthFraction = 0;
         Monitor::shootFlag = 0;
         co_await lf::Seconds{1.25f};
-        Monitor::gameStatus = 23;
+        Monitor::gameStatus = GameStatus::lost;
         co_await lf::Seconds{1};
         Monitor::playerStatus = Monitor::PlayerStatus::deActived;
         co_return;

@@ -9,6 +9,7 @@
 #include "presentation/MusicPlayingScript.h"
 #include "shop/GunListScroll.h"
 #include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "weapons/BulletInfo.h"
@@ -162,7 +163,7 @@ lf::Routine GunSelection::EntryRoutine() {
     if (lf::GameObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
         if (lf::Transform* slot = unlock->transform().Find("displayGun"))
             displayGun = slot->gameObject().GetComponent<lf::UiRawImage>();
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
 
     for (int i = 0; i < static_cast<int>(label_availableBullets.size()); ++i) {
         int n = i + 1;
@@ -190,7 +191,7 @@ lf::Routine GunSelection::EntryRoutine() {
         Show(image_Black, true);
         ShowAlert(3);
         co_await lf::Seconds{0.25f};
-        Monitor::alertStatus = 11111;
+        Monitor::alertStatus = AlertStatus::keepOverlays;
         engine().log().Write("Lowwww");
     }
 
@@ -209,7 +210,7 @@ lf::Routine GunSelection::EntryRoutine() {
     selectedGunNum = offer;
     Show(image_Black, true);
     ShowAlert(4);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     if (lf::UiRawImage* picture = displayGun.Get()) {
         std::size_t k = static_cast<std::size_t>(offer - 2);
         if (k < consumableGunImages.size()) picture->texture = consumableGunImages[k];
@@ -339,7 +340,7 @@ void GunSelection::BuyBullets() {
 void GunSelection::BuyGun(int stats) {
     int s = selectedGunNum;
     SetShopInteractive(false);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     Show(image_Black, true);
     if (stats == 3) DisableAlerts(0);
     if (stats == 2) {
@@ -371,7 +372,7 @@ void GunSelection::DisableAlerts(int stats) {
     ShowAlert(-1);
     Show(image_Black, false);
     SetShopInteractive(true);
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
     if (stats == 2) return;
     lf::Settings& store = engine().Get<lf::Settings>();
     selectedGunNum = store.GetInt(StoredKeys::selectedGun);

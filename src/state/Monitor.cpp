@@ -1,12 +1,9 @@
 #include "state/Monitor.h"
 
 #include "platform/core/Engine.h"
-#include "platform/gui/UiImage.h"
-#include "platform/gui/UiRawImage.h"
-#include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
-#include "platform/tween/Tweener.h"
 #include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/StoredKeys.h"
 
 void Monitor::showAd(int a) {
@@ -64,27 +61,14 @@ namespace {
                               .Add(SHARED(Monitor, isShowingAd))
                               .Add(SHARED(Monitor, isGameInterfaceActive)));
 
-template <typename T>
-void Show(const lf::Ref<T>& what, bool shown) {
-    if (!what) return;
-    if constexpr (std::is_same_v<T, lf::GameObject>)
-        what->SetActive(shown);
-    else
-        what->gameObject().SetActive(shown);
-}
-
-bool ActiveSelf(const lf::Ref<lf::GameObject>& what) {
-    return what && what->activeSelf();
-}
-
-void ScaleTo(const lf::Ref<lf::GameObject>& what, glm::vec3 scale) {
-    if (what) what->transform().SetLocalScale(scale);
-}
-
 }  // namespace
 
+Monitor::Monitor() : overlay_(std::make_unique<HubOverlay>(*this)) {}
+
+Monitor::~Monitor() = default;
+
 void Monitor::Awake() {
-    SetUpButtons();
+    overlay_->SetUpButtons();
     if (isCreated) {
         // The hub of an earlier scene is the live one; this copy leaves quietly.
         engine().Destroy(gameObject());
@@ -99,230 +83,42 @@ void Monitor::Awake() {
     availableKeys = engine().Get<lf::Settings>().GetInt(StoredKeys::remainingLives, 0);
 }
 
-void Monitor::SetUpButtons() {
-    lf::Settings& settings = engine().Get<lf::Settings>();
-    if (settings.GetInt(StoredKeys::firstTimeFlag1111) != 0) {
-        Show(continue_Play_Buttons, true);
-        Show(onlyPlayButton, false);
-    } else {
-        settings.SetInt(StoredKeys::firstTimeFlag1111, 1);
-        Show(continue_Play_Buttons, false);
-        Show(onlyPlayButton, true);
-    }
-    Show(shopButton, isShopActive);
-    if (responseAlert666) {
-        if (lf::Transform* cash = responseAlert666->transform().Find("cash"))
-            cash->gameObject().SetActive(isShopActive);
-        if (lf::Transform* without = responseAlert666->transform().Find("withOutCash"))
-            without->gameObject().SetActive(!isShopActive);
-    }
-    Show(shopAndHelpButton, isShopActive);
-    Show(onlyHelpButton, !isShopActive);
-    Log(isShopActive ? "shopBtnA" : "shopBtnD");
-}
-
 void Monitor::Start() {
     restartPrice = restartPrices;
     lapCount = engine().Get<lf::Settings>().GetInt(StoredKeys::lapCount, 1);
     gameStatusFlag = false;
     isContinuePressed = false;
-    alertStatus = 0;
-    gameStatus = 0;
+    alertStatus = AlertStatus::none;
+    gameStatus = GameStatus::menu;
     playerStatus = PlayerStatus::actived;
 }
 
-void Monitor::StartUp() {
-    OffAllAlerts();
-    for (const auto* panel :
-         {&gameplayInterface, &pauseMenu, &gameWinMenu, &gameLooseMenu, &wrongWay})
-        Show(*panel, false);
-    if (responseAlert) alertNewScale = responseAlert->transform().localScale();
-    if (responseAlert) newTargetPosition = responseAlert->transform().position();
-    if (pauseMenu) pauseMenuPosition = pauseMenu->transform().position();
-    Show(resumeText, false);
-    // A screen canvas stands at the centre of the screen, in pixels: the doors slide from
-    // there, and start closed over it.
-    const lf::Screen& screen = engine().screen();
-    transform().SetPosition({screen.width / 2.0f, screen.height / 2.0f, 0});
-    for (const auto* frame : {&leftFrame, &rightFrame})
-        if (*frame) (*frame)->transform().SetPosition(transform().position());
-    openDoor();
-}
-
 void Monitor::Update() {
-    // The overlay's objects start with the scene, shown; the first frame step puts
-    // them away and opens the doors.
-    if (!startedUp_) {
-        startedUp_ = true;
-        StartUp();
-    }
-    isGameInterfaceActive = ActiveSelf(gameplayInterface);
-    if (alertStatus == 0 && (gameStatus == 0 || (gameStatus > 3 && gameStatus != 10)))
-        OffAllAlerts();
-    ApplyAlertRequest();
-    ApplyGameScreen();
-}
-
-void Monitor::ShowOnlyDialog(lf::GameObject* only) {
-    Show(loadingBg, false);
-    Show(blackBg, true);
-    for (const auto* dialog :
-         {&responseAlert, &responseAlert222, &responseAlert333, &responseAlert444,
-          &responseAlert555, &responseAlert666, &responseAlert777, &responseAlert888})
-        Show(*dialog, dialog->Get() == only && only);
-}
-
-void Monitor::ApplyAlertRequest() {
-    switch (alertStatus) {
-        case 1:
-            alertStatus = 0;
-            ShowOnlyDialog(nullptr);
-            Show(blackBg, false);
-            Show(loadingBg, true);
-            break;
-        case 2:
-            ShowOnlyDialog(responseAlert.Get());
-            ScaleTo(responseAlert, alertNewScale);
-            alertStatus = 3;
-            break;
-        case 4:
-            ShowOnlyDialog(responseAlert222.Get());
-            ScaleTo(responseAlert222, alertNewScale);
-            alertStatus = 5;
-            break;
-        case 6:
-            ShowOnlyDialog(responseAlert333.Get());
-            ScaleTo(responseAlert333, alertNewScale);
-            alertStatus = 7;
-            break;
-        case 8:
-            ShowOnlyDialog(responseAlert444.Get());
-            ScaleTo(responseAlert444, alertNewScale);
-            alertStatus = 9;
-            break;
-        case 10:
-            ShowOnlyDialog(responseAlert555.Get());
-            alertStatus = 11;
-            break;
-        case 12:
-            ShowOnlyDialog(responseAlert666.Get());
-            alertStatus = 13;
-            break;
-        case 14:
-            ShowOnlyDialog(responseAlert777.Get());
-            alertStatus = 15;
-            Log("BUY");
-            break;
-        case 16:
-            ShowOnlyDialog(responseAlert888.Get());
-            alertStatus = 17;
-            Log("BUY");
-            break;
-        default:
-            break;
-    }
-}
-
-void Monitor::ApplyGameScreen() {
-    auto panels = [this](bool hud, bool pause, bool win, bool lose) {
-        Show(gameplayInterface, hud);
-        Show(pauseMenu, pause);
-        Show(gameWinMenu, win);
-        Show(gameLooseMenu, lose);
-    };
-    if (gameStatus == 0) panels(false, false, false, false);
-    if (gameStatus >= 1 && gameStatus <= 3 && !gameStatusFlag) {
-        gameStatusFlag = true;
-        panels(true, false, false, false);
-        if (isShowingAd) hideAd();
-    }
-    if (gameStatus == 10 && !gameStatusFlag) {
-        gameStatusFlag = true;
-        panels(false, true, false, false);
-        if (!isShowingAd) showAd(1);
-    }
-    if (gameStatus == 21) {
-        panels(false, false, true, false);
-        Show(blackBg, true);
-        if (!isShowingAd) showAd(3);
-    }
-    if (gameStatus == 23) {
-        playerStatus = PlayerStatus::gameOver;
-        panels(false, false, false, true);
-        Show(blackBg, false);
-        if (!isShowingAd) showAd(2);
-    }
+    overlay_->Step();
 }
 
 void Monitor::OffAllAlerts() {
-    for (const auto* o : {&blackBg, &responseAlert, &responseAlert222, &responseAlert333,
-                          &loadingBg, &responseAlert444, &responseAlert555, &responseAlert666,
-                          &responseAlert777, &responseAlert888})
-        Show(*o, false);
+    overlay_->OffAllAlerts();
 }
-
 void Monitor::activateLoading() {
-    if (alertStatus != 1) return;
-    for (const auto* o : {&blackBg, &responseAlert, &responseAlert222, &responseAlert333,
-                          &responseAlert444, &responseAlert555, &responseAlert666})
-        Show(*o, false);
-    Show(loadingBg, true);
+    overlay_->activateLoading();
 }
-
 void Monitor::OnOnlyLoadingImage() {
-    ShowOnlyDialog(nullptr);
-    Show(blackBg, false);
-    Show(loadingBg, true);
+    overlay_->OnOnlyLoadingImage();
 }
-
 void Monitor::OnOnlySeasonComplete() {
-    ShowOnlyDialog(responseAlert222.Get());
-    ScaleTo(responseAlert222, alertNewScale);
+    overlay_->OnOnlySeasonComplete();
 }
-
 void Monitor::OffOnlySeasonComplete() {
-    ShowOnlyDialog(nullptr);
-    Show(blackBg, false);
+    overlay_->OffOnlySeasonComplete();
 }
-
 void Monitor::OffResponseAlert888() {
-    Show(responseAlert888, false);
+    overlay_->OffResponseAlert888();
 }
-
 void Monitor::openDoor() {
-    glm::vec3 at = transform().position();
-    const lf::Screen& screen = engine().screen();
-    auto w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    if (isFrameHorizontal) {
-        MoveFrame(leftFrame.Get(), at - glm::vec3(w, 0, 0), false);
-        MoveFrame(rightFrame.Get(), at + glm::vec3(w, 0, 0), false);
-    } else {
-        MoveFrame(leftFrame.Get(), at + glm::vec3(0, h, 0), false);
-        MoveFrame(rightFrame.Get(), at - glm::vec3(0, h, 0), false);
-    }
+    overlay_->openDoor();
 }
-
 void Monitor::closeDoor() {
-    const lf::Screen& screen = engine().screen();
-    glm::vec3 centre{screen.width / 2.0f, screen.height / 2.0f, 0};
-    MoveFrame(leftFrame.Get(), centre, false);
-    MoveFrame(rightFrame.Get(), centre, true);
+    overlay_->closeDoor();
 }
-
 void Monitor::afterClose() {}
-
-void Monitor::MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose) {
-    if (!frame) return;
-    lf::Tweener& tweens = engine().Get<lf::Tweener>();
-    tweens.Stop(*frame);
-    lf::TweenOptions slide;
-    slide.time = 0.5f;
-    slide.ease = lf::Ease::easeInSine;
-    if (callAfterClose) {
-        lf::Ref<Monitor> self = this;
-        slide.onComplete = [self] {
-            if (Monitor* hub = self.Get()) hub->afterClose();
-        };
-    }
-    tweens.MoveTo(*frame, to, std::move(slide));
-}

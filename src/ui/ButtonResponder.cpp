@@ -10,6 +10,7 @@
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "presentation/MusicPlayingScript.h"
+#include "state/HubCodes.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -120,7 +121,7 @@ void ButtonResponder::Act() {
             load("HelpScene");
             break;
         case 3:
-            Monitor::showAd(0);
+            Monitor::showAd(AdOccasion::mainMenu);
             Monitor::alertStatus = 1;
             Monitor::gameStatus = 0;
             ActivateLoading();
@@ -140,7 +141,7 @@ void ButtonResponder::Act() {
             Monitor::gameStatus = 10;
             Log("Pause Ads");
             timeScale(0.001f);
-            Monitor::showAd(1);
+            Monitor::showAd(AdOccasion::pause);
             break;
         case 6:
             Monitor::hideAd();
@@ -198,7 +199,7 @@ void ButtonResponder::Act() {
                 Monitor::gameStatus = 0;
                 Log("fs");
             } else if (e.activeSceneName().find("Level") != std::string::npos) {
-                Monitor::inappPurchaseLocation = 0;
+                Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
                 Monitor::alertStatus = 0;
                 Monitor::gameStatus = 0;
                 load("GunSelection");
@@ -211,7 +212,7 @@ void ButtonResponder::Act() {
             timeScale(1);
             load("FirstScene");
             Log("fs");
-            Monitor::showAd(0);
+            Monitor::showAd(AdOccasion::mainMenu);
             break;
         case 105:
             Monitor::alertStatus = 1;
@@ -219,7 +220,8 @@ void ButtonResponder::Act() {
             load("FirstScene");
             break;
         case 106:
-            if (Monitor::isBuyRutimeBulletPressed == 0) Monitor::isBuyRutimeBulletPressed = 1;
+            if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::idle)
+                Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
             break;
         case 107:
             if (GamePlay* level = GamePlay::delegateObj.Get()) level->OnSuccessfulPurchase();

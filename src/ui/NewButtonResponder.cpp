@@ -5,6 +5,7 @@
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
 #include "shop/GunSelection.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -27,7 +28,7 @@ bool NewButtonResponder::RespondsDuringAlert(int number) {
 }
 
 void NewButtonResponder::OnUpdate() {
-    isEnabled = Monitor::alertStatus == 0 || RespondsDuringAlert(buttonNumber);
+    isEnabled = Monitor::alertStatus == AlertStatus::none || RespondsDuringAlert(buttonNumber);
 }
 
 void NewButtonResponder::OnButtonClicked() {
@@ -71,7 +72,7 @@ void NewButtonResponder::OnButtonClicked() {
             if (shop) shop->BuyGun(2);
             break;
         case 14:
-            Monitor::gameStatus = 0;
+            Monitor::gameStatus = GameStatus::menu;
             Monitor::score = 0;
             engine().LoadScene("GunSelection");
             store.SetInt(StoredKeys::selectedLevel, store.GetInt(StoredKeys::selectedLevel) + 1);
@@ -80,7 +81,7 @@ void NewButtonResponder::OnButtonClicked() {
             engine().LoadScene("FirstScene");
             engine().log().Write("fs");
             MusicPlayingScript::playLowAmmoalertSound = 0;
-            Monitor::showAd(0);
+            Monitor::showAd(AdOccasion::mainMenu);
             break;
         case 18:
             if (shop) shop->BuyGun(3);

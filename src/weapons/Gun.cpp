@@ -9,6 +9,7 @@
 #include "platform/gui/UiText.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/settings/Settings.h"
+#include "state/HubCodes.h"
 #include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
@@ -26,7 +27,7 @@ void Gun::Awake() {
 
 void Gun::Start() {
     // A gun on show (the title's pickup) is not in play.
-    if (Monitor::gameStatus == 0) {
+    if (Monitor::gameStatus == GameStatus::menu) {
         SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
         return;
     }
@@ -100,7 +101,8 @@ void Gun::Update() {
         else if (!a->enabled() && status == PS::actived)
             a->SetEnabled(true);
     }
-    if (Monitor::gameStatus == -1 || Monitor::gameStatus == 0) return;
+    if (Monitor::gameStatus == GameStatus::ending || Monitor::gameStatus == GameStatus::menu)
+        return;
     if (status == PS::deActived || status == PS::win || status == PS::paused) return;
 
     if (StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
@@ -118,7 +120,7 @@ void Gun::Update() {
     if (Monitor::shootFlag == 1) Shoot();
     if (!anim || !Active) return;
     StepAnimationStates();
-    if (Monitor::isBuyRutimeBulletPressed == 1) BuyBulletsRunTime();
+    if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::requested) BuyBulletsRunTime();
 }
 
 void Gun::FixedUpdate() {
@@ -265,12 +267,12 @@ lf::Routine Gun::DisplayLowAmmo() {
     Monitor::responseDescription = "You are running out of bullets.\nBuy " +
                                    std::to_string(runTimeBullets) + " bullets for " +
                                    std::to_string(runtimeBulletsAmount);
-    Monitor::alertStatus = 8;
+    Monitor::alertStatus = AlertStatus::lowAmmo;
 }
 
 void Gun::BuyBulletsRunTime() {
     lf::Settings& s = engine().Get<lf::Settings>();
-    Monitor::isBuyRutimeBulletPressed = 2;
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::underWay;
     s.SetInt(StoredKeys::availableBalance,
              s.GetInt(StoredKeys::availableBalance) + Monitor::outOfAmmoScore);
     Monitor::deductOutOfAmmoScore = Monitor::outOfAmmoScore;
@@ -281,13 +283,13 @@ void Gun::BuyBulletsRunTime() {
             int pack = Monitor::inAppCashGiven.size() > 1 ? Monitor::inAppCashGiven[1] : 0;
             Monitor::responseHeading = "Purchase  Currency";
             Monitor::responseDescription = "Buy " + std::to_string(pack) + "\t\t  for $ 0.99";
-            Monitor::alertStatus = 12;
-            Monitor::isBuyRutimeBulletPressed = 0;
+            Monitor::alertStatus = AlertStatus::notEnoughCash;
+            Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;
         } else {
             Monitor::responseHeading = "Not Enough Cash !";
             Monitor::responseDescription =
                 "Don't have enough cash to continue\n\n try to kill more Enemies to get cash.";
-            Monitor::alertStatus = 12;
+            Monitor::alertStatus = AlertStatus::notEnoughCash;
         }
         return;
     }
@@ -297,7 +299,7 @@ void Gun::BuyBulletsRunTime() {
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
     remainingBullets = StoredTotal() - loadedBullets;
-    Monitor::isBuyRutimeBulletPressed = 3;
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::bought;
 }
 
 // ---------------------------------------------------------------- the model's clips

@@ -11,8 +11,8 @@ namespace {
 // are the classes it once left out.
 TEST(RunDumpTest, ALevelsDumpShowsEveryClassesSharedFields) {
     lf::test::ScratchDir dir;
-    const auto script = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                        "hold-fire.json";
+    const auto script =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "hold-fire.json";
     auto r = RunLanefire("--headless --seed 7 --scene Level_3 --frames 120 --data-dir " +
                          dir.path().string() + " --input " + script.string() + " --dump " +
                          (dir / "d.json").string());

@@ -80,9 +80,11 @@ std::string OwnerAt(const std::string& text, std::size_t at) {
 TEST(GameStaticsSourceTest, EveryStaticFieldOfTheGameIsListed) {
     std::set<std::string> listed;
     for (const SharedFields* list : GameStatics::All())
-        for (const SharedFields::Field& f : list->fields()) listed.insert(list->owner() + "." + f.name);
+        for (const SharedFields::Field& f : list->fields())
+            listed.insert(list->owner() + "." + f.name);
 
-    const std::filesystem::path src = std::filesystem::path(LANEFIRE_DATA_DIR).parent_path() / "src";
+    const std::filesystem::path src =
+        std::filesystem::path(LANEFIRE_DATA_DIR).parent_path() / "src";
     static const std::regex field(R"(\n\s+static inline [^;(]*?(\w+)\s*(?:=[^;]*)?;)");
     int seen = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
