@@ -17,6 +17,7 @@
 #include "scenes/ShopUi.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
+#include "ui/ButtonNumbers.h"
 #include "ui/NewButtonResponder.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
@@ -235,7 +236,7 @@ void InfoPanel(lf::GameObject& canvas, GunSelection& shop) {
     auto& buyFace = buy.AddComponent<lf::UiRawImage>();
     buyFace.color = {kGreen, 1};
     Label(buy, "Caption", "BUY BULLETS", 26, {0.5f, 0.5f}, {0, 0}, {220, 58});
-    buy.AddComponent<NewButtonResponder>().buttonNumber = 9;
+    buy.AddComponent<NewButtonResponder>().buttonNumber = ShopButton::buyBullets;
     shop.button_Buy = &buyFace;
 
     lf::GameObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
@@ -260,7 +261,7 @@ void LockPanel(lf::GameObject& canvas, GunSelection& shop) {
     shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 40, {0.5f, 1}, {40, -36},
                                    {240, 50}, lf::TextAnchor::MiddleCenter, kGold);
     shop.label_buyInfo = Label(lock, "label_buyInfo", "", 18, {0.5f, 1}, {40, -80}, {240, 44});
-    Button(lock, "BUY GUN", 10, {0.5f, 0}, {40, 32}, {200, 50}, kBlue, 26);
+    Button(lock, "BUY GUN", ShopButton::buyGun, {0.5f, 0}, {40, 32}, {200, 50}, kBlue, 26);
 }
 
 lf::GameObject& Popup(lf::GameObject& canvas, const std::string& name, const std::string& title) {
@@ -283,36 +284,37 @@ void Popups(lf::GameObject& canvas, GunSelection& shop) {
     lf::GameObject& withShop = Rect(cash, "shop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withShop, "Text", "You need more cash for this gun.\nGet a cash pack in the cash shop.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withShop, "CASH SHOP", 99, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(withShop, "CLOSE", 11, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(withShop, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Button(withShop, "CLOSE", ShopButton::closePopUp, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
     lf::GameObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withoutShop, "Text", "You need more cash for this gun.\nWin levels to earn it.", 26,
           {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withoutShop, "OK", 11, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Button(withoutShop, "OK", ShopButton::closePopUp, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
 
     lf::GameObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
     Label(confirm, "Text", "The price is taken from your cash.", 26, {0.5f, 0.5f}, {0, 20},
           {580, 100});
-    Button(confirm, "BUY", 12, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(confirm, "CANCEL", 13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(confirm, "BUY", ShopButton::confirmBuyGun, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Button(confirm, "CANCEL", ShopButton::closePopUp13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
 
     lf::GameObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
     shop.discription = Label(chain, "discription", "", 28, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(chain, "OK", 24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Button(chain, "OK", ShopButton::closePopUp24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
 
     lf::GameObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
     Label(rescue, "Text", "No bullets and no cash left.\nTake 30 bullets to get back on the road.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(rescue, "TAKE 30", 20, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(rescue, "CASH SHOP", 99, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
+    Button(rescue, "TAKE 30", ShopButton::rescue, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Button(rescue, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
 
     lf::GameObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
     auto& picture =
         Rect(offer, "displayGun", {0, 0.5f}, {150, 10}, {240, 120}).AddComponent<lf::UiRawImage>();
     picture.raycastTarget = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
-    Button(offer, "UNLOCK", 22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(offer, "UNLOCK", ShopButton::confirmBuyGun22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Button(offer, "NOT NOW", ShopButton::declineUnlockOffer, {0.5f, 0}, {130, 60}, {220, 60},
+           kGrey);
 
     for (lf::GameObject* p : {&cash, &confirm, &chain, &rescue, &offer})
         shop.image_alerts.push_back(*p);
@@ -333,8 +335,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
-    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
-    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
+    Button(canvas, "MENU", ShopButton::mainMenu, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
+    Button(canvas, "PLAY  >", ShopButton::levelMap, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
     Popups(canvas, shop);
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "state/StoredKeys.h"
 #include "ui/AkBarUpdater.h"
 #include "ui/AkTextUpdater.h"
+#include "ui/ButtonNumbers.h"
 #include "ui/ButtonResponder.h"
 #include "ui/CaptionFollowsFace.h"
 #include "ui/EscapeKey.h"
@@ -95,32 +96,35 @@ void MainMenuButtons(lf::GameObject& root, Monitor& hub) {
     const glm::vec2 big{380, 96};
     lf::GameObject& play =
         Button(group, "onlyPlayButton", "PLAY", {0, -60}, big, Palette::uiPrimary);
-    Numbered(play, 0);
+    Numbered(play, MenuButton::newGame);
     hub.onlyPlayButton = *play.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
     pair.AddComponent<lf::UiRawImage>().color = {0, 0, 0, 0};
     pair.GetComponent<lf::UiRawImage>()->raycastTarget = false;
-    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary), 1);
-    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary), 0);
+    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary),
+             MenuButton::continueGame);
+    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary),
+             MenuButton::newGame);
     hub.continue_Play_Buttons = *pair.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& help =
         Button(group, "onlyHelpButton", "HOW TO PLAY", {0, -282}, {300, 70}, Palette::uiQuiet);
-    Numbered(help, 2);
+    Numbered(help, MenuButton::help);
     hub.onlyHelpButton = *help.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
     both.AddComponent<lf::UiRawImage>().color = {0, 0, 0, 0};
     both.GetComponent<lf::UiRawImage>()->raycastTarget = false;
     Numbered(Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood),
-             150);
-    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
+             MenuButton::cashShop);
+    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet),
+             MenuButton::help);
     hub.shopAndHelpButton = *both.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& shop =
         Button(group, "shopButton", "SHOP", {-110, 60}, {180, 64}, Palette::uiGood, {1, 0});
-    Numbered(shop, 150);
+    Numbered(shop, MenuButton::cashShop);
     hub.shopButton = *shop.GetComponent<lf::UiRawImage>();
 
     lf::GameObject& settings =
@@ -173,7 +177,7 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
 
     lf::GameObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
-    Esc(root).backButtons.push_back(Numbered(pause, 5));
+    Esc(root).backButtons.push_back(Numbered(pause, MenuButton::pause));
 
     lf::GameObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
     auto& countdown = resume.AddComponent<lf::UiText>();
@@ -193,13 +197,14 @@ void PausePanel(lf::GameObject& root, Monitor& hub) {
     UiKit::Dim(panel, "Dim");
     lf::GameObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
-    Esc(root).backButtons.push_back(Numbered(
-        Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary), 6));
+    Esc(root).backButtons.push_back(
+        Numbered(Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary),
+                 MenuButton::resume));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
         .AddComponent<SettingsControl>()
         .action = SettingsControl::Action::open;
     Numbered(Button(card, "MenuButton", "MAIN MENU", {0, -160}, {380, 76}, Palette::uiSecondary),
-             11);
+             MenuButton::askBeforeLeaving);
     hub.pauseMenu = panel;
 }
 
@@ -212,10 +217,10 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     lf::GameObject& winCard = UiKit::Card(win, "Card", {0, -20}, cardSize, "LEVEL CLEAR");
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
-        103);
+        MenuButton::onFromResult);
     Numbered(
         Button(winCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        MenuButton::menuWithAdvert);
     hub.gameWinMenu = win;
 
     lf::GameObject& lose = UiKit::Fill(root, "gameLooseMenu");
@@ -228,10 +233,10 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
         .number = 106;
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
-        110);
+        MenuButton::restartPaid);
     Numbered(
         Button(loseCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        MenuButton::menuWithAdvert);
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.

@@ -19,6 +19,7 @@
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
 #include "ui/AkTextUpdater.h"
+#include "ui/ButtonNumbers.h"
 #include "ui/ButtonResponder.h"
 #include "ui/EscapeKey.h"
 
@@ -97,7 +98,7 @@ void BuildHelpScene(lf::Engine& engine) {
              "Wreck every car of the wave\nbefore they wreck you.");
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::backToMenu));
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
@@ -124,13 +125,13 @@ void BuildCashShopScene(lf::Engine& engine) {
         offer.gameObject().AddComponent<AkTextUpdater>().number = 6 + pack;
         lf::GameObject& buy =
             UiKit::Button(tile, name + "Buy", "BUY", {0, -125}, {180, 60}, Palette::uiPrimary);
-        Numbered(buy, 150 + pack);
+        Numbered(buy, MenuButton::cashPack1 + pack - 1);
     }
     UiKit::Label(card, "Note", "Purchases here are pretend: nothing is ever charged.", 20,
                  {0, -205}, {900, 30}, Palette::uiSoftText);
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::gunShop));
 }
 
 void BuildMenuScene(lf::Engine& engine) {

@@ -51,8 +51,8 @@ struct BulletPurchase {
         idle = 0,
         requested = 1,  // the gun attempts it on its next step
         underWay = 2,
-        bought = 3,     // the level loop starts the resume countdown
-        resuming = 4,   // the countdown runs; it sets idle when it ends
+        bought = 3,    // the level loop starts the resume countdown
+        resuming = 4,  // the countdown runs; it sets idle when it ends
     };
 };
 
