@@ -17,7 +17,7 @@ struct MenuButton {
         continueGame = 1,  // the gun shop at the stored level
         help = 2,
         backToMenu = 3,  // the main menu, with the menu's advert occasion
-        camera = 4,         // silent
+        camera = 4,      // silent
         pause = 5,
         resume = 6,
         restartLevel = 7,  // restart after losing
@@ -48,9 +48,9 @@ struct MenuButton {
     // The numbers that still act while an alert is up (not `menuWithAdvert` while the
     // not-enough-cash dialog is).
     static constexpr int kAnswersAlerts[] = {
-        gunShop, 100,           mainMenu,         hideAdvert,          onFromResult,
-        menuWithAdvert,   menuQuietly,   buyBulletsInPlay, resumeAfterPurchase, buyCashInPlay,
-        restartPaid,      cashShop,      closeAlert,       newGameFromPrompt};
+        gunShop,        100,         mainMenu,         hideAdvert,          onFromResult,
+        menuWithAdvert, menuQuietly, buyBulletsInPlay, resumeAfterPurchase, buyCashInPlay,
+        restartPaid,    cashShop,    closeAlert,       newGameFromPrompt};
     static constexpr bool AnswersAlerts(int number) {
         return std::ranges::find(kAnswersAlerts, number) != std::end(kAnswersAlerts);
     }
@@ -80,9 +80,9 @@ struct ShopButton {
     };
 
     // The numbers that respond while a shop pop-up is open (100 has no action).
-    static constexpr int kAnswersPopUps[] = {closePopUp,   confirmBuyGun,   closePopUp13,
-                                               declineUnlockOffer, rescue, confirmBuyGun22,
-                                               closePopUp24, closeOnly,       cashShop, 100};
+    static constexpr int kAnswersPopUps[] = {
+        closePopUp,      confirmBuyGun, closePopUp13, declineUnlockOffer, rescue,
+        confirmBuyGun22, closePopUp24,  closeOnly,    cashShop,           100};
     static constexpr bool AnswersPopUps(int number) {
         return std::ranges::find(kAnswersPopUps, number) != std::end(kAnswersPopUps);
     }
