@@ -1,13 +1,7 @@
 #include "weapons/Gun.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/gui/UiImage.h"
-#include "platform/gui/UiRawImage.h"
-#include "platform/gui/UiText.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/settings/Settings.h"
 #include "state/HubCodes.h"
 #include "state/StoredKeys.h"
@@ -34,7 +28,7 @@ void Gun::Start() {
     countBulletFired = 0;
     Monitor::shootFlag = 0;
     shootDelay = 1 / fireRate;
-    SetIndicatorFill(0);
+    effects_.SetIndicatorFill(0);
     SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
     Monitor::displayLowAmmoFlag = 0;
     audiosource = GetComponent<lf::AudioSource>();
@@ -45,48 +39,26 @@ void Gun::Start() {
         a->alwaysAnimate = true;
         if (lf::AnimationState* idle = (*a)[IdlePose]) idle->speed = 0.75f;
     }
-    ShowReloadButton(false);
+    effects_.ShowReloadButton(false);
     if (lf::GameObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
     if (lf::Camera* cam = NormalCamera.Get()) cam->farClipPlane = 1000;
-    WriteBulletText();
-    ShowHud(true);
-}
-
-// Until the hub's overlay step switches the HUD by game status, the gun in play shows it.
-void Gun::ShowHud(bool show) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::GameObject* hud = hub->gameplayInterface.Get()) hud->SetActive(show);
+    effects_.WriteBulletText();
+    effects_.ShowHud(true);
 }
 
 void Gun::OnDestroy() {
-    ShowHud(false);
+    effects_.ShowHud(false);
 }
 
 void Gun::OnDisable() {
     // A reload or an alert in progress ends with the gun; leave the dial empty.
-    SetIndicatorFill(0);
+    effects_.SetIndicatorFill(0);
 }
 
 void Gun::SetGun(int n) {
     if (n < 1) n = 1;
     selectedGun = n;
-    lf::Settings& s = engine().Get<lf::Settings>();
-    Monitor::damagePerShoot = s.GetFloat(StoredKeys::damage_(n));
-    reloadDuration = s.GetFloat(StoredKeys::reloadDur(n));
-    // A stored rate of 0 gives an endless delay: the gun never fires.
-    shootDelay = 1 / s.GetFloat(StoredKeys::fireRate(n));
-    actualClipSize = s.GetInt(StoredKeys::clipSize(n));
-    actualClipPack = s.GetInt(StoredKeys::clipPack(n));
-    clipPrize = s.GetInt(StoredKeys::clipPrize(n));
-    bulletsKey_ = StoredKeys::availableBullets(n);
-    int total = StoredTotal();
-    if (total < actualClipSize) {
-        loadedBullets = total;
-        remainingBullets = 0;
-    } else {
-        loadedBullets = actualClipSize;
-        remainingBullets = total - actualClipSize;
-    }
+    magazine_.Load(n);
 }
 
 // ---------------------------------------------------------------- frame step
@@ -105,7 +77,7 @@ void Gun::Update() {
         return;
     if (status == PS::deActived || status == PS::win || status == PS::paused) return;
 
-    if (StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
+    if (magazine_.StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
         Monitor::displayLowAmmoFlag = 1;
         StartCoroutine(DisplayLowAmmo());
     }
@@ -119,7 +91,7 @@ void Gun::Update() {
         a->CrossFade(IdlePose, 0.5f);
     if (Monitor::shootFlag == 1) Shoot();
     if (!anim || !Active) return;
-    StepAnimationStates();
+    effects_.StepAnimationStates();
     if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::requested) BuyBulletsRunTime();
 }
 
@@ -141,17 +113,17 @@ void Gun::Shoot() {
         } else {
             if (timer >= shootDelay) {
                 timer = 0;
-                SetStoredTotal(StoredTotal() - 1);
-                loadedBullets -= 1;
+                magazine_.Spend();
                 Monitor::bulletUSed += 1;
                 countBulletFired += 1;
-                WriteBulletText();
+                effects_.WriteBulletText();
                 Monitor::activeFlash = 1;
-                PlaySound(SoundGunFire);
-                if (Bullets && Monitor::playerStatus != PS::gameOver) FireBullet();
+                effects_.PlaySound(SoundGunFire);
+                if (Bullets && Monitor::playerStatus != PS::gameOver) effects_.FireBullet();
                 boltout = false;
                 if (lf::Animation* a = anim.Get()) a->Play(ShootPose);
-                if (Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver) ThrowShell();
+                if (Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver)
+                    effects_.ThrowShell();
             }
             if (loadedBullets <= 0) {
                 Monitor::playerStatus = PS::gunLoading;
@@ -159,47 +131,15 @@ void Gun::Shoot() {
             }
         }
     }
-    if (countBulletFired >= 1 && !ReloadButtonShown() && remainingBullets >= 1 &&
+    if (countBulletFired >= 1 && !effects_.ReloadButtonShown() && remainingBullets >= 1 &&
         Monitor::playerStatus != PS::gunLoading)
-        ShowReloadButton(true);
-}
-
-void Gun::FireBullet() {
-    lf::Camera* cam = NormalCamera.Get();
-    lf::Engine& e = engine();
-    lf::Transform& eye = cam ? cam->transform() : transform();
-    glm::vec3 start = eye.position();
-    if (cam) {
-        const lf::Screen& screen = e.screen();
-        start = cam->ScreenToWorldPoint(
-            {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
-    }
-    lf::GameObject& bullet = e.Instantiate(Bullets, start, eye.rotation());
-    auto spread = [&] { return static_cast<float>(e.random().Range(-Spread, Spread)); };
-    float s1 = spread(), s2 = spread(), s3 = spread();
-    glm::vec3 dir = eye.forward() + 0.001f * glm::vec3(s1 + Offset.x, s2 + Offset.y, s3);
-    bullet.transform().LookAt(start + dir);
-    e.Destroy(bullet, LifeTimeBullet - 1);
-}
-
-void Gun::ThrowShell() {
-    lf::Engine& e = engine();
-    lf::Transform& spawn = *ShellSpawn;
-    lf::GameObject& shell = e.Instantiate(Shell, spawn.position(), spawn.rotation());
-    if (auto* body = shell.GetComponent<lf::Rigidbody>()) {
-        body->AddForce(2.0f * spawn.right(), lf::ForceMode::Impulse);
-        glm::vec3 turn = lf::QuatToEuler(
-            glm::quat(glm::vec3(e.random().Range(0.0f, 6.2832f), e.random().Range(0.0f, 6.2832f),
-                                e.random().Range(0.0f, 6.2832f))));
-        body->AddTorque(10.0f * glm::radians(turn), lf::ForceMode::Impulse);
-    }
-    e.Destroy(shell, 3);
+        effects_.ShowReloadButton(true);
 }
 
 // ---------------------------------------------------------------- reloading
 
 void Gun::ReloadGunWithBullets(RT rType) {
-    ShowReloadButton(false);
+    effects_.ShowReloadButton(false);
     Monitor::playerStatus = PS::gunLoading;
     if (remainingBullets <= 0) return;
     if (rType == RT::reloadAfterEmptyClip || rType == RT::reloadWithButton)
@@ -211,32 +151,16 @@ lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
     if (remainingBullets >= 1) {
         float step = gunLoadDur / 12;
         for (int f = 1; f <= 12; ++f) {
-            SetIndicatorFill(static_cast<float>(f) / 12);
+            effects_.SetIndicatorFill(static_cast<float>(f) / 12);
             co_await lf::Seconds{step};
         }
-        SetIndicatorFill(0);
+        effects_.SetIndicatorFill(0);
     }
     Monitor::reloadType = RT::none;
-    if (rType == RT::reloadAfterEmptyClip) {
-        int needed = actualClipSize - loadedBullets;
-        if (remainingBullets < needed) {
-            loadedBullets += remainingBullets;
-            remainingBullets = 0;
-        } else {
-            loadedBullets = actualClipSize;
-            remainingBullets -= needed;
-        }
-    } else if (rType == RT::reloadWithButton) {
-        loadedBullets = actualClipSize;
-        if (remainingBullets < actualClipSize) {
-            // A short reserve tops the clip up from the stored total, never past its size.
-            int total = StoredTotal();
-            loadedBullets = std::min(total, actualClipSize);
-            remainingBullets = total - loadedBullets;
-        } else {
-            remainingBullets = StoredTotal() - loadedBullets;
-        }
-    }
+    if (rType == RT::reloadAfterEmptyClip)
+        magazine_.RefillAfterEmptyClip();
+    else if (rType == RT::reloadWithButton)
+        magazine_.RefillWithButton();
     countBulletFired = 0;
     if (Monitor::playerStatus != PS::deActived) Monitor::playerStatus = PS::actived;
 }
@@ -293,84 +217,16 @@ void Gun::BuyBulletsRunTime() {
         }
         return;
     }
-    SetStoredTotal(runTimeBullets);
+    magazine_.SetStoredTotal(runTimeBullets);
     s.SetInt(StoredKeys::availableBalance,
              s.GetInt(StoredKeys::availableBalance) - runtimeBulletsAmount);
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
-    remainingBullets = StoredTotal() - loadedBullets;
+    remainingBullets = magazine_.StoredTotal() - loadedBullets;
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::bought;
 }
 
 // ---------------------------------------------------------------- the model's clips
-
-void Gun::StepAnimationStates() {
-    lf::Animation& a = *anim;
-    switch (gunState) {
-        case 0:
-            if (AmmoIn > 0) break;
-            if (Clip < 1) {
-                gunState = 3;
-                break;
-            }
-            a.SetClip(BoltPose);
-            a.CrossFade(BoltPose, 0.5f);
-            gunState = 2;
-            PlaySound(SoundBoltStart);
-            Clip -= 1;
-            break;
-        case 2: {
-            float t = a[BoltPose] ? a[BoltPose]->normalizedTime() : 1;
-            if (t > BoltTime && Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver &&
-                !boltout) {
-                ThrowShell();
-                boltout = true;
-            }
-            if (t > 0.4f) {
-                AmmoIn = 1;
-                gunState = 0;
-                a.CrossFade(IdlePose, 0.5f);
-                PlaySound(SoundBoltEnd);
-            }
-            break;
-        }
-        case 3:
-            if (lf::AnimationState* r = a["Reload"]) r->speed = 0.45f;
-            if (a.HasClip(ReloadPose) && (AmmoPack > 0 || InfinityAmmo)) {
-                a.SetClip(ReloadPose);
-                a.CrossFade(ReloadPose, 0.2f);
-                gunState = 4;
-                PlaySound(SoundReloadStart);
-            } else {
-                gunState = 0;
-            }
-            break;
-        case 4: {
-            if (!a.HasClip(ReloadPose)) {
-                gunState = 0;
-                break;
-            }
-            if (a.clip() != ReloadPose) a.CrossFade(ReloadPose, 0.2f);
-            lf::AnimationState* r = a[ReloadPose];
-            if (r->normalizedTime() > 0.45f) {
-                StartCoroutine(AfterReload());
-                if (InfinityAmmo) {
-                    Clip = ClipSize;
-                } else {
-                    Clip = std::min(AmmoPack, ClipSize);
-                    AmmoPack = std::max(AmmoPack - ClipSize, 0);
-                }
-                if (Clip > 0) {
-                    a.CrossFade(IdlePose, 0.5f);
-                    PlaySound(SoundReloadEnd);
-                }
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
 
 lf::Routine Gun::AfterReload() {
     co_await lf::Seconds{0.01};
@@ -381,36 +237,4 @@ lf::Routine Gun::AfterReload() {
 
 std::string Gun::BulletText() const {
     return "" + std::to_string(loadedBullets) + "/" + std::to_string(remainingBullets);
-}
-
-int Gun::StoredTotal() const {
-    return engine().Get<lf::Settings>().GetInt(bulletsKey_);
-}
-void Gun::SetStoredTotal(int total) {
-    engine().Get<lf::Settings>().SetInt(bulletsKey_, total);
-}
-
-void Gun::WriteBulletText() const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiText* text = hub->text_bulletInfo.Get()) text->text = BulletText();
-}
-
-void Gun::SetIndicatorFill(float fill) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiImage* dial = hub->image_loadingEffect.Get()) dial->fillAmount = fill;
-}
-
-bool Gun::ReloadButtonShown() const {
-    Monitor* hub = Monitor::delegateObject.Get();
-    lf::UiRawImage* button = hub ? hub->rawImg_ReloadButton.Get() : nullptr;
-    return button && button->enabled();
-}
-
-void Gun::ShowReloadButton(bool show) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiRawImage* button = hub->rawImg_ReloadButton.Get()) button->SetEnabled(show);
-}
-
-void Gun::PlaySound(const lf::ClipRef& clip) const {
-    if (clip && audiosource) audiosource->PlayOneShot(clip);
 }
