@@ -142,7 +142,7 @@ void AS_Bullet::Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool firs
     if (target.tag == "enemy") {
         if (live) {
             if (auto* enemy = target.GetComponent<Opponent>()) {
-                enemy->currHealth -= Monitor::damagePerShoot;
+                enemy->TakeDamage(Monitor::damagePerShoot);
                 gameObject().tag = "Untagged";
             }
             if (SparkParticleHit)
