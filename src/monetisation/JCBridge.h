@@ -53,8 +53,8 @@ public:
     static void RemoveAds();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void OnRemoved() override;
 
 private:
     // The bridge of the current scene: the statics reach the engine through it.

@@ -40,10 +40,10 @@ public:
     void OnRestoreFinishedd();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
+    void OnRemoved() override;
 
 private:
     lf::Routine ConnectTimer();

@@ -19,6 +19,6 @@ public:
     void TakeDamage(float amount) { currHealth -= amount; }
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void SetUp() override;
+    void StartStep() override;
 };

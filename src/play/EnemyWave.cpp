@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/RollOn.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "play/EnemyCollision.h"
 #include "play/GamePlay.h"
 
 void EnemyWave::ParkPool() {
     lf::Engine& e = level_.engine();
-    lf::GameObject& pool = e.CreateObject("Opponents");
+    lf::SceneObject& pool = e.CreateObject("Opponents");
     for (Vehicle& slot : level_.opponents) {
         if (level_.oppVehiclePrefab.empty()) break;
         int model = e.random().Range(0, static_cast<int>(level_.oppVehiclePrefab.size()));
-        lf::GameObject& body = e.Instantiate(level_.oppVehiclePrefab[model], {0, -4.44f, 250});
+        lf::SceneObject& body = e.Spawn(level_.oppVehiclePrefab[model], {0, -4.44f, 250});
         body.transform().SetParent(&pool.transform());
         slot.body = body.transform();
         slot.blinkCount = 0;
@@ -25,8 +25,8 @@ void EnemyWave::ParkPool() {
         SetLamps(body.transform(), false);
         // All parked in one spot: their volumes stay out of the physics world until they
         // drive, so the pool does not report touching itself.
-        if (auto* volume = body.GetComponent<lf::Collider>()) volume->SetEnabled(false);
-        if (auto* look = body.GetComponent<EnemyCollision>()) look->enmActiveFlag = 0;
+        if (auto* volume = body.Find<lf::Collider>()) volume->SetEnabled(false);
+        if (auto* look = body.Find<EnemyCollision>()) look->enmActiveFlag = 0;
     }
 }
 
@@ -102,11 +102,11 @@ void EnemyWave::SpawnOne() {
 
     slot->tag = 1;
     lf::Transform& body = *slot->body;
-    if (auto* look = body.gameObject().GetComponent<EnemyCollision>()) look->enmActiveFlag = 1;
-    if (auto* roll = body.gameObject().GetComponent<RollOn>()) roll->isDead = 0;
+    if (auto* look = body.object().Find<EnemyCollision>()) look->enmActiveFlag = 1;
+    if (auto* roll = body.object().Find<RollOn>()) roll->isDead = 0;
     body.SetRotation(glm::quat(1, 0, 0, 0));
-    body.gameObject().SetActive(true);
-    if (auto* volume = body.gameObject().GetComponent<lf::Collider>()) volume->SetEnabled(true);
+    body.object().SetActiveFlag(true);
+    if (auto* volume = body.object().Find<lf::Collider>()) volume->SetEnabled(true);
     SetLamps(body, true);
     slot->blinkCount = 0;
     slot->collisionCount = 0;
@@ -127,11 +127,11 @@ void EnemyWave::Move() {
         if (slot.tag == 1) {
             glm::vec3 p = body.position();
             if (p.z >= 160) {
-                if (!body.gameObject().GetComponent<MoveOpponent>()) {
-                    body.gameObject().AddComponent<MoveOpponent>();
+                if (!body.object().Find<MoveOpponent>()) {
+                    body.object().Add<MoveOpponent>();
                     slot.tag = 2;
                 }
-            } else if (auto* look = body.gameObject().GetComponent<EnemyCollision>();
+            } else if (auto* look = body.object().Find<EnemyCollision>();
                        look && look->enmActiveFlag == 1) {
                 // Per frame, not per second: an approach speed is a travel per frame.
                 body.SetPosition({p.x, 0, p.z + slot.speed});
@@ -140,7 +140,7 @@ void EnemyWave::Move() {
         if (slot.tag == 2 && body.position().z > 240) {
             if (slot.track >= 1 && slot.track < static_cast<int>(trackCount.size()))
                 trackCount[slot.track] -= 1;
-            if (auto* move = body.gameObject().GetComponent<MoveOpponent>()) move->removeMe();
+            if (auto* move = body.object().Find<MoveOpponent>()) move->removeMe();
             slot.tag = 0;
             SetLamps(body, false);
         }

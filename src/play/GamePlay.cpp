@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "opponents/EnemyCollision.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/settings/Settings.h"
-#include "play/EnemyCollision.h"
 #include "state/GameStatics.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
@@ -17,37 +17,36 @@
 #include "state/StoredKeys.h"
 
 float RoadLength(const lf::Transform& road) {
-    auto* collider = road.gameObject().GetComponent<lf::Collider>();
+    auto* collider = road.object().Find<lf::Collider>();
     return collider ? collider->bounds().size.z : 0.0f;
 }
 
 float BodyLength(const Vehicle& slot) {
     if (!slot.body) return 0;
-    auto* links = slot.body->gameObject().GetComponent<Links>();
+    auto* links = slot.body->object().Find<Links>();
     if (!links || !links->actualBody) return 0;
-    auto* r = links->actualBody->gameObject().GetComponent<lf::MeshRenderer>();
+    auto* r = links->actualBody->object().Find<lf::MeshDrawer>();
     return r ? r->bounds().size.z : 0.0f;
 }
 
 void SetLamps(lf::Transform& body, bool lit) {
-    auto* links = body.gameObject().GetComponent<Links>();
+    auto* links = body.object().Find<Links>();
     if (!links) return;
     for (lf::Transform* lamp : {links->headLights.Get(), links->taleLights.Get(),
                                 links->rightIndicator.Get(), links->leftIndicator.Get()}) {
         if (!lamp) continue;
         // Indicators stay dark on the road: nobody here is turning politely.
         bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
-        for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
-            r->SetEnabled(on);
+        for (auto* r : lamp->object().FindAllInChildren<lf::MeshDrawer>(true)) r->SetEnabled(on);
     }
 }
 
-void GamePlay::Awake() {
+void GamePlay::SetUp() {
     delegateObj = this;
     Monitor::gameStatus = GameStatus::running;
 }
 
-void GamePlay::Start() {
+void GamePlay::StartStep() {
     SetUpLevel();
 }
 
@@ -62,7 +61,7 @@ void GamePlay::SetUpLevel() {
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;
     if (Monitor* hub = Monitor::delegateObject.Get()) {
-        if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
+        if (lf::UiText* resume = hub->resumeText.Get()) resume->object().SetActiveFlag(false);
         // A level starts clear: the loading image of the way in goes, as do old dialogs.
         hub->OffAllAlerts();
     }
@@ -83,7 +82,7 @@ void GamePlay::SetUpLevel() {
     roads_.Lay();
 
     if (!plrVehiclePrefab.empty()) {
-        player.body = e.Instantiate(plrVehiclePrefab[0], {0, 0, 210}).transform();
+        player.body = e.Spawn(plrVehiclePrefab[0], {0, 0, 210}).transform();
         ShowSelectedGun();
         Monitor::transformOfPlayer = player.body;
         transform().SetParent(player.body.Get());
@@ -110,18 +109,18 @@ void GamePlay::ShowSelectedGun() {
     int selected = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun);
     for (int i = 0; i < guns->childCount(); ++i) {
         lf::Transform* gunModel = guns->GetChild(i);
-        gunModel->gameObject().SetActive(false);
+        gunModel->object().SetActiveFlag(false);
         if (selected == i + 1) {
-            gunModel->gameObject().SetActive(true);
+            gunModel->object().SetActiveFlag(true);
             Monitor::gun = gunModel;
         }
     }
 }
 
 void GamePlay::StartLevelMusic() {
-    if (auto* own = GetComponent<lf::AudioSource>()) own->SetVolume(1);
+    if (auto* own = Find<lf::SoundSource>()) own->SetVolume(1);
     // Ready to loop, but the music player decides when the level's music plays.
-    auto& music = gameObject().AddComponent<lf::AudioSource>();
+    auto& music = object().Add<lf::SoundSource>();
     music.SetLoop(true);
     music.SetPlayOnAwake(true);
     music.SetClip(bgMusic);
@@ -136,10 +135,10 @@ bool GamePlay::Frozen() const {
     return s == PS::win || s == PS::deActived || s == PS::zeroAmmo || s == PS::tempHalt;
 }
 
-void GamePlay::Update() {
+void GamePlay::FrameStep() {
     if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::bought) {
         Monitor::isBuyRutimeBulletPressed = BulletPurchase::resuming;
-        StartCoroutine(ResumeGame(1));
+        StartRoutine(ResumeGame(1));
     }
     if (Frozen()) return;
     using PS = Monitor::PlayerStatus;
@@ -147,14 +146,14 @@ void GamePlay::Update() {
         Monitor::playerStatus == PS::actived) {
         Monitor::gameStatus = GameStatus::ending;
         Monitor::alertStatus = AlertStatus::keepOverlays;
-        StartCoroutine(PlayerWin());
+        StartRoutine(PlayerWin());
     }
     moveRoads();
     moveOpponents();
     if (isPaused == 0 && spawnEnemies < totalEnemies && avialableEnemies < maxEnemiesOnGround)
         spawnOpponent();
     actualCurrSpeed = speed;
-    currSpeed = speed * engine().time().deltaTime() * 60;
+    currSpeed = speed * engine().time().frameTime() * 60;
 }
 
 void GamePlay::moveRoads() {
@@ -177,7 +176,7 @@ lf::Routine GamePlay::ResumeGame(int type) {
     return outcome_.Resume(type);
 }
 
-void GamePlay::OnDestroy() {
+void GamePlay::OnRemoved() {
     Log("Monitor.score " + std::to_string(Monitor::score));
     if (Monitor::score > 0)
         engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
@@ -188,7 +187,7 @@ void GamePlay::BuyInApp() {
 }
 
 void GamePlay::OnSuccessfulPurchase() {
-    StartCoroutine(ResumeGame(1));
+    StartRoutine(ResumeGame(1));
     engine().time().SetTimeScale(1);
     Monitor::alertStatus = AlertStatus::none;
 }
@@ -213,7 +212,8 @@ void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
     labels_.CreateNew(scoreToAdd, scoreString);
 }
 
-void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string& /*scoreString*/) {
+void GamePlay::LauchOnScreen(lf::SceneObject& popUp, int score,
+                             const std::string& /*scoreString*/) {
     labels_.OnScreen(popUp, score);
 }
 
@@ -228,16 +228,16 @@ nlohmann::ordered_json GamePlay::DumpLevel() {
         slot["speed"] = StatDump::Decimal(v.speed);
         if (v.body) {
             glm::vec3 p = v.body->position();
-            slot["model"] = v.body->gameObject().name;
+            slot["model"] = v.body->object().name;
             slot["position"] = {StatDump::Decimal(p.x), StatDump::Decimal(p.y),
                                 StatDump::Decimal(p.z)};
             slot["length"] = StatDump::Decimal(BodyLength(v));
-            if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) {
+            if (auto* move = v.body->object().Find<MoveOpponent>()) {
                 glm::vec3 t = move->moveTarget();
                 slot["moveTarget"] = {StatDump::Decimal(t.x), StatDump::Decimal(t.y),
                                       StatDump::Decimal(t.z)};
             }
-            if (auto* look = v.body->gameObject().GetComponent<EnemyCollision>())
+            if (auto* look = v.body->object().Find<EnemyCollision>())
                 slot["enmActiveFlag"] = look->enmActiveFlag;
         }
         slots.push_back(slot);

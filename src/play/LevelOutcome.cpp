@@ -43,7 +43,7 @@ lf::Routine LevelOutcome::Resume(int type) {
         if (!what.empty()) text->text = what;
         text->fontSize = size;
     };
-    if (text) text->gameObject().SetActive(true);
+    if (text) text->object().SetActiveFlag(true);
     show(type == 1   ? "Purchase Sucessful !"
          : type == 2 ? "Be Ready !"
                      : "",
@@ -58,7 +58,7 @@ lf::Routine LevelOutcome::Resume(int type) {
         show(t > 0 ? std::to_string(t) : "G0 !", kDesignWidth * 80 / 1024);
         co_await lf::Seconds{0.5f};
     }
-    if (text) text->gameObject().SetActive(false);
+    if (text) text->object().SetActiveFlag(false);
     Monitor::playerStatus = Monitor::PlayerStatus::actived;
     Monitor::displayLowAmmoFlag = 0;
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;

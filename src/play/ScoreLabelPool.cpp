@@ -14,7 +14,7 @@ void ScoreLabelPool::Launch(int score) {
 
 void ScoreLabelPool::LaunchFromPool(int scoreToAdd, const std::string& scoreString) {
     for (const auto& popUp : level_.popUpList)
-        if (popUp && !popUp->activeSelf()) {
+        if (popUp && !popUp->activeFlag()) {
             OnScreen(*popUp, scoreToAdd);
             return;
         }
@@ -28,8 +28,8 @@ void ScoreLabelPool::CreateNew(int scoreToAdd, const std::string& /*scoreString*
         return;
     }
     Monitor* hub = Monitor::delegateObject.Get();
-    lf::GameObject& popUp =
-        level_.engine().Instantiate(level_.scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    lf::SceneObject& popUp =
+        level_.engine().Spawn(level_.scoreLablePrefab, hub ? &hub->transform() : nullptr);
     OnScreen(popUp, scoreToAdd);
     level_.popUpList.push_back(popUp);
 }
@@ -40,11 +40,11 @@ void ScoreLabelPool::Pay(int score) {
     level_.waveScore += score;
 }
 
-void ScoreLabelPool::OnScreen(lf::GameObject& popUp, int score) {
-    popUp.SetActive(true);
+void ScoreLabelPool::OnScreen(lf::SceneObject& popUp, int score) {
+    popUp.SetActiveFlag(true);
     Pay(score);
     if (popUp.transform().childCount() == 0) return;
-    auto* text = popUp.transform().GetChild(0)->gameObject().GetComponent<lf::UiText>();
+    auto* text = popUp.transform().GetChild(0)->object().Find<lf::UiText>();
     if (!text) return;
     text->text = "+ " + std::to_string(score);
     static constexpr glm::vec4 kColours[] = {{0, 0, 0, 1},          {1, 0, 1, 1}, {0, 1, 0, 1},

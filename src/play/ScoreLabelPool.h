@@ -5,7 +5,7 @@
 class GamePlay;
 
 namespace lf {
-class GameObject;
+class SceneObject;
 }
 
 // The level's floating cash labels: a pool on the hub's canvas that grows when every label
@@ -17,7 +17,7 @@ public:
     void Launch(int score);
     void LaunchFromPool(int scoreToAdd, const std::string& scoreString);
     void CreateNew(int scoreToAdd, const std::string& scoreString);
-    void OnScreen(lf::GameObject& popUp, int score);
+    void OnScreen(lf::SceneObject& popUp, int score);
 
 private:
     void Pay(int score);

@@ -17,24 +17,24 @@ namespace {
 template <typename T>
 void Show(const lf::Ref<T>& what, bool shown) {
     if (!what) return;
-    if constexpr (std::is_same_v<T, lf::GameObject>)
-        what->SetActive(shown);
+    if constexpr (std::is_same_v<T, lf::SceneObject>)
+        what->SetActiveFlag(shown);
     else
-        what->gameObject().SetActive(shown);
+        what->object().SetActiveFlag(shown);
 }
 
-bool ActiveSelf(const lf::Ref<lf::GameObject>& what) {
-    return what && what->activeSelf();
+bool ActiveSelf(const lf::Ref<lf::SceneObject>& what) {
+    return what && what->activeFlag();
 }
 
-void ScaleTo(const lf::Ref<lf::GameObject>& what, glm::vec3 scale) {
+void ScaleTo(const lf::Ref<lf::SceneObject>& what, glm::vec3 scale) {
     if (what) what->transform().SetLocalScale(scale);
 }
 
 // The dialog each alert request shows.
 struct AlertDialog {
     int request;
-    lf::Ref<lf::GameObject> Monitor::*dialog;
+    lf::Ref<lf::SceneObject> Monitor::*dialog;
     bool scaledBack;  // back to the scale recorded at start-up
     bool logsBuy;
 };
@@ -65,9 +65,9 @@ void HubOverlay::SetUpButtons() {
     Show(h.shopButton, h.isShopActive);
     if (h.responseAlert666) {
         if (lf::Transform* cash = h.responseAlert666->transform().Find("cash"))
-            cash->gameObject().SetActive(h.isShopActive);
+            cash->object().SetActiveFlag(h.isShopActive);
         if (lf::Transform* without = h.responseAlert666->transform().Find("withOutCash"))
-            without->gameObject().SetActive(!h.isShopActive);
+            without->object().SetActiveFlag(!h.isShopActive);
     }
     Show(h.shopAndHelpButton, h.isShopActive);
     Show(h.onlyHelpButton, !h.isShopActive);
@@ -108,7 +108,7 @@ void HubOverlay::Step() {
     ApplyGameScreen();
 }
 
-void HubOverlay::ShowOnlyDialog(lf::GameObject* only) {
+void HubOverlay::ShowOnlyDialog(lf::SceneObject* only) {
     Monitor& h = hub_;
     Show(h.loadingBg, false);
     Show(h.blackBg, true);
@@ -126,7 +126,7 @@ void HubOverlay::ApplyAlertRequest() {
     }
     for (const AlertDialog& d : kAlertDialogs) {
         if (Monitor::alertStatus != d.request) continue;
-        const lf::Ref<lf::GameObject>& dialog = hub_.*d.dialog;
+        const lf::Ref<lf::SceneObject>& dialog = hub_.*d.dialog;
         ShowOnlyDialog(dialog.Get());
         if (d.scaledBack) ScaleTo(dialog, hub_.alertNewScale);
         Monitor::alertStatus = AlertStatus::Shown(d.request);
@@ -226,7 +226,7 @@ void HubOverlay::closeDoor() {
     MoveFrame(hub_.rightFrame.Get(), centre, true);
 }
 
-void HubOverlay::MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose) {
+void HubOverlay::MoveFrame(lf::SceneObject* frame, glm::vec3 to, bool callAfterClose) {
     if (!frame) return;
     lf::Tweener& tweens = hub_.engine().Get<lf::Tweener>();
     tweens.Stop(*frame);

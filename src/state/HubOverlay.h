@@ -5,7 +5,7 @@
 class Monitor;
 
 namespace lf {
-class GameObject;
+class SceneObject;
 }
 
 // What the hub shows: the overlay's buttons, dialogs, panels and door transition, switched
@@ -35,8 +35,8 @@ private:
     void ApplyAlertRequest();
     void ApplyGameScreen();
     // Shows `only` (or none) among every dialog, with the backdrop and no loading image.
-    void ShowOnlyDialog(lf::GameObject* only);
-    void MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose);
+    void ShowOnlyDialog(lf::SceneObject* only);
+    void MoveFrame(lf::SceneObject* frame, glm::vec3 to, bool callAfterClose);
 
     Monitor& hub_;
     bool startedUp_ = false;

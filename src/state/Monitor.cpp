@@ -67,15 +67,15 @@ Monitor::Monitor() : overlay_(std::make_unique<HubOverlay>(*this)) {}
 
 Monitor::~Monitor() = default;
 
-void Monitor::Awake() {
+void Monitor::SetUp() {
     overlay_->SetUpButtons();
     if (isCreated) {
         // The hub of an earlier scene is the live one; this copy leaves quietly.
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     delegateObject = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepAcrossSceneLoads(object());
     isCreated = true;
     engine().SetTargetFrameRate(60);
     inAppCashGiven = cashPackCash;
@@ -83,7 +83,7 @@ void Monitor::Awake() {
     availableKeys = engine().Get<lf::Settings>().GetInt(StoredKeys::remainingLives, 0);
 }
 
-void Monitor::Start() {
+void Monitor::StartStep() {
     restartPrice = restartPrices;
     lapCount = engine().Get<lf::Settings>().GetInt(StoredKeys::lapCount, 1);
     gameStatusFlag = false;
@@ -93,7 +93,7 @@ void Monitor::Start() {
     playerStatus = PlayerStatus::actived;
 }
 
-void Monitor::Update() {
+void Monitor::FrameStep() {
     overlay_->Step();
 }
 

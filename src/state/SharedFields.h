@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Event.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "state/StatDump.h"
 
@@ -30,7 +30,7 @@ public:
         std::function<nlohmann::ordered_json()> value;
         // Gives the field a value other than its fresh one; `scratch` is an inactive
         // object that object references may point at (or hang a component on).
-        std::function<void(lf::GameObject& scratch)> setOther;
+        std::function<void(lf::SceneObject& scratch)> setOther;
     };
 
     explicit SharedFields(std::string owner) : owner_(std::move(owner)) {}
@@ -110,10 +110,10 @@ public:
     static nlohmann::ordered_json DumpValue(const lf::Ref<T>& ref) {
         T* target = ref.Get();
         if (!target) return nullptr;
-        if constexpr (std::is_base_of_v<lf::GameObject, T>)
+        if constexpr (std::is_base_of_v<lf::SceneObject, T>)
             return target->name;
         else
-            return target->gameObject().name;
+            return target->object().name;
     }
     template <class... A>
     static nlohmann::ordered_json DumpValue(const lf::Event<A...>& event) {
@@ -132,14 +132,14 @@ private:
         f.name = name;
         f.reset = [&field, fresh = field] { field = fresh; };
         f.value = [&field] { return DumpValue(field); };
-        f.setOther = [&field, fresh = field](lf::GameObject& scratch) {
+        f.setOther = [&field, fresh = field](lf::SceneObject& scratch) {
             field = Other(fresh, scratch);
         };
         return f;
     }
 
     template <class T>
-    static T Other(const T& fresh, lf::GameObject&) {
+    static T Other(const T& fresh, lf::SceneObject&) {
         if constexpr (std::is_same_v<T, bool>)
             return !fresh;
         else if constexpr (std::is_arithmetic_v<T>)
@@ -156,18 +156,18 @@ private:
             static_assert(!sizeof(T), "a shared field of a type the list cannot handle");
     }
     template <class T>
-    static lf::Ref<T> Other(const lf::Ref<T>&, lf::GameObject& scratch) {
-        if constexpr (std::is_base_of_v<lf::GameObject, T>)
+    static lf::Ref<T> Other(const lf::Ref<T>&, lf::SceneObject& scratch) {
+        if constexpr (std::is_base_of_v<lf::SceneObject, T>)
             return &scratch;
         else if constexpr (std::is_same_v<T, lf::Transform>)
             return &scratch.transform();
-        else if (T* on = scratch.GetComponent<T>())
+        else if (T* on = scratch.Find<T>())
             return on;
         else
-            return &scratch.AddComponent<T>();
+            return &scratch.Add<T>();
     }
     template <class... A>
-    static lf::Event<A...> Other(const lf::Event<A...>& fresh, lf::GameObject&) {
+    static lf::Event<A...> Other(const lf::Event<A...>& fresh, lf::SceneObject&) {
         lf::Event<A...> more = fresh;
         more.Add([](A...) {});
         return more;

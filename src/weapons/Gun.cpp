@@ -1,7 +1,7 @@
 #include "weapons/Gun.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "state/HubCodes.h"
 #include "state/StoredKeys.h"
@@ -11,7 +11,7 @@ using RT = Monitor::ReloadType;
 
 // ---------------------------------------------------------------- creation and start
 
-void Gun::Awake() {
+void Gun::SetUp() {
     rotationTemp_ = transform().localRotation();
     positionTemp = transform().localPosition();
     transform().SetLocalPosition(positionTemp - glm::vec3(0, 1, 0));
@@ -19,7 +19,7 @@ void Gun::Awake() {
     Monitor::playerStatus = PS::actived;
 }
 
-void Gun::Start() {
+void Gun::StartStep() {
     // A gun on show (the title's pickup) is not in play.
     if (Monitor::gameStatus == GameStatus::menu) {
         SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
@@ -31,26 +31,26 @@ void Gun::Start() {
     effects_.SetIndicatorFill(0);
     SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
     Monitor::displayLowAmmoFlag = 0;
-    audiosource = GetComponent<lf::AudioSource>();
+    audiosource = Find<lf::SoundSource>();
     if (lf::Camera* cam = NormalCamera.Get()) fovTemp = cam->fieldOfView;
     if (AmmoIn > 1) AmmoIn = 1;
-    anim = GetComponent<lf::Animation>();
+    anim = Find<lf::Animation>();
     if (lf::Animation* a = anim.Get()) {
         a->alwaysAnimate = true;
         if (lf::AnimationState* idle = (*a)[IdlePose]) idle->speed = 0.75f;
     }
     effects_.ShowReloadButton(false);
-    if (lf::GameObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
+    if (lf::SceneObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
     if (lf::Camera* cam = NormalCamera.Get()) cam->farClipPlane = 1000;
     effects_.WriteBulletText();
     effects_.ShowHud(true);
 }
 
-void Gun::OnDestroy() {
+void Gun::OnRemoved() {
     effects_.ShowHud(false);
 }
 
-void Gun::OnDisable() {
+void Gun::OnDisabled() {
     // A reload or an alert in progress ends with the gun; leave the dial empty.
     effects_.SetIndicatorFill(0);
 }
@@ -63,7 +63,7 @@ void Gun::SetGun(int n) {
 
 // ---------------------------------------------------------------- frame step
 
-void Gun::Update() {
+void Gun::FrameStep() {
     PS status = Monitor::playerStatus;
     if (lf::Animation* a = anim.Get()) {
         bool freeze = status == PS::zeroAmmo || status == PS::tempHalt || status == PS::win ||
@@ -79,13 +79,13 @@ void Gun::Update() {
 
     if (magazine_.StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
         Monitor::displayLowAmmoFlag = 1;
-        StartCoroutine(DisplayLowAmmo());
+        StartRoutine(DisplayLowAmmo());
     }
     if (Monitor::reloadType == RT::reloadWithButton) {
         Monitor::reloadType = RT::none;
         ReloadGunWithBullets(RT::reloadWithButton);
     }
-    timer += engine().time().deltaTime();
+    timer += engine().time().frameTime();
     if (lf::Animation* a = anim.Get();
         a && Monitor::shootFlag == 0 && !a->IsPlaying(IdlePose) && !a->IsPlaying(ReloadPose))
         a->CrossFade(IdlePose, 0.5f);
@@ -95,10 +95,10 @@ void Gun::Update() {
     if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::requested) BuyBulletsRunTime();
 }
 
-void Gun::FixedUpdate() {
+void Gun::PhysicsStep() {
     if (!Active) return;
     // From the lowered start the gun rises into place over the first second.
-    float f = 4 * engine().time().fixedDeltaTime();
+    float f = 4 * engine().time().fixedStep();
     glm::vec3 p = transform().localPosition();
     transform().SetLocalPosition(glm::mix(p, positionTemp + glm::vec3(0, 0.03f, 0), f));
 }
@@ -143,7 +143,7 @@ void Gun::ReloadGunWithBullets(RT rType) {
     Monitor::playerStatus = PS::gunLoading;
     if (remainingBullets <= 0) return;
     if (rType == RT::reloadAfterEmptyClip || rType == RT::reloadWithButton)
-        StartCoroutine(ReloadEffect_Dur_Type(reloadDuration, rType));
+        StartRoutine(ReloadEffect_Dur_Type(reloadDuration, rType));
 }
 
 lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
@@ -172,9 +172,9 @@ void Gun::Reload() {
     gunState = 3;
 }
 
-void Gun::SetActive(bool active) {
+void Gun::SetActiveFlag(bool active) {
     Active = active;
-    gameObject().SetActive(active);
+    object().SetActiveFlag(active);
     transform().SetLocalPosition(positionTemp - glm::vec3(0, 1, 0));
     if (lf::Camera* cam = NormalCamera.Get()) cam->fieldOfView = fovTemp;
 }

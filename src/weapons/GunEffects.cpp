@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "state/Monitor.h"
 #include "weapons/Gun.h"
 
@@ -21,10 +21,10 @@ void GunEffects::FireBullet() {
     glm::vec3 start = eye.position();
     if (cam) {
         const lf::Screen& screen = e.screen();
-        start = cam->ScreenToWorldPoint(
+        start = cam->ScreenToWorld(
             {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
     }
-    lf::GameObject& bullet = e.Instantiate(g.Bullets, start, eye.rotation());
+    lf::SceneObject& bullet = e.Spawn(g.Bullets, start, eye.rotation());
     auto spread = [&] { return static_cast<float>(e.random().Range(-g.Spread, g.Spread)); };
     float s1 = spread(), s2 = spread(), s3 = spread();
     glm::vec3 dir = eye.forward() + 0.001f * glm::vec3(s1 + g.Offset.x, s2 + g.Offset.y, s3);
@@ -35,8 +35,8 @@ void GunEffects::FireBullet() {
 void GunEffects::ThrowShell() {
     lf::Engine& e = gun_.engine();
     lf::Transform& spawn = *gun_.ShellSpawn;
-    lf::GameObject& shell = e.Instantiate(gun_.Shell, spawn.position(), spawn.rotation());
-    if (auto* body = shell.GetComponent<lf::Rigidbody>()) {
+    lf::SceneObject& shell = e.Spawn(gun_.Shell, spawn.position(), spawn.rotation());
+    if (auto* body = shell.Find<lf::PhysicsBody>()) {
         body->AddForce(2.0f * spawn.right(), lf::ForceMode::Impulse);
         glm::vec3 turn = lf::QuatToEuler(
             glm::quat(glm::vec3(e.random().Range(0.0f, 6.2832f), e.random().Range(0.0f, 6.2832f),
@@ -47,7 +47,7 @@ void GunEffects::ThrowShell() {
 }
 
 void GunEffects::PlaySound(const lf::ClipRef& clip) const {
-    if (clip && gun_.audiosource) gun_.audiosource->PlayOneShot(clip);
+    if (clip && gun_.audiosource) gun_.audiosource->PlayOnce(clip);
 }
 
 void GunEffects::StepAnimationStates() {
@@ -100,7 +100,7 @@ void GunEffects::StepAnimationStates() {
             if (a.clip() != g.ReloadPose) a.CrossFade(g.ReloadPose, 0.2f);
             lf::AnimationState* r = a[g.ReloadPose];
             if (r->normalizedTime() > 0.45f) {
-                g.StartCoroutine(g.AfterReload());
+                g.StartRoutine(g.AfterReload());
                 if (g.InfinityAmmo) {
                     g.Clip = g.ClipSize;
                 } else {
@@ -143,5 +143,5 @@ void GunEffects::ShowReloadButton(bool show) const {
 // Until the hub's overlay step switches the HUD by game status, the gun in play shows it.
 void GunEffects::ShowHud(bool show) const {
     if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::GameObject* hud = hub->gameplayInterface.Get()) hud->SetActive(show);
+        if (lf::SceneObject* hud = hub->gameplayInterface.Get()) hud->SetActiveFlag(show);
 }

@@ -24,8 +24,8 @@ public:
     void PointerUp();
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void SetUp() override;
+    void FrameStep() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override { PointerUp(); }

@@ -20,5 +20,5 @@ public:
     static inline lf::Ref<PlayerGun> delegateObj;
 
 protected:
-    void Awake() override;
+    void SetUp() override;
 };

@@ -33,8 +33,8 @@ TEST_F(GameStaticsTest, ResetBringsEveryListedFieldBackFromAPlayedGame) {
     LaunchInto("GunSelection");
     ASSERT_TRUE(GunSelection::delegateObj);
 
-    lf::GameObject& scratch = engine().CreateObject("scratch");
-    scratch.SetActive(false);  // components hung on it for references never wake
+    lf::SceneObject& scratch = engine().CreateObject("scratch");
+    scratch.SetActiveFlag(false);  // components hung on it for references never wake
     for (const SharedFields* list : GameStatics::All())
         for (const SharedFields::Field& f : list->fields()) {
             if (!f.setOther) continue;  // constants and live views hold nothing to reset
