@@ -17,8 +17,8 @@
 #include "scenes/ShopUi.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/NewButtonResponder.h"
-#include "ui/widgets/ButtonNumbers.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
 

@@ -11,11 +11,11 @@
 #include "scenes/MenuButtons.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeKey.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/widgets/AkTextUpdater.h"
-#include "ui/widgets/ButtonNumbers.h"
 #include "ui/widgets/DoorFrame.h"
 
 namespace HubParts {

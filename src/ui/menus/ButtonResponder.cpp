@@ -14,7 +14,7 @@
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/widgets/ButtonNumbers.h"
+#include "ui/menus/ButtonNumbers.h"
 
 // What a click reaches: the button, its engine and the stored settings.
 struct ButtonResponder::Click {

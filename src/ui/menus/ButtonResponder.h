@@ -5,7 +5,7 @@
 #include "ui/widgets/ButtonListener.h"
 
 // The numbered menu button: what it does on a click is chosen by `buttonNumber`, a
-// MenuButton number (ui/widgets/ButtonNumbers.h). While an alert is up only the numbers that answer
+// MenuButton number (ui/menus/ButtonNumbers.h). While an alert is up only the numbers that answer
 // alerts act.
 class ButtonResponder : public ButtonListener {
 public:

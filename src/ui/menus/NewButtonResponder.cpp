@@ -8,7 +8,7 @@
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/widgets/ButtonNumbers.h"
+#include "ui/menus/ButtonNumbers.h"
 
 // What a click reaches: the engine and the gun shop, when there is one.
 struct NewButtonResponder::Click {

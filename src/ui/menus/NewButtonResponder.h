@@ -3,7 +3,7 @@
 #include "ui/widgets/ButtonListener.h"
 
 // The gun shop's buttons and the level's reload button: `buttonNumber`, a ShopButton number
-// (ui/widgets/ButtonNumbers.h), picks the action. While a pop-up is open only the pop-up's own
+// (ui/menus/ButtonNumbers.h), picks the action. While a pop-up is open only the pop-up's own
 // numbers respond.
 class NewButtonResponder : public ButtonListener {
 public:
