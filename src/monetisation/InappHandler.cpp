@@ -54,6 +54,7 @@ void InappHandler::giveThisCashPack(int pack) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
         Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
         Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
+        if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
     } else {
         Monitor::responseHeading = "Purchase Successful!";

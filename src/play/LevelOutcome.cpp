@@ -35,6 +35,8 @@ lf::Routine LevelOutcome::Win() {
 lf::Routine LevelOutcome::Resume(int type) {
     level_.engine().time().SetTimeScale(1);
     Monitor* hub = Monitor::delegateObject.Get();
+    // The dialog that stopped play (and its dim) goes as the countdown begins.
+    if (hub) hub->OffAllAlerts();
     lf::UiText* text = hub ? hub->resumeText.Get() : nullptr;
     // Sized against the overlay's design width: the canvas scales it to the screen.
     constexpr int kDesignWidth = 1280;

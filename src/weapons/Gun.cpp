@@ -223,6 +223,7 @@ void Gun::BuyBulletsRunTime() {
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
     remainingBullets = magazine_.StoredTotal() - loadedBullets;
+    effects_.WriteBulletText();
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::bought;
 }
 

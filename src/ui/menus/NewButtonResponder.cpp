@@ -117,6 +117,15 @@ bool NewButtonResponder::RespondsDuringAlert(int number) {
 
 void NewButtonResponder::OnUpdate() {
     isEnabled = Monitor::alertStatus == AlertStatus::none || RespondsDuringAlert(buttonNumber);
+    // The reload button is there only while the gun shows it: hidden, it takes no press
+    // (and makes no sound).
+    if (buttonNumber == ShopButton::reload) isEnabled = isEnabled && ReloadButtonShown();
+}
+
+bool NewButtonResponder::ReloadButtonShown() {
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::UiRawImage* reload = hub ? hub->rawImg_ReloadButton.Get() : nullptr;
+    return reload && reload->enabled();
 }
 
 void NewButtonResponder::OnButtonClicked() {

@@ -18,4 +18,7 @@ public:
 protected:
     void OnUpdate() override;
     void OnButtonClicked() override;
+
+private:
+    static bool ReloadButtonShown();
 };
