@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PurchaseService.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -40,16 +41,17 @@ void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
         JCBridge::RemoveAds();
         Monitor::responseHeading = "Adverts Removed!";
         Monitor::responseDescription = "No more banners or breaks.\nThank you!";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     } else if (result) {
         giveThisCashPack(inAppNum);
     } else {
         Monitor::responseHeading = "Purchase Unsuccessful!";
         Monitor::responseDescription = "No money was removed\nfrom Your Account.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     JCBridge::inAppResponse = 0;
-    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+    if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+        Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
 }
 
 void InappHandler::giveThisCashPack(int pack) {
@@ -63,16 +65,16 @@ void InappHandler::giveThisCashPack(int pack) {
     const long long credited = static_cast<long long>(balance) + cash;
     settings.SetInt(StoredKeys::availableBalance,
                     static_cast<int>(std::min<long long>(credited, INT32_MAX)));
-    if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
+    if (pack == 1 && Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
-        Monitor::isBuyRutimeBulletPressed = 1;
-        Monitor::inappPurchaseLocation = 0;
+        Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
+        Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
         if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
     } else {
         Monitor::responseHeading = "Purchase Successful!";
         Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     Monitor::score = settings.GetInt(StoredKeys::availableBalance);
 }

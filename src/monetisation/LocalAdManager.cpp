@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/settings/Settings.h"
-#include "state/StatDump.h"
+#include "state/GameStatics.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -277,18 +277,11 @@ lf::Routine LocalAdManager::HideBannerAdIfAvailable() {
     }
 }
 
-void LocalAdManager::ResetStatics() {
-    banner1 = 0;
-    instance = nullptr;
-    bannerAdHideInProgress = false;
-    _adsTime = 0;
-}
-
-nlohmann::ordered_json LocalAdManager::DumpStatics() {
-    StatDump d;
-    d.Add("banner1", banner1);
-    d.Add("instance", instance);
-    d.Add("bannerAdHideInProgress", bannerAdHideInProgress);
-    d.Add("_adsTime", _adsTime);
-    return d.Take();
-}
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("LocalAdManager")
+                              .Add(SHARED(LocalAdManager, banner1))
+                              .Add(SHARED(LocalAdManager, instance))
+                              .Add(SHARED(LocalAdManager, bannerAdHideInProgress))
+                              .Add(SHARED(LocalAdManager, _adsTime)));
+}  // namespace

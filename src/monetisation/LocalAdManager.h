@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "monetisation/BannerPos.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
@@ -60,9 +58,6 @@ public:
     // Entry points for controls: hide the banner until ShowBanerAd, or show it again.
     void HideBanerAd();
     void ShowBanerAd();
-
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
 
 protected:
     void SetUp() override;

@@ -4,11 +4,12 @@
 #include "monetisation/JCBridge.h"
 #include "platform/gui/UiText.h"
 #include "presentation/MusicPlayingScript.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void RemoveAdsButton::OnUpdate() {
     const bool removed = JCBridge::isAdsRemovedVal != 0;
-    isEnabled = Monitor::alertStatus == 0 && !removed;
+    isEnabled = Monitor::alertStatus == AlertStatus::none && !removed;
     const char* text = removed ? "ADS REMOVED" : "REMOVE ADS";
     if (label && label->text != text) label->text = text;
 }

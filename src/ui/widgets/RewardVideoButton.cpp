@@ -10,13 +10,14 @@
 #include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
 void RewardVideoButton::OnUpdate() {
     const lf::AdvertService* ads = engine().Find<lf::AdvertService>();
     const bool ready = ads && ads->IsRewardedVideoReady();
-    isEnabled = Monitor::alertStatus == 0;
+    isEnabled = Monitor::alertStatus == AlertStatus::none;
     const std::string text =
         ready ? "FREE " + std::to_string(rewardCash) + " CASH" : "VIDEO LOADING...";
     if (label && label->text != text) label->text = text;
@@ -48,5 +49,5 @@ void RewardVideoButton::Credit() {
     Monitor::score = settings.GetInt(StoredKeys::availableBalance);
     Monitor::responseHeading = "Reward Collected!";
     Monitor::responseDescription = std::to_string(rewardCash) + " cash added\nto your balance.";
-    Monitor::alertStatus = 4;
+    Monitor::alertStatus = AlertStatus::response;
 }
