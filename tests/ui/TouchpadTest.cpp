@@ -4,6 +4,7 @@
 
 #include "platform/gui/UiText.h"
 #include "state/StoredKeys.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "ui/TouchpadJS.h"
 #include "ui/TouchpadTweaking.h"
@@ -101,6 +102,11 @@ TEST_P(StoredSensitivityTest, TheFireButtonAimsWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredSensitivityTest,
                          ::testing::Values(StoredCase{std::nullopt, 9}, StoredCase{4.5f, 4.5f},
-                                           StoredCase{0, 9}, StoredCase{-2, 9}));
+                                           StoredCase{0, 9}, StoredCase{-2, 9}),
+                         [](const auto& info) {
+                             const auto& stored = info.param.stored;
+                             return stored ? "Stored" + lf::test::NumberName(*stored)
+                                           : std::string("NotStored");
+                         });
 
 }  // namespace

@@ -22,12 +22,12 @@ namespace {
 ClipRef Square(std::int16_t level, int periodFrames) {
     std::vector<std::int16_t> s;
     for (int i = 0; i < 4410; ++i)
-        s.push_back(i % periodFrames < periodFrames / 2 ? level : static_cast<std::int16_t>(-level));
+        s.push_back(i % periodFrames < periodFrames / 2 ? level
+                                                        : static_cast<std::int16_t>(-level));
     return std::make_shared<AudioClip>("square", s, 1, 44100);
 }
 
-// What the device sent out, recorded by SDL's disk audio driver into a file, once it holds
-// at least `seconds` of sound (or the driver stopped writing).
+// What the device sends out, recorded by SDL's disk audio driver into a file.
 class RecordedDevice : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,16 +39,22 @@ protected:
         device = std::move(*opened);
     }
 
-    std::vector<std::int16_t> Record(double seconds) {
-        const auto wanted = static_cast<std::uintmax_t>(seconds * 44100 * 4);
+    std::uintmax_t Written() const {
         std::error_code ec;
-        for (int wait = 0; wait < 500; ++wait) {
-            if (std::filesystem::exists(file, ec) && std::filesystem::file_size(file, ec) >= wanted)
-                break;
+        std::uintmax_t size = std::filesystem::file_size(file, ec);
+        return ec ? 0 : size;
+    }
+
+    // Everything the device writes from now on until there is `seconds` of it. What it wrote
+    // before (silence, on a machine slow to get here) is left out.
+    std::vector<std::int16_t> Record(double seconds) {
+        const std::uintmax_t from = Written();
+        const auto wanted = from + static_cast<std::uintmax_t>(seconds * 44100 * 4);
+        for (int wait = 0; wait < 1000 && Written() < wanted; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
         device.reset();
         std::string bytes = test::ReadBytes(file);
+        bytes.erase(0, std::min<std::size_t>(bytes.size(), from));
         std::vector<std::int16_t> samples(bytes.size() / 2);
         std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
@@ -69,13 +75,13 @@ TEST_F(RecordedDevice, LoudVoicesTogetherNeverReachFullScale) {
 
     auto atFullScale = std::count_if(out.begin(), out.end(),
                                      [](std::int16_t s) { return s >= 32767 || s <= -32768; });
-    EXPECT_EQ(atFullScale, 0);
+    EXPECT_EQ(atFullScale, 0) << "of " << out.size() << " samples";
     // Held under the ceiling, not silenced: the loud square stays about as loud as allowed.
     double sum = 0;
     std::size_t from = out.size() / 2;  // well after the limiter took hold
     for (std::size_t i = from; i < out.size(); ++i) sum += static_cast<double>(out[i]) * out[i];
     double rms = std::sqrt(sum / static_cast<double>(out.size() - from));
-    EXPECT_GT(rms, 0.8 * 32768);
+    EXPECT_GT(rms, 0.8 * 32768) << "over " << out.size() - from << " samples";
 }
 
 TEST_F(RecordedDevice, AQuietVoiceComesOutAtItsOwnLevel) {
@@ -83,7 +89,8 @@ TEST_F(RecordedDevice, AQuietVoiceComesOutAtItsOwnLevel) {
     std::vector<std::int16_t> out = Record(0.2);
     ASSERT_GE(out.size(), 2u * 4410);
     std::int16_t peak = 0;
-    for (std::int16_t s : out) peak = std::max<std::int16_t>(peak, static_cast<std::int16_t>(std::abs(s)));
+    for (std::int16_t s : out)
+        peak = std::max<std::int16_t>(peak, static_cast<std::int16_t>(std::abs(s)));
     EXPECT_EQ(peak, 4000);
 }
 
