@@ -30,7 +30,8 @@ inline std::string NumberName(double value) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
     std::string name;
-    for (char c : text) name += c == '-' ? std::string("Minus") : std::string(1, c == '.' ? '_' : c);
+    for (char c : text)
+        name += c == '-' ? std::string("Minus") : std::string(1, c == '.' ? '_' : c);
     return name;
 }
 
