@@ -12,6 +12,7 @@
 #include "scenes/ShopUi.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
+#include "ui/EscapeTarget.h"
 
 namespace {
 using glm::vec2;
@@ -72,6 +73,9 @@ void Build(lf::Engine& engine) {
     sheet.AddComponent<MapPlacement>();
     auto& map = sheet.AddComponent<LevelsMap>();
     map.completedTexture = Cleared();
+    sheet.AddComponent<EscapeTarget>().press = [back = lf::Ref<LevelsMap>(map)] {
+        if (LevelsMap* m = back.Get()) m->BackToGunShop();
+    };
 
     auto open = ShopPictures::Disc({1.0f, 0.55f, 0.15f}, 0.14f);
     for (int k = 0; k < LevelsMap::kLevelCount; ++k) {

@@ -17,6 +17,7 @@
 #include "scenes/ShopUi.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
+#include "ui/EscapeTarget.h"
 #include "ui/NewButtonResponder.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
@@ -273,6 +274,11 @@ lf::GameObject& Popup(lf::GameObject& canvas, const std::string& name, const std
     return box;
 }
 
+// The pop-up's button that Esc presses: its close, or its one harmless way on.
+void Closes(lf::GameObject& button) {
+    button.AddComponent<EscapeTarget>().rank = EscapeTarget::kDialog;
+}
+
 void Popups(lf::GameObject& canvas, GunSelection& shop) {
     auto& dim = Panel(canvas, "image_Black", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 0, 0.7f});
     dim.gameObject().GetComponent<lf::RectTransform>()->Stretch();
@@ -284,26 +290,26 @@ void Popups(lf::GameObject& canvas, GunSelection& shop) {
     Label(withShop, "Text", "You need more cash for this gun.\nGet a cash pack in the cash shop.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(withShop, "CASH SHOP", 99, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(withShop, "CLOSE", 11, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Closes(Button(withShop, "CLOSE", 11, {0.5f, 0}, {130, 60}, {220, 60}, kGrey));
     lf::GameObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withoutShop, "Text", "You need more cash for this gun.\nWin levels to earn it.", 26,
           {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withoutShop, "OK", 11, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(withoutShop, "OK", 11, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::GameObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
     Label(confirm, "Text", "The price is taken from your cash.", 26, {0.5f, 0.5f}, {0, 20},
           {580, 100});
     Button(confirm, "BUY", 12, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(confirm, "CANCEL", 13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Closes(Button(confirm, "CANCEL", 13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey));
 
     lf::GameObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
     shop.discription = Label(chain, "discription", "", 28, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(chain, "OK", 24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(chain, "OK", 24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::GameObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
     Label(rescue, "Text", "No bullets and no cash left.\nTake 30 bullets to get back on the road.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(rescue, "TAKE 30", 20, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Closes(Button(rescue, "TAKE 30", 20, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen));
     Button(rescue, "CASH SHOP", 99, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
 
     lf::GameObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
@@ -312,7 +318,7 @@ void Popups(lf::GameObject& canvas, GunSelection& shop) {
     picture.raycastTarget = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
     Button(offer, "UNLOCK", 22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Closes(Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey));
 
     for (lf::GameObject* p : {&cash, &confirm, &chain, &rescue, &offer})
         shop.image_alerts.push_back(*p);
@@ -333,7 +339,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
-    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
+    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey)
+        .AddComponent<EscapeTarget>();
     Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
     Popups(canvas, shop);
 }

@@ -14,7 +14,7 @@
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
 #include "ui/DoorFrame.h"
-#include "ui/EscapeKey.h"
+#include "ui/EscapeTarget.h"
 #include "ui/QuitButton.h"
 
 namespace HubParts {
@@ -47,19 +47,18 @@ void BindResponse(lf::GameObject& dialog) {
     dialog.transform().Find("Description")->gameObject().AddComponent<AkTextUpdater>().number = 102;
 }
 
-// The buttons along the bottom of a dialog; the first is the one Esc takes when it closes.
-void Buttons(lf::GameObject& root, lf::GameObject& dialog,
-             std::initializer_list<DialogButton> buttons) {
+// The buttons along the bottom of a dialog; Esc presses the one numbered `escape` (closing
+// the dialog, or its way out when it has no close).
+void Buttons(lf::GameObject& dialog, std::initializer_list<DialogButton> buttons,
+             int escape = 160) {
     float width = buttons.size() > 2 ? 200.0f : 260.0f;
     float gap = width + 24;
     float x = -gap * static_cast<float>(buttons.size() - 1) / 2;
     for (const DialogButton& b : buttons) {
         lf::GameObject& face = Button(dialog, std::string(b.label) + "Button", b.label, {x, -130},
                                       {width, 76}, b.colour);
-        ButtonResponder& responder = Numbered(face, b.number);
-        if (b.number == 160)
-            root.GetComponent<EscapeKey>()->backButtons.insert(
-                root.GetComponent<EscapeKey>()->backButtons.begin(), responder);
+        Numbered(face, b.number);
+        if (b.number == escape) face.AddComponent<EscapeTarget>().rank = EscapeTarget::kDialog;
         x += gap;
     }
 }
@@ -77,28 +76,28 @@ void Dialogs(lf::GameObject& root, Monitor& hub) {
 
     lf::GameObject& generic = Dialog(dialogs, "responseAlert", "", "");
     BindResponse(generic);
-    Buttons(root, generic, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(generic, {{"OK", 160, Palette::uiPrimary}});
     hub.responseAlert = Hidden(generic);
 
     lf::GameObject& response = Dialog(dialogs, "responseAlert222", "", "");
     BindResponse(response);
-    Buttons(root, response, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(response, {{"OK", 160, Palette::uiPrimary}});
     hub.responseAlert222 = Hidden(response);
 
     lf::GameObject& leave = Dialog(dialogs, "responseAlert333", "", "");
     BindResponse(leave);
-    Buttons(root, leave, {{"STAY", 160, Palette::uiSecondary}, {"LEAVE", 104, Palette::uiDanger}});
+    Buttons(leave, {{"STAY", 160, Palette::uiSecondary}, {"LEAVE", 104, Palette::uiDanger}});
     hub.responseAlert333 = Hidden(leave);
 
     lf::GameObject& lowAmmo = Dialog(dialogs, "responseAlert444", "", "");
     BindResponse(lowAmmo);
-    Buttons(root, lowAmmo,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY BULLETS", 106, Palette::uiPrimary}});
+    Buttons(lowAmmo,
+            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY BULLETS", 106, Palette::uiPrimary}}, 8);
     hub.responseAlert444 = Hidden(lowAmmo);
 
     lf::GameObject& quit = Dialog(dialogs, "responseAlert555", "Leave Lanefire?",
                                   "Your progress, cash and guns are saved.");
-    Buttons(root, quit, {{"STAY", 160, Palette::uiSecondary}});
+    Buttons(quit, {{"STAY", 160, Palette::uiSecondary}});
     lf::GameObject& quitFace =
         Button(quit, "QuitButton", "QUIT", {142, -130}, {260, 76}, Palette::uiDanger);
     quit.transform()
@@ -112,24 +111,22 @@ void Dialogs(lf::GameObject& root, Monitor& hub) {
     lf::GameObject& noCash = Dialog(dialogs, "responseAlert666", "", "");
     BindResponse(noCash);
     lf::GameObject& cash = UiKit::Fill(noCash, "cash");
-    Buttons(root, cash,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY CASH", 108, Palette::uiGood}});
+    Buttons(cash, {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY CASH", 108, Palette::uiGood}}, 8);
     lf::GameObject& withOutCash = UiKit::Fill(noCash, "withOutCash");
-    Buttons(root, withOutCash, {{"GUN SHOP", 8, Palette::uiPrimary}});
+    Buttons(withOutCash, {{"GUN SHOP", 8, Palette::uiPrimary}}, 8);
     hub.responseAlert666 = Hidden(noCash);
 
     lf::GameObject& purchase = Dialog(dialogs, "responseAlert777", "", "");
     BindResponse(purchase);
-    Buttons(root, purchase, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(purchase, {{"OK", 160, Palette::uiPrimary}});
     hub.responseAlert777 = Hidden(purchase);
 
     lf::GameObject& resume =
         Dialog(dialogs, "responseAlert888", "Welcome Back!",
                "Carry on from the level you reached,\nor start again from level 1.");
-    Buttons(root, resume,
-            {{"BACK", 160, Palette::uiQuiet},
-             {"NEW GAME", 161, Palette::uiSecondary},
-             {"CONTINUE", 8, Palette::uiPrimary}});
+    Buttons(resume, {{"BACK", 160, Palette::uiQuiet},
+                     {"NEW GAME", 161, Palette::uiSecondary},
+                     {"CONTINUE", 8, Palette::uiPrimary}});
     hub.responseAlert888 = Hidden(resume);
 }
 

@@ -17,7 +17,7 @@
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
 #include "ui/CaptionFollowsFace.h"
-#include "ui/EscapeKey.h"
+#include "ui/EscapeTarget.h"
 #include "ui/QuitButton.h"
 #include "ui/SceneGroup.h"
 #include "ui/SettingsControl.h"
@@ -55,8 +55,11 @@ void Counter(lf::GameObject& hud, const char* name, glm::vec2 at, float width, i
     text.gameObject().AddComponent<AkTextUpdater>().number = number;
 }
 
-EscapeKey& Esc(lf::GameObject& root) {
-    return *root.GetComponent<EscapeKey>();
+// Esc presses this button while it is on screen (see EscapeTarget for which wins).
+template <class Button>
+Button& OnEscape(Button& button, int rank = EscapeTarget::kScreen) {
+    button.gameObject().template AddComponent<EscapeTarget>().rank = rank;
+    return button;
 }
 
 }  // namespace
@@ -128,7 +131,7 @@ void MainMenuButtons(lf::GameObject& root, Monitor& hub) {
     settings.AddComponent<SettingsControl>().action = SettingsControl::Action::open;
     lf::GameObject& quit =
         Button(group, "quitButton", "EXIT", {-110, 52}, {180, 64}, Palette::uiQuiet, {1, 0});
-    Esc(root).quitButton = quit.AddComponent<QuitButton>();
+    OnEscape(quit.AddComponent<QuitButton>(), EscapeTarget::kLeave);
 }
 
 void GameplayInterface(lf::GameObject& root, Monitor& hub) {
@@ -173,7 +176,7 @@ void GameplayInterface(lf::GameObject& root, Monitor& hub) {
 
     lf::GameObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
-    Esc(root).backButtons.push_back(Numbered(pause, 5));
+    OnEscape(Numbered(pause, 5));
 
     lf::GameObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
     auto& countdown = resume.AddComponent<lf::UiText>();
@@ -193,7 +196,7 @@ void PausePanel(lf::GameObject& root, Monitor& hub) {
     UiKit::Dim(panel, "Dim");
     lf::GameObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
-    Esc(root).backButtons.push_back(Numbered(
+    OnEscape(Numbered(
         Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary), 6));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
         .AddComponent<SettingsControl>()
@@ -213,9 +216,9 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
         103);
-    Numbered(
+    OnEscape(Numbered(
         Button(winCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        104));
     hub.gameWinMenu = win;
 
     lf::GameObject& lose = UiKit::Fill(root, "gameLooseMenu");
@@ -229,9 +232,9 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
         110);
-    Numbered(
+    OnEscape(Numbered(
         Button(loseCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        104));
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.
@@ -286,7 +289,7 @@ void SettingsPanel(lf::GameObject& root) {
         Button(card, "DoneButton", "DONE", {0, -170}, {300, 80}, Palette::uiPrimary);
     auto& close = done.AddComponent<SettingsControl>();
     close.action = SettingsControl::Action::close;
-    Esc(root).settingsClose = close;
+    OnEscape(close, EscapeTarget::kPanel);
     for (auto* control : root.GetComponentsInChildren<SettingsControl>(true))
         control->panel = panel;
     panel.SetActive(false);

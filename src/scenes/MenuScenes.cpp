@@ -20,7 +20,7 @@
 #include "state/StoredKeys.h"
 #include "ui/AkTextUpdater.h"
 #include "ui/ButtonResponder.h"
-#include "ui/EscapeKey.h"
+#include "ui/EscapeTarget.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ void BuildHelpScene(lf::Engine& engine) {
              "Wreck every car of the wave\nbefore they wreck you.");
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+    Numbered(back, 3);
+    back.AddComponent<EscapeTarget>();
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
@@ -130,7 +131,8 @@ void BuildCashShopScene(lf::Engine& engine) {
                  {0, -205}, {900, 30}, Palette::uiSoftText);
     lf::GameObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    Numbered(back, 8);
+    back.AddComponent<EscapeTarget>();
 }
 
 void BuildMenuScene(lf::Engine& engine) {

@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
+#include "ui/EscapeTarget.h"
 
 namespace PurchaseTemplates {
 
@@ -86,7 +87,13 @@ void BuildDialog(lf::GameObject& root) {
           "Nothing is charged: this is the desktop version.\nThe cash is given for free.", 24,
           {0, -20}, {680, 70}, kNote, false);
     dialog.confirmButton = Button(box, "Confirm", "CONFIRM", {-150, -125}, kConfirm);
-    dialog.cancelButton = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
+    lf::GameObject& cancel = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
+    dialog.cancelButton = cancel;
+    auto& escape = cancel.AddComponent<EscapeTarget>();
+    escape.rank = EscapeTarget::kStoreDialog;
+    escape.press = [answering = lf::Ref<PurchaseConfirmDialog>(dialog)] {
+        if (PurchaseConfirmDialog* d = answering.Get()) d->Answer(false);
+    };
     dialog.panel = panel;
     panel.SetActive(false);
 }

@@ -50,6 +50,9 @@ public:
 
     static void ResetStatics();
 
+    // A press from the keyboard (Esc): whatever a tap on the button does.
+    void PressByKey() { Click(); }
+
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}

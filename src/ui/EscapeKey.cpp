@@ -2,26 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "ui/ButtonResponder.h"
-#include "ui/QuitButton.h"
-#include "ui/SettingsControl.h"
-
-namespace {
-bool OnScreen(const lf::Component* c) {
-    return c && c->gameObject().activeInHierarchy();
-}
-}  // namespace
+#include "ui/EscapeTarget.h"
 
 void EscapeKey::Update() {
     if (!engine().Get<lf::Input>().GetKeyDown("escape")) return;
-    if (OnScreen(settingsClose.Get())) {
-        settingsClose->Click();
-        return;
-    }
-    for (const auto& button : backButtons)
-        if (OnScreen(button.Get()) && button->isEnabled) {
-            button->respondToButtonClick();
-            return;
-        }
-    if (OnScreen(quitButton.Get()) && quitButton->isEnabled) quitButton->Click();
+    EscapeTarget* front = nullptr;
+    for (EscapeTarget* target : engine().FindObjectsOfType<EscapeTarget>())
+        if (target->Ready() && (!front || target->rank > front->rank)) front = target;
+    if (front) front->Press();
 }

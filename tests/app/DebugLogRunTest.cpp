@@ -36,9 +36,10 @@ TEST(DebugLogRunTest, AHeadlessRunWithoutADataFolderWritesNoLogFile) {
     ScratchDir dir;
     std::filesystem::create_directories(dir / "xdg");
     std::filesystem::create_directories(dir / "home");
-    auto run = RunLanefire("--headless --frames 30",
-                           "cd " + dir.path().string() + " && XDG_DATA_HOME=" +
-                               (dir / "xdg").string() + " HOME=" + (dir / "home").string());
+    auto run =
+        RunLanefire("--headless --frames 30", "cd " + dir.path().string() +
+                                                  " && XDG_DATA_HOME=" + (dir / "xdg").string() +
+                                                  " HOME=" + (dir / "home").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_FALSE(Has(run.output, "shopBtnD")) << run.output;
     EXPECT_TRUE(std::filesystem::is_empty(dir / "xdg"));
@@ -54,7 +55,8 @@ TEST(DebugLogRunTest, WhatThePlayerMustKnowStillReachesTheTerminal) {
     auto run = RunLanefire("--headless --frames 3 --data-dir " + (dir / "data").string());
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run.output, "is not a readable settings database")) << run.output;
-    EXPECT_TRUE(Has(ReadBytes(dir / "data" / "lanefire.log"), "is not a readable settings database"));
+    EXPECT_TRUE(
+        Has(ReadBytes(dir / "data" / "lanefire.log"), "is not a readable settings database"));
     EXPECT_FALSE(Has(run.output, "shopBtnD")) << run.output;
 }
 

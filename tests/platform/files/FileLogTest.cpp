@@ -20,7 +20,8 @@ namespace {
 std::vector<std::string> Lines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     std::istringstream in(ReadBytes(file));
-    for (std::string line; std::getline(in, line);) lines.push_back(line.size() > 24 ? line.substr(24) : line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.size() > 24 ? line.substr(24) : line);
     return lines;
 }
 
@@ -56,9 +57,10 @@ TEST_F(FileLogTest, DebugLinesGoToTheFileAndWarningsToTheTerminalToo) {
         log.Warn("Settings: game.db is read-only; changes will not be saved.");
         log.Write("Gameplay GameStatus1");
     }
-    EXPECT_EQ(Lines(file), (std::vector<std::string>{
-                               "shopBtnD", "Settings: game.db is read-only; changes will not be saved.",
-                               "Gameplay GameStatus1"}));
+    EXPECT_EQ(Lines(file),
+              (std::vector<std::string>{
+                  "shopBtnD", "Settings: game.db is read-only; changes will not be saved.",
+                  "Gameplay GameStatus1"}));
     EXPECT_EQ(Terminal(), "Settings: game.db is read-only; changes will not be saved.\n");
     // Each line carries the time it was written.
     EXPECT_EQ(ReadBytes(file).substr(4, 1), "-");
@@ -145,11 +147,16 @@ TEST_P(RefusedLogFile, IsLeftAloneAndTheRunGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Things, RefusedLogFile,
-    ::testing::Values(
-        RefusedCase{"Folder", [](const auto& at, const auto&) { std::filesystem::create_directory(at); }},
-        RefusedCase{"LinkToAnotherFile",
-                    [](const auto& at, const auto& elsewhere) { std::filesystem::create_symlink(elsewhere, at); }},
-        RefusedCase{"PipeNobodyReads", [](const auto& at, const auto&) { ::mkfifo(at.c_str(), 0600); }}),
+    ::testing::Values(RefusedCase{"Folder",
+                                  [](const auto& at, const auto&) {
+                                      std::filesystem::create_directory(at);
+                                  }},
+                      RefusedCase{"LinkToAnotherFile",
+                                  [](const auto& at, const auto& elsewhere) {
+                                      std::filesystem::create_symlink(elsewhere, at);
+                                  }},
+                      RefusedCase{"PipeNobodyReads",
+                                  [](const auto& at, const auto&) { ::mkfifo(at.c_str(), 0600); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
