@@ -11,7 +11,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
-void InappHandler::Start() {
+void InappHandler::StartStep() {
     token_ = LocalBillingManager::OnInAppPurchasedCompleted.Add(
         [self = lf::Ref<InappHandler>(this)](bool result, int inAppNum) {
             if (self) self->OnInAppPurchasedCompleted(result, inAppNum);
@@ -19,7 +19,7 @@ void InappHandler::Start() {
     subscribed_ = true;
 }
 
-void InappHandler::OnDestroy() {
+void InappHandler::OnRemoved() {
     if (subscribed_) LocalBillingManager::OnInAppPurchasedCompleted.Remove(token_);
     subscribed_ = false;
 }

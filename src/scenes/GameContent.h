@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "scenes/EnemyTable.h"
-#include "scenes/GunTable.h"
-#include "scenes/LevelTable.h"
+#include "content/EnemyTable.h"
+#include "content/GunTable.h"
+#include "content/LevelTable.h"
 
 // The designer's tables the scenes are built from.
 struct GameContent {

@@ -33,7 +33,7 @@ public:
     void BackToGunShop();
 
 protected:
-    void Start() override;
+    void StartStep() override;
 
 private:
     lf::Routine EntryRoutine();

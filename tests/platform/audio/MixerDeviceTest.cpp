@@ -24,7 +24,7 @@ ClipRef Square(std::int16_t level, int periodFrames) {
     for (int i = 0; i < 4410; ++i)
         s.push_back(i % periodFrames < periodFrames / 2 ? level
                                                         : static_cast<std::int16_t>(-level));
-    return std::make_shared<AudioClip>("square", s, 1, 44100);
+    return std::make_shared<SoundClip>("square", s, 1, 44100);
 }
 
 // What the device sends out, recorded by SDL's disk audio driver into a file.
