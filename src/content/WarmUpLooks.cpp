@@ -11,8 +11,12 @@ std::vector<std::shared_ptr<lf::Material>> All() {
     additive->blendMode = lf::BlendMode::Additive;
     auto pictured = ModelKit::Paint({1, 1, 1}, false);
     pictured->SetMainTexture(ShopPictures::Padlock());
-    return {ModelKit::Paint(Palette::grassFar), ModelKit::Paint(Palette::grassFar, false),
-            ModelKit::Glow({1, 1, 0.9f}), ModelKit::Shadow(), additive, pictured};
+    return {ModelKit::Paint(Palette::grassFar),
+            ModelKit::Paint(Palette::grassFar, false),
+            ModelKit::Glow({1, 1, 0.9f}),
+            ModelKit::Shadow(),
+            additive,
+            pictured};
 }
 
 }  // namespace WarmUpLooks

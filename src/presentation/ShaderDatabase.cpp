@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* kTint = "_TintColor";
-constexpr float kFadeInPerSecond = 0.5f;      // the cover goes in 2 s
-constexpr float kWhitePerSecond = 0.25f;      // the white fades take 4 s
+constexpr float kFadeInPerSecond = 0.5f;  // the cover goes in 2 s
+constexpr float kWhitePerSecond = 0.25f;  // the white fades take 4 s
 
 std::shared_ptr<const lf::Mesh> Cube() {
     static const auto cube = std::make_shared<const lf::Mesh>(lf::Primitives::Box());

@@ -17,8 +17,7 @@ namespace {
 
 class ShaderDatabaseTest : public GameFixture {
 protected:
-    ShaderDatabase& OnCamera(std::vector<std::shared_ptr<lf::Material>> shaders,
-                             bool cook = true) {
+    ShaderDatabase& OnCamera(std::vector<std::shared_ptr<lf::Material>> shaders, bool cook = true) {
         // Built as a scene is: its values are set before it wakes.
         engine().BeginBatch();
         lf::SceneObject& cam = engine().CreateObject("Camera");
@@ -122,8 +121,8 @@ protected:
             for (bool textured : {false, true}) {
                 auto look = std::make_shared<lf::Material>(glm::vec4(0.8f, 0.5f, 0.2f, 1));
                 if (textured) look->SetMainTexture(picture);
-                auto mesh = std::make_shared<const lf::Mesh>(
-                    smooth ? lf::Primitives::Cylinder() : lf::Primitives::Box());
+                auto mesh = std::make_shared<const lf::Mesh>(smooth ? lf::Primitives::Cylinder()
+                                                                    : lf::Primitives::Box());
                 lf::SceneObject& thing = engine_->CreateObject("thing");
                 thing.transform().SetPosition({smooth ? 1.0f : -1.0f, textured ? 1.0f : -1.0f, 6});
                 thing.Add<lf::MeshDrawer>(mesh, look);
