@@ -21,7 +21,9 @@ bool EngagedMovement::Engage(lf::SceneObject& car) {
     if (car.Find<MoveOpponent>() || car.Find<BandMover>()) return false;
     const auto* marker = car.Find<EngagedMovement>();
     switch (marker ? marker->style : Style::plain) {
-        case Style::plain: car.Add<MoveOpponent>(); break;
+        case Style::plain:
+            car.Add<MoveOpponent>();
+            break;
         case Style::wanderer: {
             // The wanderer's band is the plain enemy's.
             auto& move = car.Add<MoveOpponent1>();
@@ -33,9 +35,15 @@ bool EngagedMovement::Engage(lf::SceneObject& car) {
             move.maxZVar = 15;
             break;
         }
-        case Style::swerver: car.Add<MoveOpponent2>(); break;
-        case Style::dasher: car.Add<MoveOpponent3>(); break;
-        case Style::nibbler: car.Add<MoveOpponent4>(); break;
+        case Style::swerver:
+            car.Add<MoveOpponent2>();
+            break;
+        case Style::dasher:
+            car.Add<MoveOpponent3>();
+            break;
+        case Style::nibbler:
+            car.Add<MoveOpponent4>();
+            break;
     }
     return true;
 }

@@ -74,7 +74,8 @@ void MoveOpponent3::DashEffect() {
     if (!hub || !hub->dashEffect) return;
     float length = 0;
     if (auto* links = Find<Links>(); links && links->actualBody)
-        if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>()) length = r->bounds().size.z;
+        if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
+            length = r->bounds().size.z;
     const glm::vec3 own = transform().position();
     Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
 }

@@ -343,6 +343,8 @@ lf::Routine GamePlay::PlayerWin() {
 lf::Routine GamePlay::ResumeGame(int type) {
     engine().time().SetTimeScale(1);
     Monitor* hub = Monitor::delegateObject.Get();
+    // The dialog that stopped play (and its dim) goes as the countdown begins.
+    if (hub) hub->OffAllAlerts();
     lf::UiText* text = hub ? hub->resumeText.Get() : nullptr;
     // Sized against the overlay's design width: the canvas scales it to the screen.
     constexpr int kDesignWidth = 1280;

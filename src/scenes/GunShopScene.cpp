@@ -336,6 +336,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     LockPanel(canvas, shop);
     Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey).Add<EscapeTarget>();
     Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
+    // Under the gun list: the way to the cash shop when the player is short of cash.
+    Button(canvas, "CASH SHOP", 99, {0, 0}, {165, 44}, {220, 60}, kBlue);
     Popups(canvas, shop);
 }
 }  // namespace

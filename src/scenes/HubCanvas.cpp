@@ -27,7 +27,8 @@ void Build(lf::SceneObject& root) {
     hub.restartPrices = {0, 1000, 3000, 7000, 10000, 15000, 20000, 0};
     hub.dashEffect = DashEffect::Template();
     hub.dashSound = SoundBank::Crunch();
-    hub.isShopActive = false;
+    // The cash shop and its offers are open: the desktop store asks and charges nothing.
+    hub.isShopActive = true;
     hub.isFrameHorizontal = true;
     root.Add<EscapeKey>();
     // Back to front: the menu and the HUD, the result backdrop, panels, dialogs, the

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool AnyModel(std::string_view) { return true; }
+bool AnyModel(std::string_view) {
+    return true;
+}
 
 std::string Kind(const std::string& extra) {
     return R"({"kinds": [{"name": "A", "model": "Sedan", "paints": [[1, 0, 0]], "fullHealth": 10,
@@ -27,10 +29,10 @@ TEST(EnemyKindsTest, AKindMayNameHowItMovesOnceEngaged) {
         const char* extra;
         const char* movement;  // null: refused
     };
-    for (Case c : {Case{"", "plain"}, Case{R"(, "movement": "dasher")", "dasher"},
-                   Case{R"(, "movement": "nibbler")", "nibbler"},
-                   Case{R"(, "movement": "teleport")", nullptr},
-                   Case{R"(, "movement": 3)", nullptr}}) {
+    for (Case c :
+         {Case{"", "plain"}, Case{R"(, "movement": "dasher")", "dasher"},
+          Case{R"(, "movement": "nibbler")", "nibbler"},
+          Case{R"(, "movement": "teleport")", nullptr}, Case{R"(, "movement": 3)", nullptr}}) {
         auto table = EnemyTable::Parse(Kind(c.extra), AnyModel);
         if (!c.movement) {
             ASSERT_FALSE(table) << c.extra;
