@@ -15,21 +15,21 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// The game's debug lines ("shopBtnD" from the hub's set-up, the store's "Awake ....." line)
-// are kept in the data folder's log file; the terminal gets them only with --verbose.
+// The game's debug lines ("shopBtnA" or "shopBtnD" from the hub's set-up, the store's "Awake ....."
+// line) are kept in the data folder's log file; the terminal gets them only with --verbose.
 TEST(DebugLogRunTest, DebugLinesGoToTheDataFoldersLogFileNotTheTerminal) {
     ScratchDir dir;
     auto run = RunLanefire("--headless --frames 30 --data-dir " + (dir / "data").string());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_FALSE(Has(run.output, "shopBtnD")) << run.output;
+    EXPECT_FALSE(Has(run.output, "shopBtn")) << run.output;
     const std::string log = ReadBytes(dir / "data" / "lanefire.log");
-    EXPECT_TRUE(Has(log, " shopBtnD\n")) << log;
+    EXPECT_TRUE(Has(log, " shopBtn")) << log;
     EXPECT_TRUE(Has(log, " Awake ..... ")) << log;
 
     auto verbose =
         RunLanefire("--headless --frames 30 --verbose --data-dir " + (dir / "data").string());
     ASSERT_EQ(verbose.status, 0) << verbose.output;
-    EXPECT_TRUE(Has(verbose.output, "shopBtnD\n")) << verbose.output;
+    EXPECT_TRUE(Has(verbose.output, "shopBtn")) << verbose.output;
 }
 
 TEST(DebugLogRunTest, AHeadlessRunWithoutADataFolderWritesNoLogFile) {
@@ -41,7 +41,7 @@ TEST(DebugLogRunTest, AHeadlessRunWithoutADataFolderWritesNoLogFile) {
                                                   " && XDG_DATA_HOME=" + (dir / "xdg").string() +
                                                   " HOME=" + (dir / "home").string());
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_FALSE(Has(run.output, "shopBtnD")) << run.output;
+    EXPECT_FALSE(Has(run.output, "shopBtn")) << run.output;
     EXPECT_TRUE(std::filesystem::is_empty(dir / "xdg"));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "home"));
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -57,7 +57,7 @@ TEST(DebugLogRunTest, WhatThePlayerMustKnowStillReachesTheTerminal) {
     EXPECT_TRUE(Has(run.output, "is not a readable settings database")) << run.output;
     EXPECT_TRUE(
         Has(ReadBytes(dir / "data" / "lanefire.log"), "is not a readable settings database"));
-    EXPECT_FALSE(Has(run.output, "shopBtnD")) << run.output;
+    EXPECT_FALSE(Has(run.output, "shopBtn")) << run.output;
 }
 
 }  // namespace
