@@ -7,17 +7,18 @@
 #include "platform/gui/LayoutRect.h"
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "ui/menus/EscapeKey.h"
 #include "ui/widgets/ButtonListener.h"
+#include "ui/widgets/ShownWithPanels.h"
 
 namespace HubCanvas {
 
 namespace {
 
 void Build(lf::SceneObject& root) {
-    root.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    root.Find<lf::Canvas>()->sortingOrder = 10;
+    UiKit::ScreenCanvas(root).sortingOrder = 10;
     root.Add<lf::LayoutRect>();
     auto& hub = root.Add<Monitor>();
     // Cash credited and price shown per cash pack, indexed by pack number from 1.
@@ -40,6 +41,16 @@ void Build(lf::SceneObject& root) {
     HubParts::Dialogs(root, hub);
     HubParts::SettingsPanel(root);
     HubParts::LoadingAndDoors(root, hub);
+    // A dialog or the settings opened over the pause panel is read alone: the paused card
+    // steps aside while either is up.
+    auto& pausedCard = hub.pauseMenu->Add<ShownWithPanels>();
+    pausedCard.target = hub.pauseMenu->transform().Find("Card")->object();
+    pausedCard.panels = {hub.responseAlert,    hub.responseAlert222, hub.responseAlert333,
+                         hub.responseAlert444, hub.responseAlert555, hub.responseAlert666,
+                         hub.responseAlert777, hub.responseAlert888, hub.loadingBg};
+    if (lf::Transform* settings = root.transform().Find("settingsPanel"))
+        pausedCard.panels.push_back(settings->object());
+    pausedCard.whilePanelsHidden = true;
     for (auto* button : root.FindAllInChildren<ButtonListener>(true))
         if (!button->heldTexture) PressedLook(*button);
 }

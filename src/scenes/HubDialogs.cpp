@@ -11,6 +11,7 @@
 #include "scenes/MenuButtons.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeTarget.h"
 #include "ui/menus/QuitButton.h"
@@ -36,7 +37,7 @@ struct DialogButton {
 lf::SceneObject& Dialog(lf::SceneObject& parent, const char* name, const char* heading,
                         const char* body) {
     lf::SceneObject& card = UiKit::Card(parent, name, {0, 0}, kDialogSize, heading);
-    lf::UiText& text = Label(card, "Description", body, 30, {0, 30}, {620, 160}, Palette::uiText);
+    lf::UiText& text = Label(card, "Description", body, 26, {0, 30}, {640, 160}, Palette::uiText);
     text.horizontalWrap = true;
     return card;
 }
@@ -50,7 +51,7 @@ void BindResponse(lf::SceneObject& dialog) {
 // The buttons along the bottom of a dialog; Esc presses the one numbered `escape` (closing
 // the dialog, or its way out when it has no close).
 void Buttons(lf::SceneObject& dialog, std::initializer_list<DialogButton> buttons,
-             int escape = 160) {
+             int escape = MenuButton::closeAlert) {
     float width = buttons.size() > 2 ? 200.0f : 260.0f;
     float gap = width + 24;
     float x = -gap * static_cast<float>(buttons.size() - 1) / 2;
@@ -76,28 +77,31 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& generic = Dialog(dialogs, "responseAlert", "", "");
     BindResponse(generic);
-    Buttons(generic, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(generic, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert = Hidden(generic);
 
     lf::SceneObject& response = Dialog(dialogs, "responseAlert222", "", "");
     BindResponse(response);
-    Buttons(response, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(response, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert222 = Hidden(response);
 
     lf::SceneObject& leave = Dialog(dialogs, "responseAlert333", "", "");
     BindResponse(leave);
-    Buttons(leave, {{"STAY", 160, Palette::uiSecondary}, {"LEAVE", 104, Palette::uiDanger}});
+    Buttons(leave, {{"STAY", MenuButton::closeAlert, Palette::uiSecondary},
+                    {"LEAVE", MenuButton::menuWithAdvert, Palette::uiDanger}});
     hub.responseAlert333 = Hidden(leave);
 
     lf::SceneObject& lowAmmo = Dialog(dialogs, "responseAlert444", "", "");
     BindResponse(lowAmmo);
     Buttons(lowAmmo,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY BULLETS", 106, Palette::uiPrimary}}, 8);
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY BULLETS", MenuButton::buyBulletsInPlay, Palette::uiPrimary}},
+            MenuButton::gunShop);
     hub.responseAlert444 = Hidden(lowAmmo);
 
     lf::SceneObject& quit = Dialog(dialogs, "responseAlert555", "Leave Lanefire?",
                                    "Your progress, cash and guns are saved.");
-    Buttons(quit, {{"STAY", 160, Palette::uiSecondary}});
+    Buttons(quit, {{"STAY", MenuButton::closeAlert, Palette::uiSecondary}});
     lf::SceneObject& quitFace =
         Button(quit, "QuitButton", "QUIT", {142, -130}, {260, 76}, Palette::uiDanger);
     quit.transform().Find("STAYButton")->object().Find<lf::LayoutRect>()->anchorOffset = {-142,
@@ -108,22 +112,26 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& noCash = Dialog(dialogs, "responseAlert666", "", "");
     BindResponse(noCash);
     lf::SceneObject& cash = UiKit::Fill(noCash, "cash");
-    Buttons(cash, {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY CASH", 108, Palette::uiGood}}, 8);
+    Buttons(cash,
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY CASH", MenuButton::buyCashInPlay, Palette::uiGood}},
+            MenuButton::gunShop);
     lf::SceneObject& withOutCash = UiKit::Fill(noCash, "withOutCash");
-    Buttons(withOutCash, {{"GUN SHOP", 8, Palette::uiPrimary}}, 8);
+    Buttons(withOutCash, {{"GUN SHOP", MenuButton::gunShop, Palette::uiPrimary}},
+            MenuButton::gunShop);
     hub.responseAlert666 = Hidden(noCash);
 
     lf::SceneObject& purchase = Dialog(dialogs, "responseAlert777", "", "");
     BindResponse(purchase);
-    Buttons(purchase, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(purchase, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert777 = Hidden(purchase);
 
     lf::SceneObject& resume =
         Dialog(dialogs, "responseAlert888", "Welcome Back!",
                "Carry on from the level you reached,\nor start again from level 1.");
-    Buttons(resume, {{"BACK", 160, Palette::uiQuiet},
-                     {"NEW GAME", 161, Palette::uiSecondary},
-                     {"CONTINUE", 8, Palette::uiPrimary}});
+    Buttons(resume, {{"BACK", MenuButton::closeAlert, Palette::uiQuiet},
+                     {"NEW GAME", MenuButton::newGameFromPrompt, Palette::uiSecondary},
+                     {"CONTINUE", MenuButton::gunShop, Palette::uiPrimary}});
     hub.responseAlert888 = Hidden(resume);
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/Palette.h"
+#include "content/ShopPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
@@ -13,6 +14,7 @@
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
@@ -24,6 +26,7 @@
 #include "ui/widgets/CaptionFollowsFace.h"
 #include "ui/widgets/SceneGroup.h"
 #include "ui/widgets/ShownWithPanels.h"
+#include "ui/widgets/TabbedRows.h"
 #include "weapons/FireBullets.h"
 
 namespace HubParts {
@@ -102,19 +105,21 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     const glm::vec2 big{380, 96};
     lf::SceneObject& play =
         Button(group, "onlyPlayButton", "PLAY", {0, -60}, big, Palette::uiPrimary);
-    Numbered(play, 0);
+    Numbered(play, MenuButton::newGame);
     hub.onlyPlayButton = *play.Find<lf::UiRawImage>();
 
     lf::SceneObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
     pair.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
     pair.Find<lf::UiRawImage>()->catchesTouches = false;
-    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary), 1);
-    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary), 0);
+    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary),
+             MenuButton::continueGame);
+    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary),
+             MenuButton::newGame);
     hub.continue_Play_Buttons = *pair.Find<lf::UiRawImage>();
 
     lf::SceneObject& help =
         Button(group, "onlyHelpButton", "HOW TO PLAY", {0, -282}, {300, 70}, Palette::uiQuiet);
-    Numbered(help, 2);
+    Numbered(help, MenuButton::help);
     hub.onlyHelpButton = *help.Find<lf::UiRawImage>();
 
     lf::SceneObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
@@ -122,8 +127,9 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     both.Find<lf::UiRawImage>()->catchesTouches = false;
     lf::SceneObject& shop =
         Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood);
-    Numbered(shop, 150);
-    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
+    Numbered(shop, MenuButton::cashShop);
+    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet),
+             MenuButton::help);
     hub.shopAndHelpButton = *both.Find<lf::UiRawImage>();
     // The menu's one way to the cash shop: the shop switch shows it with its pair.
     hub.shopButton = *shop.Find<lf::UiRawImage>();
@@ -174,17 +180,27 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     reloadFace.texture = UiKit::ButtonFace(Palette::uiSecondary, false, {130, 60});
     reloadFace.SetEnabled(false);
     hub.rawImg_ReloadButton = reloadFace;
-    reload.Add<NewButtonResponder>().buttonNumber = 8;
+    reload.Add<NewButtonResponder>().buttonNumber = ShopButton::reload;
     lf::UiText& caption = Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
     caption.object().Add<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
+    // The cash counter reads as cash: a coin at its left, the figure beside it.
+    if (lf::Transform* cash = hud.transform().Find("text_cash")) {
+        lf::SceneObject& coin = Element(cash->object(), "Coin", {0, 0.5f}, {34, 0}, {38, 38});
+        auto& picture = coin.Add<lf::UiRawImage>();
+        picture.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+        picture.catchesTouches = false;
+        auto& figure = *cash->Find("Text")->object().Find<lf::LayoutRect>();
+        figure.anchorOffset.x = 26;
+        figure.sizeOffset.x = 260 - 52 - 16;
+    }
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
     HealthBar(hud, {380, -50});
 
     lf::SceneObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
-    OnEscape(Numbered(pause, 5));
+    OnEscape(Numbered(pause, MenuButton::pause));
 
     lf::SceneObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
     auto& countdown = resume.Add<lf::UiText>();
@@ -204,13 +220,14 @@ void PausePanel(lf::SceneObject& root, Monitor& hub) {
     UiKit::Dim(panel, "Dim");
     lf::SceneObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
-    OnEscape(Numbered(
-        Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary), 6));
+    OnEscape(
+        Numbered(Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary),
+                 MenuButton::resume));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
         .Add<SettingsControl>()
         .action = SettingsControl::Action::open;
     Numbered(Button(card, "MenuButton", "MAIN MENU", {0, -160}, {380, 76}, Palette::uiSecondary),
-             11);
+             MenuButton::askBeforeLeaving);
     hub.pauseMenu = panel;
 }
 
@@ -223,10 +240,10 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& winCard = UiKit::Card(win, "Card", {0, -20}, cardSize, "LEVEL CLEAR");
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
-        103);
+        MenuButton::onFromResult);
     OnEscape(Numbered(
         Button(winCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104));
+        MenuButton::menuWithAdvert));
     hub.gameWinMenu = win;
 
     lf::SceneObject& lose = UiKit::Fill(root, "gameLooseMenu");
@@ -239,10 +256,10 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
         .number = 106;
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
-        110);
+        MenuButton::restartPaid);
     OnEscape(Numbered(
         Button(loseCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104));
+        MenuButton::menuWithAdvert));
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.
@@ -257,6 +274,15 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
     result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
+    // The summary drawn as a table: names on the left, figures lined up on the right.
+    auto& rows = texts.Add<TabbedRows>();
+    rows.source = *result.timeBest;
+    rows.labels = Label(texts, "summaryLabels", "", 28, {-120, -6}, {320, 170}, Palette::uiSoftText,
+                        lf::TextAnchor::MiddleLeft);
+    rows.values = Label(texts, "summaryValues", "", 28, {160, -6}, {240, 170}, Palette::uiText,
+                        lf::TextAnchor::MiddleRight);
+    rows.labels->horizontalWrap = false;
+    rows.values->horizontalWrap = false;
     result.descriptionLabel =
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }
