@@ -298,6 +298,8 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
         if (finished_) return;
         LiftAimAndFire();
         if (tapFrames_ > 0 || waitFrames_-- > 0) return;
+        // An advert over the result panel is closed first.
+        if (AnswerDialogs(seen)) return;
         TapText(seen, won ? "NEXT LEVEL" : "RESTART");
         return;
     }
@@ -377,10 +379,11 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
         glm::vec2 step = miss * kAimGain * aimSign_;
         const float length = glm::length(step);
         if (length > kMaxDragPixels) step *= kMaxDragPixels / length;
-        // The aiming finger works on the left of the screen; out of room, it lifts and goes
-        // back to the middle of its side, as a thumb does.
-        const glm::vec4 pad{seen.size.x * 0.08f, seen.size.y * 0.15f, seen.size.x * 0.45f,
-                            seen.size.y * 0.7f};
+        // The aiming finger works on the left of the screen, clear of the bottom row where
+        // the result panel's buttons come up (a finger lifted there would press one); out of
+        // room, it lifts and goes back to the middle of its patch, as a thumb does.
+        const glm::vec4 pad{seen.size.x * 0.1f, seen.size.y * 0.32f, seen.size.x * 0.35f,
+                            seen.size.y * 0.48f};
         if (!aimDown_ || !Inside(pad, aimAt_ + step)) {
             if (aimDown_) {
                 input_->InjectTouchEnd(kAimFinger);
