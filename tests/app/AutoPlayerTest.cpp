@@ -40,8 +40,22 @@ TEST_F(ScreenReaderTest, ReadsTheMainMenuWhereItIsDrawn) {
 // In a level the cars are seen on screen in front of the camera, upright while they drive,
 // and the barrel's line is drawn near the middle of the road.
 TEST_F(ScreenReaderTest, SeesTheCarsOfALevel) {
-    LaunchInto("Level_1");
-    SeenScreen seen;
+    // Through the gun shop, which fits out the first gun on a fresh install.
+    LaunchInto("GunSelection");
+    engine().LoadScene("Level_1");
+    engine().Step();
+    lf::Input& input = engine().Get<lf::Input>();
+    SeenScreen seen = ReadScreen(engine());
+    for (int i = 0; i < 120 && !seen.FindText("TAP TO START"); ++i) {
+        engine().Step();
+        seen = ReadScreen(engine());
+    }
+    const SeenScreen::Piece* start = seen.FindText("TAP TO START");
+    ASSERT_NE(start, nullptr) << seen.Describe();
+    const glm::vec2 at = start->centre();
+    input.InjectTouch(2, at);
+    engine().Step();
+    input.InjectTouchEnd(2);
     for (int i = 0; i < 1200 && seen.enemies.empty(); ++i) {
         engine().Step();
         seen = ReadScreen(engine());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "content/GameContent.h"
@@ -68,7 +69,23 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"{" CARDS R"(, "rewardAmount": 2.5})", "rewardAmount must be a whole number"},
         Broken{"{" CARDS R"(, "adverts": 1})", "unknown field 'adverts'"},
         Broken{"{" CARDS R"(, "loadFailureRate": 0.1, "loadFailureRate": 0.2})", "twice"},
-        Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}));
+        Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}),
+    // Each case is named after the error it expects: "banners[0]: heading is missing" is
+    // Banners0HeadingIsMissing.
+    [](const auto& info) {
+        std::string name;
+        bool upper = true;
+        for (const char* c = info.param.message; *c; ++c) {
+            const auto byte = static_cast<unsigned char>(*c);
+            if (std::isalnum(byte)) {
+                name += upper ? static_cast<char>(std::toupper(byte)) : *c;
+                upper = false;
+            } else {
+                upper = true;
+            }
+        }
+        return name;
+    });
 
 #undef CARDS
 
