@@ -16,6 +16,8 @@ constexpr int kTapFrames = 3;
 constexpr int kAfterTapFrames = 24;
 constexpr int kSettleFrames = 6;
 constexpr float kReachSlackPixels = 30;
+// Longer than the slowest gun's time between shots.
+constexpr double kSilentGunSeconds = 1.5;
 // Reaction to a new car, seconds: the least and the spread.
 constexpr double kReactMin = 0.22, kReactSpread = 0.2;
 // Aim error in pixels at accuracy 1 (one standard deviation), and how close the crosshair
@@ -400,9 +402,21 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
     }
     const bool onTarget =
         glm::length(nearest->point - nearest->barrel) < kFireWithinPixels + glm::length(aimError_);
-    if (onTarget && !fireDown_) {
+    // A held button whose gun does not fire (a press made while play was frozen does not
+    // count) is let go and pressed again, as a person does.
+    const std::string clip = TextOf(seen, "text_bulletInfo");
+    if (clip != heldClip_) {
+        heldClip_ = clip;
+        clipSince_ = now;
+    }
+    if (fireDown_ && now - clipSince_ > kSilentGunSeconds) {
+        input_->InjectTouchEnd(kFireFinger);
+        fireDown_ = false;
+        clipSince_ = now;
+    } else if (onTarget && !fireDown_) {
         input_->InjectTouch(kFireFinger, fire->centre());
         fireDown_ = true;
+        clipSince_ = now;
     } else if (!onTarget && fireDown_) {
         input_->InjectTouchEnd(kFireFinger);
         fireDown_ = false;

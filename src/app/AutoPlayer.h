@@ -94,6 +94,8 @@ private:
     glm::vec2 aimError_{0};
     float aimSign_ = 1;
     float lowestBarrel_ = 1e9f;
+    std::string heldClip_;
+    double clipSince_ = 0;
 
     // Where the run is.
     std::string scene_;
