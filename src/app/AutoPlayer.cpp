@@ -30,6 +30,7 @@ constexpr float kAimGain = 0.35f;
 constexpr float kMaxDragPixels = 40;
 // Nothing changing on screen for this long is a stuck run.
 constexpr double kStuckSeconds = 240;
+// A shop visit that has not reached the play button by then goes to play as it is.
 constexpr int kShopStepsMax = 400;
 constexpr int kWantedBullets = 300;
 // Cash kept back after a gun is bought, for its bullets.
@@ -143,7 +144,6 @@ void AutoPlayer::Act(lf::Engine& engine) {
     if (seen.scene != scene_) {
         if (trace_) std::printf("autoplay: %s\n", seen.Describe().c_str());
         scene_ = seen.scene;
-        sceneSince_ = now;
         lastChange_ = now;
         shopSteps_ = 0;
         shopPhase_ = ShopPhase::buyGun;
@@ -271,7 +271,6 @@ void AutoPlayer::OnShop(const SeenScreen& seen) {
 }
 
 void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) {
-    (void)engine;
     const double now = engine.time().time();
     if (level != level_) {
         level_ = level;
@@ -296,7 +295,7 @@ void AutoPlayer::OnLevel(lf::Engine& engine, const SeenScreen& seen, int level) 
     const bool won = seen.FindText("LEVEL CLEAR") != nullptr;
     const bool lost = seen.FindText("WRECKED") != nullptr;
     if (won || lost) {
-        if (!levelOver_) EndLevel(seen, level, won, now);
+        if (!levelOver_) EndLevel(level, won, now);
         if (finished_) return;
         LiftAimAndFire();
         if (tapFrames_ > 0 || waitFrames_-- > 0) return;
@@ -378,7 +377,7 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
     const glm::vec2 aimPoint = nearest->point + aimError_;
     const glm::vec2 miss = aimPoint - nearest->barrel;
     if (now >= reactUntil_) {
-        glm::vec2 step = miss * kAimGain * aimSign_;
+        glm::vec2 step = miss * kAimGain;
         const float length = glm::length(step);
         if (length > kMaxDragPixels) step *= kMaxDragPixels / length;
         // The aiming finger works on the left of the screen, clear of the bottom row where
@@ -423,12 +422,11 @@ void AutoPlayer::Fight(const SeenScreen& seen, double now) {
     }
 }
 
-void AutoPlayer::EndLevel(const SeenScreen& seen, int level, bool won, double now) {
+void AutoPlayer::EndLevel(int level, bool won, double now) {
     levelOver_ = true;
     LevelRecord r;
     r.level = level;
     r.won = won;
-    (void)seen;
     r.kills = hudKills_;
     r.bullets = hudBullets_;
     r.cash = hudCash_;

@@ -54,7 +54,7 @@ private:
     void OnLevel(lf::Engine& engine, const SeenScreen& seen, int level);
     bool AnswerDialogs(const SeenScreen& seen);
     void Fight(const SeenScreen& seen, double now);
-    void EndLevel(const SeenScreen& seen, int level, bool won, double now);
+    void EndLevel(int level, bool won, double now);
     // A short tap at the middle of a piece; false when it is not there.
     bool Tap(const SeenScreen::Piece* piece);
     bool TapText(const SeenScreen& seen, const char* words) { return Tap(seen.FindText(words)); }
@@ -89,17 +89,14 @@ private:
     glm::vec2 aimAt_{0};
     bool fireDown_ = false;
     std::optional<glm::vec2> target_;
-    double targetSeenAt_ = 0;
     double reactUntil_ = 0;
     glm::vec2 aimError_{0};
-    float aimSign_ = 1;
     float lowestBarrel_ = 1e9f;
     std::string heldClip_;
     double clipSince_ = 0;
 
     // Where the run is.
     std::string scene_;
-    double sceneSince_ = 0;
     int level_ = 0;
     double levelStart_ = 0;
     bool levelOver_ = false;
