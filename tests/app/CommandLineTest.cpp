@@ -25,6 +25,12 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     ASSERT_TRUE(promo) << promo.error().message;
     // The base always ends in '/', so request names follow it directly.
     EXPECT_EQ(promo->promoUrl, "http://127.0.0.1:8765/prod_Android/");
+    auto bot =
+        ParseCommandLine({"--autoplay", "--autoplay-accuracy", "0.5", "--autoplay-levels", "3"});
+    ASSERT_TRUE(bot) << bot.error().message;
+    EXPECT_TRUE(bot->autoplay);
+    EXPECT_FLOAT_EQ(bot->autoplayAccuracy, 0.5f);
+    EXPECT_EQ(bot->autoplayLevels, 3);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
@@ -44,7 +50,12 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
                                                            {"--promo-url"},
                                                            {"--promo-url", "file:///etc/passwd"},
                                                            {"--promo-url", "127.0.0.1:8765/"},
-                                                           {"--promo-url", "http://"}}) {
+                                                           {"--promo-url", "http://"},
+                                                           {"--autoplay-accuracy", "0"},
+                                                           {"--autoplay-accuracy", "nan"},
+                                                           {"--autoplay-accuracy", "0.5x"},
+                                                           {"--autoplay-levels", "21"},
+                                                           {"--autoplay", "--input", "a.json"}}) {
         auto r = ParseCommandLine(args);
         ASSERT_FALSE(r) << args[0];
         EXPECT_NE(r.error().message, "") << args[0];
