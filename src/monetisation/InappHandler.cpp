@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 void InappHandler::Start() {
@@ -44,10 +45,7 @@ void InappHandler::giveThisCashPack(int pack) {
     // A pack outside the table credits nothing.
     const int cash = pack >= 0 && pack < static_cast<int>(table.size()) ? table[pack] : 0;
     const int balance = settings.GetInt(StoredKeys::availableBalance);
-    // Saturates rather than wrapping a balance that is already near the top.
-    const long long credited = static_cast<long long>(balance) + cash;
-    settings.SetInt(StoredKeys::availableBalance,
-                    static_cast<int>(std::min<long long>(credited, INT32_MAX)));
+    settings.SetInt(StoredKeys::availableBalance, Saturating::Count(balance, cash));
     if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
         Monitor::isBuyRutimeBulletPressed = 1;

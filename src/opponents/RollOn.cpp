@@ -12,6 +12,7 @@
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -43,10 +44,10 @@ void RollOn::Update() {
     if (opp->actualHealth != opp->currHealth) {
         opp->actualHealth = opp->currHealth;
         int gun = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
-        int top = opp->score + 5 * gun;
+        int top = Saturating::Add(opp->score, Saturating::Mul(5, gun));
         int r = top > opp->score ? engine().random().Range(opp->score, top) : opp->score;
         if (GamePlay* level = GamePlay::delegateObj.Get())
-            level->ScoreLabel(opp->score + r, {0, 0, 0});
+            level->ScoreLabel(Saturating::Count(opp->score, r), {0, 0, 0});
     }
     if (opp->currHealth <= 0 && isDead == 0) {
         isDead = 1;

@@ -16,6 +16,7 @@
 #include "play/EnemyCollision.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
@@ -325,7 +326,9 @@ void GamePlay::moveOpponents() {
 
 lf::Routine GamePlay::PlayerWin() {
     lf::Settings& settings = engine().Get<lf::Settings>();
-    settings.SetInt(StoredKeys::availableBalance, Monitor::score - Monitor::deductOutOfAmmoScore);
+    settings.SetInt(
+        StoredKeys::availableBalance,
+        Saturating::Count(Monitor::score, -std::int64_t{Monitor::deductOutOfAmmoScore}));
     settings.SetInt(StoredKeys::continueStatus, 1);
     std::string num;
     for (char c : engine().activeSceneName())
@@ -334,7 +337,8 @@ lf::Routine GamePlay::PlayerWin() {
     // A level entered with no stored level (straight into its scene) still moves the
     // player on past itself, not back to level 1.
     int stored = settings.GetInt(StoredKeys::selectedLevel);
-    settings.SetInt(StoredKeys::selectedLevel, (stored >= 1 ? stored : levelNumber) + 1);
+    settings.SetInt(StoredKeys::selectedLevel,
+                    Saturating::Add(stored >= 1 ? stored : levelNumber, 1));
     co_await lf::Seconds{1};
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;
@@ -425,9 +429,7 @@ void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreStrin
 void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
     // A label without its template still pays: the cash is the point, the label the show.
     if (!scoreLablePrefab) {
-        Monitor::score += scoreToAdd;
-        Monitor::outOfAmmoScore += scoreToAdd;
-        waveScore += scoreToAdd;
+        Pay(scoreToAdd);
         return;
     }
     Monitor* hub = Monitor::delegateObject.Get();
@@ -437,11 +439,15 @@ void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
     popUpList.push_back(popUp);
 }
 
+void GamePlay::Pay(int reward) {
+    Monitor::score = Saturating::Count(Monitor::score, reward);
+    Monitor::outOfAmmoScore = Saturating::Count(Monitor::outOfAmmoScore, reward);
+    waveScore = Saturating::Count(waveScore, reward);
+}
+
 void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string& /*scoreString*/) {
     popUp.SetActive(true);
-    Monitor::score += score;
-    Monitor::outOfAmmoScore += score;
-    waveScore += score;
+    Pay(score);
     if (popUp.transform().childCount() == 0) return;
     auto* text = popUp.transform().GetChild(0)->gameObject().GetComponent<lf::UiText>();
     if (!text) return;

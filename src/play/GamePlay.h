@@ -97,6 +97,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Adds a hit's reward to the balance, the level's cash and the cash not yet saved.
+    void Pay(int reward);
     void SetUpLevel();
     void ShowSelectedGun();
     void ParkEnemyPool();

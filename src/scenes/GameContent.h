@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Engine.h"
 #include "scenes/EnemyTable.h"
 #include "scenes/GunTable.h"
 #include "scenes/LevelTable.h"
@@ -15,4 +16,8 @@ struct GameContent {
     // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
     static std::filesystem::path DataDir();
     static lf::Result<GameContent> Load(const std::filesystem::path& dataDir = DataDir());
+
+    // Checks every saved value the game reads against its key's type and range; a gun's stat
+    // out of range reads as this gun table's value, the one the gun shop first wrote.
+    void GuardSavedValues(lf::Engine& engine) const;
 };

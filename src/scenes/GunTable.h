@@ -25,6 +25,7 @@ public:
     static lf::Result<GunTable> Parse(std::string_view json);
     static lf::Result<GunTable> Load(const std::filesystem::path& file);
 
+    bool Empty() const { return rows_.empty(); }
     const GunRow& Row(int gun) const { return rows_.at(static_cast<std::size_t>(gun - 1)); }
 
 private:

@@ -9,6 +9,7 @@
 #include "platform/gui/UiText.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/settings/Settings.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
@@ -84,7 +85,7 @@ void Gun::SetGun(int n) {
         remainingBullets = 0;
     } else {
         loadedBullets = actualClipSize;
-        remainingBullets = total - actualClipSize;
+        remainingBullets = Saturating::Sub(total, actualClipSize);
     }
 }
 
@@ -139,7 +140,7 @@ void Gun::Shoot() {
         } else {
             if (timer >= shootDelay) {
                 timer = 0;
-                SetStoredTotal(StoredTotal() - 1);
+                SetStoredTotal(Saturating::Count(StoredTotal(), -1));
                 loadedBullets -= 1;
                 Monitor::bulletUSed += 1;
                 countBulletFired += 1;
@@ -216,13 +217,13 @@ lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
     }
     Monitor::reloadType = RT::none;
     if (rType == RT::reloadAfterEmptyClip) {
-        int needed = actualClipSize - loadedBullets;
+        int needed = Saturating::Sub(actualClipSize, loadedBullets);
         if (remainingBullets < needed) {
-            loadedBullets += remainingBullets;
+            loadedBullets = Saturating::Add(loadedBullets, remainingBullets);
             remainingBullets = 0;
         } else {
             loadedBullets = actualClipSize;
-            remainingBullets -= needed;
+            remainingBullets = Saturating::Sub(remainingBullets, needed);
         }
     } else if (rType == RT::reloadWithButton) {
         loadedBullets = actualClipSize;
@@ -230,9 +231,9 @@ lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
             // A short reserve tops the clip up from the stored total, never past its size.
             int total = StoredTotal();
             loadedBullets = std::min(total, actualClipSize);
-            remainingBullets = total - loadedBullets;
+            remainingBullets = Saturating::Sub(total, loadedBullets);
         } else {
-            remainingBullets = StoredTotal() - loadedBullets;
+            remainingBullets = Saturating::Sub(StoredTotal(), loadedBullets);
         }
     }
     countBulletFired = 0;
@@ -256,8 +257,8 @@ void Gun::SetActive(bool active) {
 // ---------------------------------------------------------------- ammunition
 
 lf::Routine Gun::DisplayLowAmmo() {
-    runTimeBullets = 2 * actualClipPack;
-    runtimeBulletsAmount = 3 * clipPrize;
+    runTimeBullets = Saturating::Mul(2, actualClipPack);
+    runtimeBulletsAmount = Saturating::Mul(3, clipPrize);
     co_await lf::Seconds{0.5};
     if (Monitor::playerStatus == PS::deActived) co_return;
     Monitor::playerStatus = PS::zeroAmmo;
@@ -272,7 +273,7 @@ void Gun::BuyBulletsRunTime() {
     lf::Settings& s = engine().Get<lf::Settings>();
     Monitor::isBuyRutimeBulletPressed = 2;
     s.SetInt(StoredKeys::availableBalance,
-             s.GetInt(StoredKeys::availableBalance) + Monitor::outOfAmmoScore);
+             Saturating::Count(s.GetInt(StoredKeys::availableBalance), Monitor::outOfAmmoScore));
     Monitor::deductOutOfAmmoScore = Monitor::outOfAmmoScore;
     Monitor::outOfAmmoScore = 0;
     if (s.GetInt(StoredKeys::availableBalance) < runtimeBulletsAmount) {
@@ -292,11 +293,11 @@ void Gun::BuyBulletsRunTime() {
         return;
     }
     SetStoredTotal(runTimeBullets);
-    s.SetInt(StoredKeys::availableBalance,
-             s.GetInt(StoredKeys::availableBalance) - runtimeBulletsAmount);
+    s.SetInt(StoredKeys::availableBalance, Saturating::Count(s.GetInt(StoredKeys::availableBalance),
+                                                             -std::int64_t{runtimeBulletsAmount}));
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
-    remainingBullets = StoredTotal() - loadedBullets;
+    remainingBullets = Saturating::Sub(StoredTotal(), loadedBullets);
     Monitor::isBuyRutimeBulletPressed = 3;
 }
 

@@ -24,6 +24,7 @@ protected:
         settings_ = settings.get();
         services.Provide<lf::Settings>(std::move(settings));
         engine_ = std::make_unique<lf::Engine>(std::move(services));
+        Content().GuardSavedValues(*engine_);
         RegisterGameScenes(engine_->scenes(), Content());
     }
     ~GameFixture() override {
