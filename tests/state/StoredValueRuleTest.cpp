@@ -37,9 +37,9 @@ struct IntCase {
 
 TEST_F(StoredValueRuleTest, IntKeysReadWithinTheirRange) {
     for (const IntCase& c : std::vector<IntCase>{
-             {"availableBalance", -5, 0, 0},              // clamped: never negative
-             {"availableBalance", kMax, 0, kMax},         // the cap itself is fine
-             {"availableBalance", 5000.0f, 0, 5000},      // a float of a whole number
+             {"availableBalance", -5, 0, 0},                      // clamped: never negative
+             {"availableBalance", kMax, 0, kMax},                 // the cap itself is fine
+             {"availableBalance", 5000.0f, 0, 5000},              // a float of a whole number
              {"availableBalance", std::string("7000"), 0, 7000},  // cash written as text
              {"availableBalance", std::string("lots"), 0, 0},
              {"availableBalance", 1e20f, 0, kMax},
@@ -84,7 +84,7 @@ TEST_F(StoredValueRuleTest, FloatKeysReadFiniteAndWithinTheirRange) {
              {"fireRate_1", kInf, 0, 3},
              {"fireRate_1", std::nanf(""), 0, 3},
              {"fireRate_1", 2.5f, 0, 2.5f},
-             {"fireRate_1", 4, 0, 4},  // stored as an int
+             {"fireRate_1", 4, 0, 4},            // stored as an int
              {"damage_1", std::nanf(""), 0, 0},  // no table value given here
              {"TouchpadValue", kInf, 9, 9},
              {"TouchpadValue", -3e38f, 9, 9},

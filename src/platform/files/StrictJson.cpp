@@ -46,4 +46,14 @@ Result<json> ParseStrictJson(std::string_view text) {
     }
 }
 
+Status OnlyKnownFields(const json& object, std::initializer_list<std::string_view> known,
+                       const std::string& where) {
+    for (const auto& [key, value] : object.items()) {
+        bool listed = false;
+        for (std::string_view field : known) listed |= key == field;
+        if (!listed) return Error{where + ": unknown field '" + key + "'"};
+    }
+    return {};
+}
+
 }  // namespace lf
