@@ -68,7 +68,8 @@ TEST(ContentTablesTest, TheGunTableRefusesUnknownAndRepeatedFieldsNamingThem) {
 TEST(ContentTablesTest, TheEnemyTableRefusesUnknownAndRepeatedFieldsNamingThem) {
     for (const Case& c : std::vector<Case>{
              {"valid", Enemies(""), ""},
-             {"a misspelt field", Enemies("\"scor\": 4, "), "enemies: kinds[0]: unknown field 'scor'"},
+             {"a misspelt field", Enemies("\"scor\": 4, "),
+              "enemies: kinds[0]: unknown field 'scor'"},
              {"a field twice", Enemies("\"fullHealth\": 1, "), "field 'fullHealth' is given twice"},
              {"an unknown top field", Enemies("", "\"extra\": [], "),
               "enemies: unknown field 'extra'"},
@@ -127,8 +128,8 @@ TEST(ContentTablesTest, TheGameExitsWithAClearMessageOnABadTable) {
             } else {
                 std::ofstream(dir / table) << "{\"surplus\": 1}";
             }
-            auto run = RunLanefire("--headless --frames 2",
-                                   "LANEFIRE_DATA_DIR=" + dir.path().string());
+            auto run =
+                RunLanefire("--headless --frames 2", "LANEFIRE_DATA_DIR=" + dir.path().string());
             EXPECT_EQ(run.status, 1) << table << " " << kind << ": " << run.output;
             EXPECT_NE(run.output.find((dir / table).string()), std::string::npos)
                 << table << " " << kind << ": " << run.output;
