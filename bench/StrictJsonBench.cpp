@@ -18,8 +18,9 @@ std::string Script(std::int64_t entries) {
     std::string text = "{\"frames\": [";
     for (std::int64_t i = 0; i < entries; ++i) {
         if (i) text += ",\n";
-        text += "{\"frame\": " + std::to_string(i + 1) + ", \"touches\": [{\"id\": 0, \"x\": " +
-                std::to_string(i % 1280) + ", \"y\": 360}]}";
+        text += "{\"frame\": " + std::to_string(i + 1) +
+                ", \"touches\": [{\"id\": 0, \"x\": " + std::to_string(i % 1280) +
+                ", \"y\": 360}]}";
     }
     return text + "]}";
 }
@@ -43,12 +44,20 @@ void Parse(benchmark::State& state, const std::string& text) {
 void BM_StrictInputScript(benchmark::State& state) {
     Parse(state, Script(state.range(0)));
 }
-BENCHMARK(BM_StrictInputScript)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrictInputScript)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StrictEmptyObjects(benchmark::State& state) {
     Parse(state, EmptyObjects(state.range(0)));
 }
-BENCHMARK(BM_StrictEmptyObjects)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrictEmptyObjects)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 // The library's parse with a duplicate-refusing callback, as the reader was built before.
 void BM_LibraryFilteredInputScript(benchmark::State& state) {

@@ -45,12 +45,22 @@ void InappHandler::giveThisCashPack(int pack) {
     // A pack outside the table credits nothing.
     const int cash = pack >= 0 && pack < static_cast<int>(table.size()) ? table[pack] : 0;
     const int balance = settings.GetInt(StoredKeys::availableBalance);
-    settings.SetInt(StoredKeys::availableBalance, Saturating::Count(balance, cash));
+    const int after = Saturating::Count(balance, cash);
+    settings.SetInt(StoredKeys::availableBalance, after);
     if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
         Monitor::isBuyRutimeBulletPressed = 1;
         Monitor::inappPurchaseLocation = 0;
         Log("OneOne");
+    } else if (after - balance < cash) {
+        // The balance is at the int limit: say what was added, not what was bought.
+        const int added = after - balance;
+        Monitor::responseHeading = "Cash Limit Reached!";
+        Monitor::responseDescription =
+            added == 0 ? "Your cash is at its limit:\nnothing was added."
+                       : std::to_string(added) + " of the " + std::to_string(cash) +
+                             " keys were added:\nyour cash is at its limit.";
+        Monitor::alertStatus = 4;
     } else {
         Monitor::responseHeading = "Purchase Successful!";
         Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";

@@ -94,11 +94,11 @@ public:
 
     // Back to the values of a fresh application start.
     static void ResetStatics();
+    // Entries of the cash-pack tables; entry n is catalogue position n, entry 0 stays 0.
+    static constexpr int kCashPackEntries = 10;
     static nlohmann::ordered_json DumpStatics();
 
-    // --- scene values of the hub's tables (element i is pack or level group i)
-    std::vector<int> cashPackCash;
-    std::vector<float> cashPackPrices;
+    // --- scene values of the hub's tables (element i is level group i)
     std::vector<int> restartPrices;
 
     // --- the overlay canvas, in declared order
@@ -162,6 +162,7 @@ protected:
 
 private:
     void SetUpButtons();
+    void FillCashPacks();
     void StartUp();
     void ApplyAlertRequest();
     void ApplyGameScreen();
