@@ -2,17 +2,18 @@
 // drags, holds and keys, from a fresh save, a played one, one at the cash limit and one full
 // of values no build writes. Under the sanitizers any report ends the run; here it fails on a
 // crash, a frame that never ends, a balance below zero, a scene that cannot be loaded, or a
-// saved value the game itself wrote outside its key's range, and on a gun that fires every frame or counts its bullets below zero.
+// saved value the game itself wrote outside its key's range, and on a gun that fires every frame or
+// counts its bullets below zero.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
-#include <ostream>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -23,9 +24,9 @@
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
-#include "weapons/Gun.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "weapons/Gun.h"
 
 namespace {
 
@@ -166,8 +167,12 @@ protected:
                 Uniform(0, static_cast<float>(screen.height))};
     }
     bool Chance(float p) { return Uniform(0, 1) < p; }
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
-    std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
+    float Uniform(float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng_);
+    }
+    std::size_t Pick(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+    }
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
     void Frames(int n, int& left) {
@@ -239,7 +244,7 @@ TEST_P(MonkeyTest, PlaysWithoutAFault) {
         // bullets from zero up.
         for (Gun* gun : engine().FindObjectsOfType<Gun>()) {
             if (gun->selectedGun == 0) continue;  // not loaded with a gun's stats yet
-            ASSERT_GT(gun->shootDelay, 0);  // NaN fails too
+            ASSERT_GT(gun->shootDelay, 0);        // NaN fails too
             ASSERT_TRUE(std::isfinite(gun->reloadDuration) && gun->reloadDuration >= 0);
             ASSERT_GE(gun->loadedBullets, 0);
             ASSERT_GE(gun->remainingBullets, 0);
@@ -250,7 +255,8 @@ TEST_P(MonkeyTest, PlaysWithoutAFault) {
     // What the game wrote during the run holds within its key's range.
     for (const lf::Settings::Entry& e : settings().All()) {
         bool unchanged = false;
-        for (const lf::Settings::Entry& b : before) unchanged |= b.key == e.key && Same(b.value, e.value);
+        for (const lf::Settings::Entry& b : before)
+            unchanged |= b.key == e.key && Same(b.value, e.value);
         auto key = StoredKeys::Lookup(e.key);
         if (unchanged || !key || key->type == StoredKeys::Type::String) continue;
         const double v = std::holds_alternative<int>(e.value)     ? std::get<int>(e.value)
