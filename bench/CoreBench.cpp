@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 class Counter : public lf::Behaviour {
 public:
     int ticks = 0;
-    void Update() override { ++ticks; }
+    void FrameStep() override { ++ticks; }
 };
 
 class Looper : public lf::Behaviour {
@@ -43,8 +43,7 @@ double SecondsOf(Clock::duration d) {
 void BM_HookDispatchRatio(benchmark::State& state) {
     lf::Engine engine;
     std::vector<lf::Behaviour*> same;
-    for (int i = 0; i < kBehaviours; ++i)
-        same.push_back(&engine.CreateObject("c").AddComponent<Counter>());
+    for (int i = 0; i < kBehaviours; ++i) same.push_back(&engine.CreateObject("c").Add<Counter>());
     engine.StepFrames(10);
     lf::Engine empty;
     empty.StepFrames(10);
@@ -57,14 +56,14 @@ void BM_HookDispatchRatio(benchmark::State& state) {
         auto t1 = Clock::now();
         empty.Step();
         auto t2 = Clock::now();
-        for (lf::Behaviour* b : same) b->Update();
+        for (lf::Behaviour* b : same) b->FrameStep();
         auto t3 = Clock::now();
         engineTime += t1 - t0;
         emptyTime += t2 - t1;
         bareTime += t3 - t2;
         ++frames;
     }
-    // Per frame each behaviour gets Update, LateUpdate and 50/60 of a FixedUpdate.
+    // Per frame each behaviour gets FrameStep, LateFrameStep and 50/60 of a PhysicsStep.
     double hooksPerFrame = 2.0 + 50.0 / 60.0;
     double perHook =
         (SecondsOf(engineTime) - SecondsOf(emptyTime)) / (frames * kBehaviours * hooksPerFrame);
@@ -78,11 +77,11 @@ BENCHMARK(BM_HookDispatchRatio)->Iterations(3000);
 void BM_RoutineResume(benchmark::State& state) {
     lf::Engine engine;
     for (int i = 0; i < kBehaviours; ++i) {
-        auto& l = engine.CreateObject("l").AddComponent<Looper>();
-        l.StartCoroutine(l.Loop());
+        auto& l = engine.CreateObject("l").Add<Looper>();
+        l.StartRoutine(l.Loop());
     }
     lf::Engine idle;
-    for (int i = 0; i < kBehaviours; ++i) idle.CreateObject("l").AddComponent<Looper>();
+    for (int i = 0; i < kBehaviours; ++i) idle.CreateObject("l").Add<Looper>();
     engine.StepFrames(10);
     idle.StepFrames(10);
     Clock::duration busy{}, quiet{};
@@ -110,11 +109,11 @@ void BM_AllocationsPerSteadyFrame(benchmark::State& state) {
         RegisterGameScenes(engine.scenes(), GameContent::Load().value());
         engine.LoadSceneNow("FirstScene");
         for (int i = 0; i < 50; ++i) {
-            auto& l = engine.CreateObject("l").AddComponent<Looper>();
-            l.StartCoroutine(i % 2 ? l.Loop() : l.Waits());
-            engine.CreateObject("c").AddComponent<Counter>();
+            auto& l = engine.CreateObject("l").Add<Looper>();
+            l.StartRoutine(i % 2 ? l.Loop() : l.Waits());
+            engine.CreateObject("c").Add<Counter>();
         }
-        lf::GameObject& mover = engine.CreateObject("mover");
+        lf::SceneObject& mover = engine.CreateObject("mover");
         engine.Get<lf::Tweener>().MoveTo(mover, {0, 0, 1e6f},
                                          {.time = 1e6f, .ease = lf::Ease::linear});
         engine.StepFrames(120);

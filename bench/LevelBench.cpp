@@ -21,12 +21,12 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "opponents/EnemyCollision.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/Settings.h"
-#include "play/EnemyCollision.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "scenes/GameContent.h"
@@ -178,7 +178,7 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     state.counters["player_health_lost"] = health ? healthBefore - health->currentHealth : 0;
     state.counters["kills"] = GamePlay::deadEnemies - killsBefore;
     state.counters["bullets_in_flight"] =
-        static_cast<double>(engine->FindObjectsOfType<AS_Bullet>().size());
+        static_cast<double>(engine->FindEvery<AS_Bullet>().size());
     engine.reset();
     GameStatics::ResetAll();
 }
@@ -197,7 +197,7 @@ void BM_LookAheadRay(benchmark::State& state) {
     }
     glm::vec3 from = car->body->position() - glm::vec3(0, 0, 1);
     lf::PhysicsWorld& physics = engine->Get<lf::PhysicsWorld>();
-    for (auto _ : state) benchmark::DoNotOptimize(physics.Raycast(from, {0, 0, 1}, 5.4f));
+    for (auto _ : state) benchmark::DoNotOptimize(physics.CastRay(from, {0, 0, 1}, 5.4f));
     engine.reset();
     GameStatics::ResetAll();
 }
@@ -209,7 +209,7 @@ void BM_LookAhead(benchmark::State& state) {
     GamePlay& level = *GamePlay::delegateObj;
     EnemyCollision* look = nullptr;
     for (const Vehicle& v : level.opponents)
-        if (v.tag != 0) look = v.body->gameObject().GetComponent<EnemyCollision>();
+        if (v.tag != 0) look = v.body->object().Find<EnemyCollision>();
     if (!look) {
         state.SkipWithError("no enemy on the road");
         return;
@@ -230,9 +230,8 @@ void FillTheLanes(lf::Engine& engine) {
     const float lanes[] = {-3.5f, -1.0f, 1.0f, 3.5f};
     for (int i = 0; i < 12; ++i) {
         float z = 150.0f + 19.0f * static_cast<float>(i / 4) + 4.0f * static_cast<float>(i % 2);
-        engine.Instantiate(
-            VehicleTemplates::Enemy(kinds[static_cast<std::size_t>(i) % kinds.size()]),
-            {lanes[i % 4], 0.0f, z});
+        engine.Spawn(VehicleTemplates::Enemy(kinds[static_cast<std::size_t>(i) % kinds.size()]),
+                     {lanes[i % 4], 0.0f, z});
     }
     engine.StepFrames(10);
 }

@@ -12,7 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Light.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Renderer.h"
 
@@ -42,17 +42,17 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
     services.Provide<lf::Renderer>(std::move(renderer));
     auto engine = std::make_unique<lf::Engine>(std::move(services));
 
-    lf::GameObject& camera = engine->CreateObject("Main Camera");
+    lf::SceneObject& camera = engine->CreateObject("Main Camera");
     camera.tag = "MainCamera";
     camera.transform().SetPosition({0, 6, -12});
     camera.transform().SetEulerAngles({15, 0, 0});
-    camera.AddComponent<lf::Camera>();
-    lf::GameObject& sun = engine->CreateObject("Sun");
+    camera.Add<lf::Camera>();
+    lf::SceneObject& sun = engine->CreateObject("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<lf::Light>();
+    sun.Add<lf::Light>();
 
     auto road = std::make_shared<const lf::Mesh>(lf::Primitives::Plane(16, 400, 4, 40));
-    engine->CreateObject("Road").AddComponent<lf::MeshRenderer>(
+    engine->CreateObject("Road").Add<lf::MeshDrawer>(
         road, std::make_shared<lf::Material>(glm::vec4(0.35f, 0.36f, 0.4f, 1)));
     auto box = std::make_shared<const lf::Mesh>(lf::Primitives::Box({1.6f, 1.2f, 3}));
     std::shared_ptr<lf::Material> paints[8];
@@ -60,9 +60,9 @@ std::unique_ptr<lf::Engine> MakeBoxScene(int boxes, int msaa, std::string& error
         paints[i] = std::make_shared<lf::Material>(
             glm::vec4(0.3f + 0.08f * i, 0.9f - 0.1f * i, 0.4f + 0.05f * (i % 3), 1));
     for (int i = 0; i < boxes; ++i) {
-        lf::GameObject& o = engine->CreateObject("Car");
+        lf::SceneObject& o = engine->CreateObject("Car");
         o.transform().SetPosition({-6.0f + 4.0f * (i % 4), 0.6f, 4.0f + 1.2f * (i / 4)});
-        o.AddComponent<lf::MeshRenderer>(box, paints[i % 8]);
+        o.Add<lf::MeshDrawer>(box, paints[i % 8]);
     }
     return engine;
 }

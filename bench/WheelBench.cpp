@@ -8,8 +8,8 @@
 #include "AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace {
@@ -19,17 +19,17 @@ constexpr float kStep = 0.02f;
 // A 2 x 1 x 4 m car of 1500 kg with four wheels, its front wheels driving and steering.
 void MakeCar(lf::Engine& engine, glm::vec3 at) {
     engine.BeginBatch();
-    lf::GameObject& root = engine.CreateObject("car");
+    lf::SceneObject& root = engine.CreateObject("car");
     root.transform().SetPosition(at);
-    root.AddComponent<lf::BoxCollider>().size = {2, 1, 4};
-    root.AddComponent<lf::Rigidbody>().mass = 1500;
+    root.Add<lf::BoxCollider>().size = {2, 1, 4};
+    root.Add<lf::PhysicsBody>().mass = 1500;
     const std::array<glm::vec3, 4> corners{
         glm::vec3(-0.9f, -0.5f, 1.5f), glm::vec3(0.9f, -0.5f, 1.5f), glm::vec3(-0.9f, -0.5f, -1.5f),
         glm::vec3(0.9f, -0.5f, -1.5f)};
     for (int i = 0; i < 4; ++i) {
-        lf::GameObject& w = engine.CreateObject("wheel", &root.transform());
+        lf::SceneObject& w = engine.CreateObject("wheel", &root.transform());
         w.transform().SetLocalPosition(corners[i]);
-        auto& wheel = w.AddComponent<lf::WheelCollider>();
+        auto& wheel = w.Add<lf::WheelCollider>();
         wheel.radius = 0.4f;
         if (i < 2) {
             wheel.motorTorque = 200;
@@ -41,9 +41,9 @@ void MakeCar(lf::Engine& engine, glm::vec3 at) {
 
 void BM_WheelCarsStep(benchmark::State& state) {
     lf::Engine engine;
-    lf::GameObject& floor = engine.CreateObject("floor");
+    lf::SceneObject& floor = engine.CreateObject("floor");
     floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<lf::BoxCollider>().size = {2000, 1, 2000};
+    floor.Add<lf::BoxCollider>().size = {2000, 1, 2000};
     int cars = static_cast<int>(state.range(0));
     for (int i = 0; i < cars; ++i) MakeCar(engine, {(i % 10) * 30.0f, 1.2f, (i / 10) * 30.0f});
     lf::PhysicsWorld& physics = engine.Get<lf::PhysicsWorld>();

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scenes/EnemyTable.h"
+#include "content/EnemyTable.h"
 
 namespace {
 bool KnownModel(std::string_view model) {

@@ -12,7 +12,7 @@
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
-void InappHandler::Start() {
+void InappHandler::StartStep() {
     token_ = LocalBillingManager::OnInAppPurchasedCompleted.Add(
         [self = lf::Ref<InappHandler>(this)](bool result, int inAppNum) {
             if (self) self->OnInAppPurchasedCompleted(result, inAppNum);
@@ -20,7 +20,7 @@ void InappHandler::Start() {
     subscribed_ = true;
 }
 
-void InappHandler::OnDestroy() {
+void InappHandler::OnRemoved() {
     if (subscribed_) LocalBillingManager::OnInAppPurchasedCompleted.Remove(token_);
     subscribed_ = false;
 }

@@ -11,8 +11,8 @@ public:
     void giveThisCashPack(int pack);
 
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void StartStep() override;
+    void OnRemoved() override;
 
 private:
     lf::Event<bool, int>::Token token_ = 0;

@@ -12,7 +12,7 @@ lf::Event<> JCBridge::NoHandlers() {
     return event;
 }
 
-void JCBridge::Awake() {
+void JCBridge::SetUp() {
     inAppRequest = 0;
     inAppResponse = 0;
     lbNumber = 0;
@@ -25,7 +25,7 @@ void JCBridge::Awake() {
     current_ = this;
 }
 
-void JCBridge::OnDestroy() {
+void JCBridge::OnRemoved() {
     if (current_.Get() == this) current_ = nullptr;
 }
 

@@ -56,8 +56,8 @@ public:
     static nlohmann::ordered_json DumpStatics();
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void OnRemoved() override;
 
 private:
     // The bridge of the current scene: the statics reach the engine through it.

@@ -17,19 +17,19 @@ const char* TrueFalse(bool value) {
 }
 }  // namespace
 
-void LocalBillingManager::Awake() {
+void LocalBillingManager::SetUp() {
     if (isCreated) {
         // The purchase object of an earlier scene is the live one; this copy leaves.
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     isCreated = true;
     kept_ = true;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepAcrossSceneLoads(object());
     Log("Awake ..... " + engine().Get<lf::PurchaseService>().name());
     if (!instance) {
         instance = this;
-        StartCoroutine(ConnectTimer());
+        StartRoutine(ConnectTimer());
         // There is no phone store's product list on a desktop: never loaded.
         Log("......false");
     }
@@ -43,7 +43,7 @@ lf::Routine LocalBillingManager::ConnectTimer() {
     }
 }
 
-void LocalBillingManager::Start() {
+void LocalBillingManager::StartStep() {
     lf::PurchaseService& store = engine().Get<lf::PurchaseService>();
     purchaseToken_ = store.OnPurchaseFinished.Add(
         [self = lf::Ref<LocalBillingManager>(this)](const lf::PurchaseResult& r) {
@@ -60,7 +60,7 @@ void LocalBillingManager::Start() {
     subscribed_ = true;
 }
 
-void LocalBillingManager::OnDestroy() {
+void LocalBillingManager::OnRemoved() {
     if (!subscribed_) return;
     if (lf::PurchaseService* store = engine().Find<lf::PurchaseService>()) {
         store->OnPurchaseFinished.Remove(purchaseToken_);
@@ -118,7 +118,7 @@ void LocalBillingManager::OnRestoreFinishedd() {
         std::to_string(engine().Get<lf::Settings>().GetInt(StoredKeys::isAdsRemoved)));
 }
 
-void LocalBillingManager::Update() {
+void LocalBillingManager::FrameStep() {
     if (!kept_ || JCBridge::inAppInProgress == 0) {
         silentFor_ = 0;
         return;
@@ -129,7 +129,7 @@ void LocalBillingManager::Update() {
         return;
     }
     // Real time: a paused game runs its clock at a thousandth.
-    silentFor_ += engine().time().unscaledDeltaTime();
+    silentFor_ += engine().time().realFrameTime();
     if (silentFor_ > answerTimeout) GiveUpWaiting();
 }
 

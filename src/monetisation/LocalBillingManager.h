@@ -43,10 +43,10 @@ public:
     static nlohmann::ordered_json DumpStatics();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
+    void OnRemoved() override;
 
 private:
     lf::Routine ConnectTimer();

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
@@ -16,9 +16,9 @@ std::string PurchaseConfirmDialog::Question(const lf::StoreProduct& product) {
 }
 
 namespace {
-bool Within(const lf::GameObject* hit, const lf::GameObject* button) {
+bool Within(const lf::SceneObject* hit, const lf::SceneObject* button) {
     for (const lf::Transform* t = hit ? &hit->transform() : nullptr; t && button; t = t->parent())
-        if (&t->gameObject() == button) return true;
+        if (&t->object() == button) return true;
     return false;
 }
 }  // namespace
@@ -29,26 +29,26 @@ int PurchaseConfirmDialog::Tapped() const {
     if (input.GetKeyDown("escape")) return 0;
     for (const lf::Touch& touch : input.touches()) {
         if (touch.phase != lf::TouchPhase::Began) continue;
-        lf::Component* hit = engine().Get<lf::UiSystem>().Raycast(touch.position);
-        const lf::GameObject* on = hit ? &hit->gameObject() : nullptr;
+        lf::Component* hit = engine().Get<lf::UiSystem>().CastRay(touch.position);
+        const lf::SceneObject* on = hit ? &hit->object() : nullptr;
         if (Within(on, confirmButton.Get())) return 1;
         if (Within(on, cancelButton.Get())) return 0;
     }
     return -1;
 }
 
-void PurchaseConfirmDialog::Update() {
+void PurchaseConfirmDialog::FrameStep() {
     lf::PurchaseService& store = engine().Get<lf::PurchaseService>();
     const lf::PendingPurchase* pending = store.AwaitingPlayer();
-    lf::GameObject* shown = panel.Get();
+    lf::SceneObject* shown = panel.Get();
     if (!shown) return;
     if (!pending) {
-        if (shown->activeSelf()) shown->SetActive(false);
+        if (shown->activeFlag()) shown->SetActiveFlag(false);
         return;
     }
     if (lf::UiText* text = question.Get()) text->text = Question(pending->product);
-    if (!shown->activeSelf()) {
-        shown->SetActive(true);
+    if (!shown->activeFlag()) {
+        shown->SetActiveFlag(true);
         // The tap that opened the dialog is not an answer to it.
         return;
     }

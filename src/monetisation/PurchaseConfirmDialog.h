@@ -6,7 +6,7 @@
 #include "platform/core/Ref.h"
 
 namespace lf {
-class GameObject;
+class SceneObject;
 class UiText;
 struct StoreProduct;
 }  // namespace lf
@@ -16,16 +16,16 @@ struct StoreProduct;
 // (or Return / Escape) answers it.
 class PurchaseConfirmDialog : public lf::Behaviour {
 public:
-    lf::Ref<lf::GameObject> panel;
+    lf::Ref<lf::SceneObject> panel;
     lf::Ref<lf::UiText> question;
-    lf::Ref<lf::GameObject> confirmButton;
-    lf::Ref<lf::GameObject> cancelButton;
+    lf::Ref<lf::SceneObject> confirmButton;
+    lf::Ref<lf::SceneObject> cancelButton;
 
     // "Buy 45000 cash for $1.99?"
     static std::string Question(const lf::StoreProduct& product);
 
 protected:
-    void Update() override;
+    void FrameStep() override;
 
 private:
     // Which button, if any, a tap this frame landed on: 1 confirm, 0 cancel, -1 none.

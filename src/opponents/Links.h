@@ -32,6 +32,6 @@ public:
     int selectedGun = 0;
 
 protected:
-    void Start() override;
-    void Update() override;
+    void StartStep() override;
+    void FrameStep() override;
 };

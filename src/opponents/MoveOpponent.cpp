@@ -4,10 +4,10 @@
 
 #include "opponents/Links.h"
 #include "opponents/Opponent.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
@@ -29,10 +29,10 @@ float MoveOpponent::ClampZ(float z) const {
 }
 
 bool MoveOpponent::IsPlayer() const {
-    return gameObject().CompareTag("player");
+    return object().HasTag("player");
 }
 
-void MoveOpponent::Start() {
+void MoveOpponent::StartStep() {
     firstTime = 0;
     collideFlag = 0;
     moveRandomly();
@@ -47,11 +47,11 @@ void MoveOpponent::BeginMove(glm::vec3 target, float duration) {
     // The tweens of this object stop whenever this behaviour goes, so `this` is live
     // whenever the callback runs.
     move.onComplete = [this] { moveRandomly(); };
-    Tweens().MoveTo(gameObject(), target, std::move(move));
+    Tweens().MoveTo(object(), target, std::move(move));
 }
 
 void MoveOpponent::moveRandomly() {
-    Tweens().Stop(gameObject());
+    Tweens().Stop(object());
     glm::vec3 p = transform().position();
     glm::vec3 target(Between(minX, maxX), p.y, p.z);
     if (!IsPlayer()) {
@@ -80,7 +80,7 @@ void MoveOpponent::moveRandomly(int dirX, int dirZ) {
     }
     glm::vec3 target(x, p.y, ClampZ(z));
     float duration = glm::distance(p, target) / Between(4.5f, 6.2f);
-    Tweens().Stop(gameObject());
+    Tweens().Stop(object());
     BeginMove(target, duration);
 }
 
@@ -92,29 +92,29 @@ void MoveOpponent::moveRandomlyBack(int dirX, int /*dirZ*/) {
     if (dirX == 1) x = Between(p.x + 1, maxX);
     glm::vec3 target(x, p.y, ClampZ(p.z - 20));
     float duration = glm::distance(p, target) / kFallBackSpeed;
-    Tweens().Stop(gameObject());
+    Tweens().Stop(object());
     BeginMove(target, duration);
 }
 
 void MoveOpponent::removeMe() {
-    Tweens().Stop(gameObject());
+    Tweens().Stop(object());
     engine().Destroy(*this);
 }
 
-void MoveOpponent::OnDestroy() {
-    Tweens().Stop(gameObject());
+void MoveOpponent::OnRemoved() {
+    Tweens().Stop(object());
 }
 
-void MoveOpponent::Update() {
+void MoveOpponent::FrameStep() {
     using PS = Monitor::PlayerStatus;
-    bool moving = Tweens().Count(gameObject()) > 0;
+    bool moving = Tweens().Count(object()) > 0;
     switch (Monitor::playerStatus) {
         case PS::deActived:
         case PS::paused:
         case PS::win:
         case PS::zeroAmmo:
             // Stopped where it stands; play resumes with a fresh move, not this one.
-            if (moving) Tweens().Stop(gameObject());
+            if (moving) Tweens().Stop(object());
             break;
         case PS::actived:
             if (!moving) moveRandomly();
@@ -124,46 +124,46 @@ void MoveOpponent::Update() {
     }
 }
 
-void MoveOpponent::OnTriggerEnter(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !other.gameObject().CompareTag("enemy")) return;
+void MoveOpponent::OnOverlapBegin(lf::Collider& other) {
+    if (Monitor::gameStatus != 1 || !other.object().HasTag("enemy")) return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
     moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
 }
 
-void MoveOpponent::OnTriggerStay(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !gameObject().CompareTag("enemy")) return;
+void MoveOpponent::OnOverlapStay(lf::Collider& other) {
+    if (Monitor::gameStatus != 1 || !object().HasTag("enemy")) return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
-    if (other.gameObject().CompareTag("enemy") && collideFlag == 0) {
+    if (other.object().HasTag("enemy") && collideFlag == 0) {
         moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
         collideFlag = 1;
     }
-    if (other.gameObject().CompareTag("player") && plrCollidedFlag == 0) Ram(other);
+    if (other.object().HasTag("player") && plrCollidedFlag == 0) Ram(other);
 }
 
 void MoveOpponent::Ram(lf::Collider& player) {
     plrCollidedFlag = 1;
     glm::vec3 own = transform().position(), theirs = player.transform().position();
     int dirX = Away(own.x, theirs.x), dirZ = Away(own.z, theirs.z);
-    auto* health = player.gameObject().GetComponent<PlayerHealth>();
-    auto* stats = GetComponent<Opponent>();
+    auto* health = player.object().Find<PlayerHealth>();
+    auto* stats = Find<Opponent>();
     // The vehicle owns the routine: a car shot dead (and its movement detached) right after
     // ramming must not cut off the flash or the death sequence it started.
-    if (health && stats) health->StartCoroutine(health->ReduceHealth(stats->giveDamage));
+    if (health && stats) health->StartRoutine(health->ReduceHealth(stats->giveDamage));
     Monitor* hub = Monitor::delegateObject.Get();
     if (hub && hub->dashEffect) {
         float length = 0;
-        if (auto* links = GetComponent<Links>(); links && links->actualBody)
-            if (auto* r = links->actualBody->gameObject().GetComponent<lf::MeshRenderer>())
+        if (auto* links = Find<Links>(); links && links->actualBody)
+            if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
                 length = r->bounds().size.z;
-        Instantiate(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
+        Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
     }
     moveRandomlyBack(dirX, dirZ);
-    if (auto* sound = GetComponent<lf::AudioSource>(); sound && hub && hub->dashSound)
-        sound->PlayOneShot(hub->dashSound);
+    if (auto* sound = Find<lf::SoundSource>(); sound && hub && hub->dashSound)
+        sound->PlayOnce(hub->dashSound);
 }
 
-void MoveOpponent::OnTriggerExit(lf::Collider& other) {
-    if (!gameObject().CompareTag("enemy")) return;
+void MoveOpponent::OnOverlapEnd(lf::Collider& other) {
+    if (!object().HasTag("enemy")) return;
     if (collideFlag == 1) collideFlag = 0;
-    if (other.gameObject().CompareTag("player") && plrCollidedFlag == 1) plrCollidedFlag = 0;
+    if (other.object().HasTag("player") && plrCollidedFlag == 1) plrCollidedFlag = 0;
 }

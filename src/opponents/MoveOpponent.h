@@ -38,12 +38,12 @@ public:
     int movesBegun() const { return movesBegun_; }
 
 protected:
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-    void OnTriggerEnter(lf::Collider& other) override;
-    void OnTriggerStay(lf::Collider& other) override;
-    void OnTriggerExit(lf::Collider& other) override;
+    void StartStep() override;
+    void FrameStep() override;
+    void OnRemoved() override;
+    void OnOverlapBegin(lf::Collider& other) override;
+    void OnOverlapStay(lf::Collider& other) override;
+    void OnOverlapEnd(lf::Collider& other) override;
 
 private:
     lf::Tweener& Tweens() const;

@@ -16,6 +16,6 @@ public:
     void setFullHealth();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void SetUp() override;
+    void StartStep() override;
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ float PlayerCar_Script::EnginePitch(float engineRpm, float maxEngineRpm) {
     return std::min(revs + 1, 2.0f);
 }
 
-void PlayerCar_Script::Start() {
-    if (auto* body = GetComponent<lf::Rigidbody>()) {
+void PlayerCar_Script::StartStep() {
+    if (auto* body = Find<lf::PhysicsBody>()) {
         glm::vec3 center = body->centerOfMass();
         center.y = kCenterOfMassHeight;
         body->SetCenterOfMass(center);
@@ -67,8 +67,8 @@ float PlayerCar_Script::CurrentRatio() {
     return GearRatio[static_cast<std::size_t>(CurrentGear)];
 }
 
-void PlayerCar_Script::Update() {
-    if (auto* body = GetComponent<lf::Rigidbody>())
+void PlayerCar_Script::FrameStep() {
+    if (auto* body = Find<lf::PhysicsBody>())
         body->drag = glm::length(body->velocity()) * kDragPerSpeed;
 
     EngineRPM = (RpmOf(FrontLeftWheel) + RpmOf(FrontRightWheel)) / 2 * CurrentRatio();
@@ -76,7 +76,7 @@ void PlayerCar_Script::Update() {
         CurrentGear = ShiftedGear(GearRatio, CurrentGear, EngineRPM, FrontLeftWheel->rpm(),
                                   MinEngineRPM, MaxEngineRPM);
 
-    if (auto* sound = GetComponent<lf::AudioSource>())
+    if (auto* sound = Find<lf::SoundSource>())
         sound->SetPitch(EnginePitch(EngineRPM, MaxEngineRPM));
 
     lf::Input& input = engine().Get<lf::Input>();

@@ -34,8 +34,8 @@ public:
     static float EnginePitch(float engineRpm, float maxEngineRpm);
 
 protected:
-    void Start() override;
-    void Update() override;
+    void StartStep() override;
+    void FrameStep() override;
 
 private:
     // The ratio of the current gear, after bringing the gear into range.

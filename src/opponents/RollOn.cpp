@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/Opponent.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
-#include "play/EnemyCollision.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
@@ -19,7 +19,7 @@ namespace {
 constexpr float kParkZ = 250;
 }
 
-void RollOn::Start() {
+void RollOn::StartStep() {
     rollFlag = false;
     speedX = 0.3f;
     speedY = 0.3f;
@@ -32,14 +32,14 @@ void RollOn::Start() {
     }
     isInAir = 0;
     bounceCount = 0;
-    if (auto* sound = GetComponent<lf::AudioSource>())
+    if (auto* sound = Find<lf::SoundSource>())
         sound->SetVolume(engine().Get<lf::Settings>().GetInt(StoredKeys::option4) == 2 ? 0 : 1);
-    opp = GetComponent<Opponent>();
+    opp = Find<Opponent>();
     if (opp) opp->currHealth = opp->fullHealth;
     prevPosition = transform().position();
 }
 
-void RollOn::Update() {
+void RollOn::FrameStep() {
     if (!opp) return;
     if (opp->actualHealth != opp->currHealth) {
         opp->actualHealth = opp->currHealth;
@@ -63,10 +63,10 @@ void RollOn::EnemyDead() {
     int total = GamePlay::delegateObj ? GamePlay::delegateObj->totalEnemies : 0;
     Monitor::enemiesLabel =
         "Enemies Killed : " + std::to_string(GamePlay::deadEnemies) + "/" + std::to_string(total);
-    if (shadow) shadow->gameObject().SetActive(false);
-    if (auto* move = GetComponent<MoveOpponent>()) move->removeMe();
+    if (shadow) shadow->object().SetActiveFlag(false);
+    if (auto* move = Find<MoveOpponent>()) move->removeMe();
     // A wreck no longer drives up its lane.
-    if (auto* look = GetComponent<EnemyCollision>()) look->enmActiveFlag = 0;
+    if (auto* look = Find<EnemyCollision>()) look->enmActiveFlag = 0;
     glm::vec3 p = transform().position();
     // A car dead in line with the player still goes off the road (to the left), or it
     // would sit there for the rest of the level at full health, its slot never freed.
@@ -75,9 +75,9 @@ void RollOn::EnemyDead() {
         rollRight();
     else
         rollLeft();
-    if (explosion) exp = Instantiate(explosion, {p.x, p.y + 0.25f, p.z}).transform();
+    if (explosion) exp = Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
     if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
-        StartCoroutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+        StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
 }
 
 void RollOn::rollRight() {
@@ -93,7 +93,7 @@ void RollOn::rollLeft() {
 void RollOn::activate() {
     glm::vec3 p = transform().position();
     if (blastEffect) {
-        lf::GameObject& effect = Instantiate(blastEffect, {p.x, p.y + 0.1f, p.z});
+        lf::SceneObject& effect = Spawn(blastEffect, {p.x, p.y + 0.1f, p.z});
         // It stays where the roll began, travelling back with the road.
         if (road2) effect.transform().SetParent(road2.Get());
         if (road1) effect.transform().SetParent(road1.Get());
@@ -131,9 +131,9 @@ float RollOn::ShadowScale(float y) const {
 }
 
 void RollOn::FlightStep() {
-    if (auto* move = GetComponent<MoveOpponent>()) move->removeMe();
+    if (auto* move = Find<MoveOpponent>()) move->removeMe();
     glm::vec3 p = transform().position();
-    xOfArrow = p.x + speedX * (engine().time().deltaTime() * 60);
+    xOfArrow = p.x + speedX * (engine().time().frameTime() * 60);
     yOfArrow = A * xOfArrow * xOfArrow + B * xOfArrow + C;
     transform().SetPosition({xOfArrow, yOfArrow, p.z - GamePlay::currSpeed});
     p = transform().position();
@@ -154,7 +154,7 @@ void RollOn::FlightStep() {
         speedX *= 0.8f;
         speedY *= 0.75f;
         if (std::abs(speedX) > 0.09f && blast)
-            if (auto* sound = GetComponent<lf::AudioSource>()) sound->PlayOneShot(blast);
+            if (auto* sound = Find<lf::SoundSource>()) sound->PlayOnce(blast);
         Arc(p);
     }
     if (s > 1.5f || bounceCount > 0) Park();
@@ -170,7 +170,7 @@ void RollOn::Park() {
         shadow->SetLocalScale(shadowOrgScale);
         shadow->SetPosition(transform().position() + shadowOrgPosition);
         // Back on for the car's next life.
-        shadow->gameObject().SetActive(true);
+        shadow->object().SetActiveFlag(true);
     }
     bounceCount = 0;
 }

@@ -3,10 +3,10 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 
 class Opponent;
@@ -19,7 +19,7 @@ public:
     lf::ClipRef blast;  // the wreck landing
     lf::Ref<lf::Transform> body;
     lf::Ref<lf::Transform> shadow;
-    lf::Prefab explosion;
+    lf::Template explosion;
     lf::Ref<lf::Transform> exp;
     glm::vec3 shadowOrgPosition{0};
     // The shadow's own shape; the arc shrinks it by a factor of that.
@@ -32,7 +32,7 @@ public:
     int bounceCount = 0;
     glm::vec3 prevPosition{0};
     bool rollFlag = false;
-    lf::Prefab blastEffect;
+    lf::Template blastEffect;
     lf::Ref<Opponent> opp;
     int isDead = 0;
     // The height the car stands at on the road; below it the wreck has landed. The
@@ -51,8 +51,8 @@ public:
     static void ResetStatics();
 
 protected:
-    void Start() override;
-    void Update() override;
+    void StartStep() override;
+    void FrameStep() override;
 
 private:
     void Arc(glm::vec3 from);

@@ -11,11 +11,11 @@ glm::vec3 Pointer(lf::Engine& engine) {
 }
 }  // namespace
 
-void VehicleBase::Update() {
+void VehicleBase::FrameStep() {
     // Friction of 0.01 a frame; a turn slower than that is left to creep.
     if (speed > 0) speed -= 0.01f;
     if (speed < 0) speed += 0.01f;
-    transform().Rotate({0, 1, 0}, speed * engine().time().deltaTime() * 100 / 1.66f,
+    transform().Rotate({0, 1, 0}, speed * engine().time().frameTime() * 100 / 1.66f,
                        lf::Space::Self);
 }
 

@@ -12,7 +12,7 @@ public:
     glm::vec3 prevPoint{0};
 
 protected:
-    void Update() override;
+    void FrameStep() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
 };

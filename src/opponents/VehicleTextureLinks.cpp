@@ -1,22 +1,21 @@
 #include "opponents/VehicleTextureLinks.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/MeshDrawer.h"
 
 namespace {
 void SetMainTexture(lf::Transform* t, const std::shared_ptr<const lf::Image>& image) {
     if (!t) return;
-    if (auto* r = t->gameObject().GetComponent<lf::MeshRenderer>())
-        r->material().SetMainTexture(image);
+    if (auto* r = t->object().Find<lf::MeshDrawer>()) r->material().SetMainTexture(image);
 }
 }  // namespace
 
-void VehicleTextureLinks::Awake() {
+void VehicleTextureLinks::SetUp() {
     targetTexture = 1;
     targetTyre = 1;
 }
 
-void VehicleTextureLinks::Update() {
+void VehicleTextureLinks::FrameStep() {
     if (targetTexture != currentTexture) {
         currentTexture = targetTexture;
         ApplyBodyTexture();

@@ -21,8 +21,8 @@ public:
     int currentTyre = 0;
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void SetUp() override;
+    void FrameStep() override;
 
 private:
     void ApplyBodyTexture();

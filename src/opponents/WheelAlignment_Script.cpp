@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -15,19 +15,19 @@ constexpr float kDegreesPerSecondPerRpm = 6;  // 360 degrees a turn, 60 seconds 
 
 }  // namespace
 
-void WheelAlignment_Script::Update() {
+void WheelAlignment_Script::FrameStep() {
     lf::WheelCollider* wheel = CorrespondingCollider.Get();
     if (!wheel) return;
 
     // The ground as the wheel sees it: the car's own colliders and triggers are not ground.
     glm::vec3 center = wheel->worldCenter();
     glm::vec3 up = wheel->up();
-    lf::Rigidbody* body = wheel->attachedRigidbody();
+    lf::PhysicsBody* body = wheel->attachedRigidbody();
     lf::Transform* car = body ? &body->transform() : wheel->transform().root();
-    engine().Get<lf::PhysicsWorld>().RaycastAll(
+    engine().Get<lf::PhysicsWorld>().CastRayAll(
         center, -up, hits_, wheel->suspensionDistance + wheel->radius, lf::LayerMask::All(), false);
-    const lf::RaycastHit* ground = nullptr;
-    for (const lf::RaycastHit& h : hits_) {
+    const lf::RayHit* ground = nullptr;
+    for (const lf::RayHit& h : hits_) {
         if (!h.collider->transform().IsChildOf(*car)) {
             ground = &h;
             break;
@@ -39,10 +39,11 @@ void WheelAlignment_Script::Update() {
     transform().SetRotation(wheel->transform().rotation() *
                             lf::EulerToQuat({RotationValue, wheel->steerAngle, 0}));
     RotationValue = std::fmod(
-        RotationValue + wheel->rpm() * kDegreesPerSecondPerRpm * engine().time().deltaTime(),
+        RotationValue + wheel->rpm() * kDegreesPerSecondPerRpm * engine().time().frameTime(),
         360.0f);
 
-    lf::WheelHit contact;
-    if (wheel->GetGroundHit(contact) && std::abs(contact.sidewaysSlip) > kSkidSlip && SlipPrefab)
-        Instantiate(SlipPrefab, contact.point);
+    lf::WheelContact contact;
+    if (wheel->GetGroundContact(contact) && std::abs(contact.sidewaysSlip) > kSkidSlip &&
+        SlipPrefab)
+        Spawn(SlipPrefab, contact.point);
 }

@@ -25,25 +25,25 @@ std::string GameOver::Clock(int t) {
     return TwoDigits(m) + ":" + TwoDigits(s) + ":" + TwoDigits(c);
 }
 
-void GameOver::Start() {
+void GameOver::StartStep() {
     resetAll();
     notExecuted = true;
     actualScale = transform().localScale();
 }
 
-void GameOver::Update() {
+void GameOver::FrameStep() {
     if (Monitor::gameStatus == 21) {
         resetAll();
         headingStr = "Mission Accomplished";
         setTimes();
-        StartCoroutine(typeTheText());
+        StartRoutine(typeTheText());
         Monitor::gameStatus = 22;
     }
     if (Monitor::gameStatus == 23) {
         resetAll();
         headingStr = "You Lost !";
         descriptionStr = "Try Again You Can Do It.";
-        StartCoroutine(typeTheText());
+        StartRoutine(typeTheText());
         Monitor::gameStatus = 24;
     }
 }
@@ -55,7 +55,7 @@ void GameOver::resetAll() {
     SetText(timeBest, "");
     headingStr.clear();
     descriptionStr.clear();
-    if (descriptionLabel) descriptionLabel->gameObject().SetActive(false);
+    if (descriptionLabel) descriptionLabel->object().SetActiveFlag(false);
     if (star_1)
         for (const auto* decoration : {&star_1, &star_2, &star_3, &bestTimeBadge})
             if (*decoration) (*decoration)->transform().SetLocalScale(glm::vec3(0));
@@ -72,7 +72,7 @@ void GameOver::setTimes() {
 lf::Routine GameOver::typeTheText() {
     // The kept overlay shows result after result: one blink chain at a time, or two of
     // them would toggle the line back and forth together.
-    engine().Get<lf::Tweener>().Stop(gameObject());
+    engine().Get<lf::Tweener>().Stop(object());
     Log("Win and lost :-Ads");
     JCBridge::LaunchAdInterstitial();
     std::string heading = headingStr;
@@ -86,8 +86,8 @@ lf::Routine GameOver::typeTheText() {
 void GameOver::blinkDescriptionLabel() {
     if (descriptionLabel) {
         descriptionLabel->text = descriptionStr;
-        lf::GameObject& line = descriptionLabel->gameObject();
-        line.SetActive(!line.activeSelf());
+        lf::SceneObject& line = descriptionLabel->object();
+        line.SetActiveFlag(!line.activeFlag());
     }
     lf::TweenOptions beat;
     beat.time = kBlinkSeconds;
@@ -95,11 +95,11 @@ void GameOver::blinkDescriptionLabel() {
     beat.onComplete = [self] {
         if (GameOver* g = self.Get()) g->blinkDescriptionLabel();
     };
-    engine().Get<lf::Tweener>().ScaleTo(gameObject(), actualScale, std::move(beat));
+    engine().Get<lf::Tweener>().ScaleTo(object(), actualScale, std::move(beat));
 }
 
 void GameOver::vibrateSelf() {
     lf::TweenOptions shake;
     shake.time = 0.1f;
-    engine().Get<lf::Tweener>().ShakePosition(gameObject(), {5, -5, 0}, std::move(shake));
+    engine().Get<lf::Tweener>().ShakePosition(object(), {5, -5, 0}, std::move(shake));
 }

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -23,7 +23,7 @@ public:
     lf::Ref<lf::UiText> timeTaken;
     lf::Ref<lf::UiText> timeBest;
     lf::ClipRef tickSound, hitSound;
-    lf::Ref<lf::GameObject> star_1, star_2, star_3, bestTimeBadge;
+    lf::Ref<lf::SceneObject> star_1, star_2, star_3, bestTimeBadge;
     std::string headingStr;
     std::string descriptionStr;
     bool notExecuted = false;
@@ -43,6 +43,6 @@ public:
     static std::string Clock(int hundredths);
 
 protected:
-    void Start() override;
-    void Update() override;
+    void StartStep() override;
+    void FrameStep() override;
 };

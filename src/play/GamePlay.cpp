@@ -5,15 +5,15 @@
 #include <string>
 
 #include "monetisation/JCBridge.h"
+#include "opponents/EnemyCollision.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/RollOn.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/settings/Settings.h"
-#include "play/EnemyCollision.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
 #include "state/Saturating.h"
@@ -21,37 +21,36 @@
 #include "state/StoredKeys.h"
 
 float RoadLength(const lf::Transform& road) {
-    auto* collider = road.gameObject().GetComponent<lf::Collider>();
+    auto* collider = road.object().Find<lf::Collider>();
     return collider ? collider->bounds().size.z : 0.0f;
 }
 
 float BodyLength(const Vehicle& slot) {
     if (!slot.body) return 0;
-    auto* links = slot.body->gameObject().GetComponent<Links>();
+    auto* links = slot.body->object().Find<Links>();
     if (!links || !links->actualBody) return 0;
-    auto* r = links->actualBody->gameObject().GetComponent<lf::MeshRenderer>();
+    auto* r = links->actualBody->object().Find<lf::MeshDrawer>();
     return r ? r->bounds().size.z : 0.0f;
 }
 
 void SetLamps(lf::Transform& body, bool lit) {
-    auto* links = body.gameObject().GetComponent<Links>();
+    auto* links = body.object().Find<Links>();
     if (!links) return;
     for (lf::Transform* lamp : {links->headLights.Get(), links->taleLights.Get(),
                                 links->rightIndicator.Get(), links->leftIndicator.Get()}) {
         if (!lamp) continue;
         // Indicators stay dark on the road: nobody here is turning politely.
         bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
-        for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
-            r->SetEnabled(on);
+        for (auto* r : lamp->object().FindAllInChildren<lf::MeshDrawer>(true)) r->SetEnabled(on);
     }
 }
 
-void GamePlay::Awake() {
+void GamePlay::SetUp() {
     delegateObj = this;
     Monitor::gameStatus = 1;
 }
 
-void GamePlay::Start() {
+void GamePlay::StartStep() {
     SetUpLevel();
 }
 
@@ -66,7 +65,7 @@ void GamePlay::SetUpLevel() {
     waveScore = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
     if (Monitor* hub = Monitor::delegateObject.Get()) {
-        if (lf::UiText* resume = hub->resumeText.Get()) resume->gameObject().SetActive(false);
+        if (lf::UiText* resume = hub->resumeText.Get()) resume->object().SetActiveFlag(false);
         // A level starts clear: the loading image of the way in goes, as do old dialogs.
         hub->OffAllAlerts();
     }
@@ -84,14 +83,14 @@ void GamePlay::SetUpLevel() {
     speed = 0.5f;
     roadChangeDistance = 1;
 
-    road_111 = e.Instantiate(roadPrefab, {0, 0, 2}).transform();
+    road_111 = e.Spawn(roadPrefab, {0, 0, 2}).transform();
     road_111->SetPosition({0, 0, 2});
-    road_222 = e.Instantiate(roadPrefab, {0, 0, 2}).transform();
+    road_222 = e.Spawn(roadPrefab, {0, 0, 2}).transform();
     glm::vec3 first = road_111->position();
     road_222->SetPosition({first.x, first.y, first.z + RoadLength(*road_111) - speed});
 
     if (!plrVehiclePrefab.empty()) {
-        player.body = e.Instantiate(plrVehiclePrefab[0], {0, 0, 210}).transform();
+        player.body = e.Spawn(plrVehiclePrefab[0], {0, 0, 210}).transform();
         ShowSelectedGun();
         Monitor::transformOfPlayer = player.body;
         transform().SetParent(player.body.Get());
@@ -118,9 +117,9 @@ void GamePlay::ShowSelectedGun() {
     int selected = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun);
     for (int i = 0; i < guns->childCount(); ++i) {
         lf::Transform* gunModel = guns->GetChild(i);
-        gunModel->gameObject().SetActive(false);
+        gunModel->object().SetActiveFlag(false);
         if (selected == i + 1) {
-            gunModel->gameObject().SetActive(true);
+            gunModel->object().SetActiveFlag(true);
             Monitor::gun = gunModel;
         }
     }
@@ -128,11 +127,11 @@ void GamePlay::ShowSelectedGun() {
 
 void GamePlay::ParkEnemyPool() {
     lf::Engine& e = engine();
-    lf::GameObject& pool = e.CreateObject("Opponents");
+    lf::SceneObject& pool = e.CreateObject("Opponents");
     for (Vehicle& slot : opponents) {
         if (oppVehiclePrefab.empty()) break;
         int model = e.random().Range(0, static_cast<int>(oppVehiclePrefab.size()));
-        lf::GameObject& body = e.Instantiate(oppVehiclePrefab[model], {0, -4.44f, 250});
+        lf::SceneObject& body = e.Spawn(oppVehiclePrefab[model], {0, -4.44f, 250});
         body.transform().SetParent(&pool.transform());
         slot.body = body.transform();
         slot.blinkCount = 0;
@@ -141,15 +140,15 @@ void GamePlay::ParkEnemyPool() {
         SetLamps(body.transform(), false);
         // All parked in one spot: their volumes stay out of the physics world until they
         // drive, so the pool does not report touching itself.
-        if (auto* volume = body.GetComponent<lf::Collider>()) volume->SetEnabled(false);
-        if (auto* look = body.GetComponent<EnemyCollision>()) look->enmActiveFlag = 0;
+        if (auto* volume = body.Find<lf::Collider>()) volume->SetEnabled(false);
+        if (auto* look = body.Find<EnemyCollision>()) look->enmActiveFlag = 0;
     }
 }
 
 void GamePlay::StartLevelMusic() {
-    if (auto* own = GetComponent<lf::AudioSource>()) own->SetVolume(1);
+    if (auto* own = Find<lf::SoundSource>()) own->SetVolume(1);
     // Ready to loop, but the music player decides when the level's music plays.
-    auto& music = gameObject().AddComponent<lf::AudioSource>();
+    auto& music = object().Add<lf::SoundSource>();
     music.SetLoop(true);
     music.SetPlayOnAwake(true);
     music.SetClip(bgMusic);
@@ -164,10 +163,10 @@ bool GamePlay::Frozen() const {
     return s == PS::win || s == PS::deActived || s == PS::zeroAmmo || s == PS::tempHalt;
 }
 
-void GamePlay::Update() {
+void GamePlay::FrameStep() {
     if (Monitor::isBuyRutimeBulletPressed == 3) {
         Monitor::isBuyRutimeBulletPressed = 4;
-        StartCoroutine(ResumeGame(1));
+        StartRoutine(ResumeGame(1));
     }
     if (Frozen()) return;
     using PS = Monitor::PlayerStatus;
@@ -175,14 +174,14 @@ void GamePlay::Update() {
         Monitor::playerStatus == PS::actived) {
         Monitor::gameStatus = -1;
         Monitor::alertStatus = 11111;
-        StartCoroutine(PlayerWin());
+        StartRoutine(PlayerWin());
     }
     moveRoads();
     moveOpponents();
     if (isPaused == 0 && spawnEnemies < totalEnemies && avialableEnemies < maxEnemiesOnGround)
         spawnOpponent();
     actualCurrSpeed = speed;
-    currSpeed = speed * engine().time().deltaTime() * 60;
+    currSpeed = speed * engine().time().frameTime() * 60;
 }
 
 void GamePlay::moveRoads() {
@@ -280,11 +279,11 @@ void GamePlay::spawnOpponent() {
 
     slot->tag = 1;
     lf::Transform& body = *slot->body;
-    if (auto* look = body.gameObject().GetComponent<EnemyCollision>()) look->enmActiveFlag = 1;
-    if (auto* roll = body.gameObject().GetComponent<RollOn>()) roll->isDead = 0;
+    if (auto* look = body.object().Find<EnemyCollision>()) look->enmActiveFlag = 1;
+    if (auto* roll = body.object().Find<RollOn>()) roll->isDead = 0;
     body.SetRotation(glm::quat(1, 0, 0, 0));
-    body.gameObject().SetActive(true);
-    if (auto* volume = body.gameObject().GetComponent<lf::Collider>()) volume->SetEnabled(true);
+    body.object().SetActiveFlag(true);
+    if (auto* volume = body.object().Find<lf::Collider>()) volume->SetEnabled(true);
     SetLamps(body, true);
     slot->blinkCount = 0;
     slot->collisionCount = 0;
@@ -304,11 +303,11 @@ void GamePlay::moveOpponents() {
         if (slot.tag == 1) {
             glm::vec3 p = body.position();
             if (p.z >= 160) {
-                if (!body.gameObject().GetComponent<MoveOpponent>()) {
-                    body.gameObject().AddComponent<MoveOpponent>();
+                if (!body.object().Find<MoveOpponent>()) {
+                    body.object().Add<MoveOpponent>();
                     slot.tag = 2;
                 }
-            } else if (auto* look = body.gameObject().GetComponent<EnemyCollision>();
+            } else if (auto* look = body.object().Find<EnemyCollision>();
                        look && look->enmActiveFlag == 1) {
                 // Per frame, not per second: an approach speed is a travel per frame.
                 body.SetPosition({p.x, 0, p.z + slot.speed});
@@ -317,7 +316,7 @@ void GamePlay::moveOpponents() {
         if (slot.tag == 2 && body.position().z > 240) {
             if (slot.track >= 1 && slot.track < static_cast<int>(trackCount.size()))
                 trackCount[slot.track] -= 1;
-            if (auto* move = body.gameObject().GetComponent<MoveOpponent>()) move->removeMe();
+            if (auto* move = body.object().Find<MoveOpponent>()) move->removeMe();
             slot.tag = 0;
             SetLamps(body, false);
         }
@@ -358,7 +357,7 @@ lf::Routine GamePlay::ResumeGame(int type) {
         if (!what.empty()) text->text = what;
         text->fontSize = size;
     };
-    if (text) text->gameObject().SetActive(true);
+    if (text) text->object().SetActiveFlag(true);
     show(type == 1   ? "Purchase Sucessful !"
          : type == 2 ? "Be Ready !"
                      : "",
@@ -373,13 +372,13 @@ lf::Routine GamePlay::ResumeGame(int type) {
         show(t > 0 ? std::to_string(t) : "G0 !", kDesignWidth * 80 / 1024);
         co_await lf::Seconds{0.5f};
     }
-    if (text) text->gameObject().SetActive(false);
+    if (text) text->object().SetActiveFlag(false);
     Monitor::playerStatus = Monitor::PlayerStatus::actived;
     Monitor::displayLowAmmoFlag = 0;
     Monitor::isBuyRutimeBulletPressed = 0;
 }
 
-void GamePlay::OnDestroy() {
+void GamePlay::OnRemoved() {
     Log("Monitor.score " + std::to_string(Monitor::score));
     if (Monitor::score > 0)
         engine().Get<lf::Settings>().SetInt(StoredKeys::availableBalance, Monitor::score);
@@ -392,7 +391,7 @@ void GamePlay::BuyInApp() {
 }
 
 void GamePlay::OnSuccessfulPurchase() {
-    StartCoroutine(ResumeGame(1));
+    StartRoutine(ResumeGame(1));
     engine().time().SetTimeScale(1);
     Monitor::alertStatus = 0;
 }
@@ -419,7 +418,7 @@ void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
 
 void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {
     for (const auto& popUp : popUpList)
-        if (popUp && !popUp->activeSelf()) {
+        if (popUp && !popUp->activeFlag()) {
             LauchOnScreen(*popUp, scoreToAdd, scoreString);
             return;
         }
@@ -433,8 +432,7 @@ void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
         return;
     }
     Monitor* hub = Monitor::delegateObject.Get();
-    lf::GameObject& popUp =
-        engine().Instantiate(scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    lf::SceneObject& popUp = engine().Spawn(scoreLablePrefab, hub ? &hub->transform() : nullptr);
     LauchOnScreen(popUp, scoreToAdd, scoreString);
     popUpList.push_back(popUp);
 }
@@ -445,11 +443,12 @@ void GamePlay::Pay(int reward) {
     waveScore = Saturating::Count(waveScore, reward);
 }
 
-void GamePlay::LauchOnScreen(lf::GameObject& popUp, int score, const std::string& /*scoreString*/) {
-    popUp.SetActive(true);
+void GamePlay::LauchOnScreen(lf::SceneObject& popUp, int score,
+                             const std::string& /*scoreString*/) {
+    popUp.SetActiveFlag(true);
     Pay(score);
     if (popUp.transform().childCount() == 0) return;
-    auto* text = popUp.transform().GetChild(0)->gameObject().GetComponent<lf::UiText>();
+    auto* text = popUp.transform().GetChild(0)->object().Find<lf::UiText>();
     if (!text) return;
     text->text = "+ " + std::to_string(score);
     static constexpr glm::vec4 kColours[] = {{0, 0, 0, 1},          {1, 0, 1, 1}, {0, 1, 0, 1},
@@ -493,16 +492,16 @@ nlohmann::ordered_json GamePlay::DumpLevel() {
         slot["speed"] = StatDump::Decimal(v.speed);
         if (v.body) {
             glm::vec3 p = v.body->position();
-            slot["model"] = v.body->gameObject().name;
+            slot["model"] = v.body->object().name;
             slot["position"] = {StatDump::Decimal(p.x), StatDump::Decimal(p.y),
                                 StatDump::Decimal(p.z)};
             slot["length"] = StatDump::Decimal(BodyLength(v));
-            if (auto* move = v.body->gameObject().GetComponent<MoveOpponent>()) {
+            if (auto* move = v.body->object().Find<MoveOpponent>()) {
                 glm::vec3 t = move->moveTarget();
                 slot["moveTarget"] = {StatDump::Decimal(t.x), StatDump::Decimal(t.y),
                                       StatDump::Decimal(t.z)};
             }
-            if (auto* look = v.body->gameObject().GetComponent<EnemyCollision>())
+            if (auto* look = v.body->object().Find<EnemyCollision>())
                 slot["enmActiveFlag"] = look->enmActiveFlag;
         }
         slots.push_back(slot);

@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "opponents/Vehicle.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Routine.h"
-#include "play/Vehicle.h"
+#include "platform/core/Template.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
 // pool when the scene starts; every frame it scrolls the road, drives the approaching
@@ -21,13 +21,13 @@ class GamePlay : public lf::Behaviour {
 public:
     // --- scene values and level state, in declared order
     lf::ClipRef bgMusic;
-    lf::Prefab roadPrefab;
-    lf::Prefab roadPrefab222;
-    std::vector<lf::Prefab> oppVehiclePrefab;
-    std::vector<lf::Prefab> plrVehiclePrefab;
+    lf::Template roadPrefab;
+    lf::Template roadPrefab222;
+    std::vector<lf::Template> oppVehiclePrefab;
+    std::vector<lf::Template> plrVehiclePrefab;
     std::vector<Vehicle> opponents;
     Vehicle player;
-    lf::Ref<lf::AudioSource> backgroungMusic;
+    lf::Ref<lf::SoundSource> backgroungMusic;
     lf::Ref<lf::Transform> road_111;
     lf::Ref<lf::Transform> road_222;
     std::vector<float> trackX;
@@ -50,10 +50,10 @@ public:
     int spawnEnemies = 0;
     int totalEnemies = 0;
     int maxEnemiesOnGround = 0;
-    lf::Prefab scoreLablePrefab;
+    lf::Template scoreLablePrefab;
     int waveScore = 0;
     static inline int resetGunPosFlag = 0;
-    std::vector<lf::Ref<lf::GameObject>> popUpList;
+    std::vector<lf::Ref<lf::SceneObject>> popUpList;
     // When the level began, in game seconds: the result screen shows the time it took.
     float levelStartTime = 0;
 
@@ -80,7 +80,7 @@ public:
     void ScoreLabel(int score, glm::vec3 pos);
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);
     void CreateNewPopUp(int scoreToAdd, const std::string& scoreString);
-    void LauchOnScreen(lf::GameObject& popUp, int score, const std::string& scoreString);
+    void LauchOnScreen(lf::SceneObject& popUp, int score, const std::string& scoreString);
     // The four lines of the win panel.
     static std::string FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash);
 
@@ -90,11 +90,11 @@ public:
     static nlohmann::ordered_json DumpLevel();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
     // Level teardown: the cash earned is kept when the level is left.
-    void OnDestroy() override;
+    void OnRemoved() override;
 
 private:
     // Adds a hit's reward to the balance, the level's cash and the cash not yet saved.

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiText.h"
 
 namespace {
@@ -11,11 +11,11 @@ constexpr float kRise = 150;
 constexpr float kFadePerSecond = 0.2f * 3;
 }  // namespace
 
-void MoveScore::Awake() {
+void MoveScore::SetUp() {
     if (transform().childCount() > 0) {
-        lf::GameObject& child = transform().GetChild(0)->gameObject();
-        rectTransform = child.GetComponent<lf::RectTransform>();
-        label = child.GetComponent<lf::UiText>();
+        lf::SceneObject& child = transform().GetChild(0)->object();
+        rectTransform = child.Find<lf::LayoutRect>();
+        label = child.Find<lf::UiText>();
     }
     ResetText();
 }
@@ -23,20 +23,20 @@ void MoveScore::Awake() {
 void MoveScore::ResetText() {
     if (!rectTransform) return;
     lf::Random& random = engine().random();
-    rectTransform->anchoredPosition = {static_cast<float>(random.Range(-100, 100)),
-                                       static_cast<float>(random.Range(-20, 150))};
+    rectTransform->anchorOffset = {static_cast<float>(random.Range(-100, 100)),
+                                   static_cast<float>(random.Range(-20, 150))};
 }
 
-void MoveScore::Update() {
+void MoveScore::FrameStep() {
     if (!label || !rectTransform) return;
-    float dt = engine().time().deltaTime();
+    float dt = engine().time().frameTime();
     if (label->color.a > 0) {
-        glm::vec2 at = rectTransform->anchoredPosition;
-        rectTransform->anchoredPosition = glm::mix(at, at + glm::vec2(0, kRise), dt);
+        glm::vec2 at = rectTransform->anchorOffset;
+        rectTransform->anchorOffset = glm::mix(at, at + glm::vec2(0, kRise), dt);
         label->color.a -= dt * kFadePerSecond;
     }
     if (label->color.a <= 0) {
-        gameObject().SetActive(false);
+        object().SetActiveFlag(false);
         ResetText();
     }
 }

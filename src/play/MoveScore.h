@@ -4,7 +4,7 @@
 #include "platform/core/Ref.h"
 
 namespace lf {
-class RectTransform;
+class LayoutRect;
 class UiText;
 }  // namespace lf
 
@@ -13,12 +13,12 @@ class UiText;
 class MoveScore : public lf::Behaviour {
 public:
     lf::Ref<lf::UiText> label;
-    lf::Ref<lf::RectTransform> rectTransform;
+    lf::Ref<lf::LayoutRect> rectTransform;
 
     // Back to a fresh random start spot for the next launch.
     void ResetText();
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void SetUp() override;
+    void FrameStep() override;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/gui/GuiTexture.h"
+#include "platform/gui/OverlayPicture.h"
 #include "platform/physics/Collider.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
@@ -15,17 +15,17 @@ namespace {
 constexpr float kShakeTime = 0.75f;
 }
 
-void PlayerHealth::Awake() {
+void PlayerHealth::SetUp() {
     delegateObj = this;
 }
 
-void PlayerHealth::Start() {
+void PlayerHealth::StartStep() {
     if (healthBlinkerPrefab) {
-        lf::GameObject& blinker = Instantiate(healthBlinkerPrefab, {0, 0, 0});
+        lf::SceneObject& blinker = Spawn(healthBlinkerPrefab, {0, 0, 0});
         const lf::Screen& screen = engine().screen();
-        if (auto* picture = blinker.GetComponent<lf::GuiTexture>())
-            picture->pixelInset = {0, 0, screen.width, screen.height};
-        blinker.SetActive(false);
+        if (auto* picture = blinker.Find<lf::OverlayPicture>())
+            picture->pixelArea = {0, 0, screen.width, screen.height};
+        blinker.SetActiveFlag(false);
         healthBlinker = blinker;
     }
     currentHealth = fullHealth;
@@ -47,7 +47,7 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
     glm::vec3 targetPos(0);
     if (lf::Transform* player = Monitor::transformOfPlayer.Get()) {
         glm::vec3 size(0);
-        if (auto* collider = GetComponent<lf::Collider>()) size = collider->bounds().size;
+        if (auto* collider = Find<lf::Collider>()) size = collider->bounds().size;
         glm::vec3 p = player->position();
         targetPos = {p.x, p.y + 0.5f * size.y, p.z - 0.55f * size.z};
     }
@@ -60,8 +60,8 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
         int lvl = settings.GetInt(StoredKeys::selectedLevel);
         int lvlPrice = RestartPriceOf(lvl);
         Monitor::str_restartPrice = std::to_string(lvlPrice);
-        StartCoroutine(ShakeEffect({2, 2, 2}));
-        if (deadEffect) Instantiate(deadEffect, targetPos);
+        StartRoutine(ShakeEffect({2, 2, 2}));
+        if (deadEffect) Spawn(deadEffect, targetPos);
         healthFraction = 0;
         Monitor::shootFlag = 0;
         co_await lf::Seconds{1.25f};
@@ -71,23 +71,23 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
         co_return;
     }
     healthFraction = currentHealth / fullHealth;
-    if (healthBlinker) healthBlinker->SetActive(true);
+    if (healthBlinker) healthBlinker->SetActiveFlag(true);
     co_await lf::Seconds{0.2f};
-    if (healthBlinker) healthBlinker->SetActive(false);
+    if (healthBlinker) healthBlinker->SetActiveFlag(false);
     ResetAngles();
-    StartCoroutine(ShakeEffect({1.5f, 2, 2}));
+    StartRoutine(ShakeEffect({1.5f, 2, 2}));
 }
 
 lf::Routine PlayerHealth::ShakeEffect(glm::vec3 _value) {
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
     // Overlapping hits do not pile up rotations.
-    if (tweens.Count(gameObject()) > 1) co_return;
+    if (tweens.Count(object()) > 1) co_return;
     lf::TweenOptions shake;
     shake.time = kShakeTime;
     // A shake begun while another runs starts from the other's tilt and would end there;
     // each one ends with the vehicle straight. The tweens of this object stop with it.
     shake.onComplete = [this] { ResetAngles(); };
-    tweens.ShakeRotation(gameObject(), _value, std::move(shake));
+    tweens.ShakeRotation(object(), _value, std::move(shake));
     co_await lf::Seconds{kShakeTime};
     ResetAngles();
 }

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
 
 // The health of the player's vehicle. Enemies that ram the vehicle start ReduceHealth
 // with their damage: each hit flashes the screen red and shakes the vehicle; the hit that
@@ -16,9 +16,9 @@
 class PlayerHealth : public lf::Behaviour {
 public:
     float fullHealth = 100;
-    lf::Prefab healthBlinkerPrefab;
-    lf::Prefab deadEffect;
-    lf::Ref<lf::GameObject> healthBlinker;
+    lf::Template healthBlinkerPrefab;
+    lf::Template deadEffect;
+    lf::Ref<lf::SceneObject> healthBlinker;
     float healthFraction = 0;
     float currentHealth = 0;
     static inline lf::Ref<PlayerHealth> delegateObj;
@@ -36,6 +36,6 @@ public:
     static nlohmann::ordered_json DumpStatics();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void SetUp() override;
+    void StartStep() override;
 };

@@ -4,25 +4,25 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collision.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 
 namespace {
 constexpr float kStep = 0.05f;
 
-lf::Bounds RenderBounds(const lf::GameObject& o) {
-    auto* r = o.GetComponent<lf::MeshRenderer>();
+lf::Bounds RenderBounds(const lf::SceneObject& o) {
+    auto* r = o.Find<lf::MeshDrawer>();
     return r ? r->bounds() : lf::Bounds{o.transform().position(), glm::vec3(0)};
 }
 }  // namespace
 
-void collision::Start() {
+void collision::StartStep() {
     glm::vec3 p = transform().position();
     x_Transform = p.x;
     z_Transform = p.z;
     ThisScript = this;
 }
 
-void collision::Update() {
+void collision::FrameStep() {
     movement();
     check();
 }
@@ -60,7 +60,7 @@ void collision::movement() {
 
 void collision::check() {
     glm::vec3 p = transform().position();
-    glm::vec3 s = RenderBounds(gameObject()).size;
+    glm::vec3 s = RenderBounds(object()).size;
     if (cubiodB) cubiodB->SetPosition({p.x, p.y, p.z + 0.5001f});
     if (cubiod) cubiod->SetPosition({p.x, p.y, p.z - 0.5001f});
     for (lf::Transform* box : {cubiodB.Get(), cubiod.Get()})
@@ -71,7 +71,7 @@ void collision::check() {
         if (box) box->SetLocalScale({s.x - 0.95f, s.y, s.z});
 }
 
-void collision::OnTriggerEnter(lf::Collider& /*other*/) {
+void collision::OnOverlapBegin(lf::Collider& /*other*/) {
     Log("hit");
     // Applied one after the other: top-left and bottom-right turn round, the other two
     // end up where they began.
@@ -81,8 +81,8 @@ void collision::OnTriggerEnter(lf::Collider& /*other*/) {
     if (direction == bottomRight) direction = topRight;
 }
 
-void collision::OnCollisionEnter(lf::Collision& hit) {
+void collision::OnImpact(lf::Collision& hit) {
     glm::vec3 point = hit.contactCount > 0 ? hit.contacts[0].point : glm::vec3(0);
     Log("(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ", " +
-        std::to_string(point.z) + ") " + std::to_string(RenderBounds(gameObject()).size.x));
+        std::to_string(point.z) + ") " + std::to_string(RenderBounds(object()).size.x));
 }

@@ -26,8 +26,8 @@ public:
     void check();
 
 protected:
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(lf::Collider& other) override;
-    void OnCollisionEnter(lf::Collision& hit) override;
+    void StartStep() override;
+    void FrameStep() override;
+    void OnOverlapBegin(lf::Collider& other) override;
+    void OnImpact(lf::Collision& hit) override;
 };

@@ -1,7 +1,7 @@
 #include "presentation/MusicPlayingScipt.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "state/StoredKeys.h"
@@ -32,26 +32,26 @@ void MusicPlayingScipt::SetMusicSwitch(lf::Engine& engine, int value) {
     }
 }
 
-void MusicPlayingScipt::Awake() {
-    engine().DontDestroyOnLoad(gameObject());
+void MusicPlayingScipt::SetUp() {
+    engine().KeepAcrossSceneLoads(object());
     if (isCreated) {
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     isCreated = true;
     delegateObj = this;
 }
 
-void MusicPlayingScipt::OnDestroy() {
+void MusicPlayingScipt::OnRemoved() {
     if (delegateObj.Get() == this) {
         delegateObj = nullptr;
         isCreated = false;
     }
 }
 
-void MusicPlayingScipt::Start() {
+void MusicPlayingScipt::StartStep() {
     isMusicOn = StoredMusicSwitch(engine());
-    auto& source = gameObject().AddComponent<lf::AudioSource>();
+    auto& source = object().Add<lf::SoundSource>();
     source.SetLoop(true);
     source.SetClip(bgMusic);
     source.SetVolume(kVolume);
@@ -67,21 +67,21 @@ void MusicPlayingScipt::OnSceneLoaded(std::string_view /*sceneName*/) {
     if (started()) isMusicOn = StoredMusicSwitch(engine());
 }
 
-lf::AudioSource* MusicPlayingScipt::LevelTrack() const {
+lf::SoundSource* MusicPlayingScipt::LevelTrack() const {
     GamePlay* level = GamePlay::delegateObj.Get();
     return level ? level->backgroungMusic.Get() : nullptr;
 }
 
 void MusicPlayingScipt::StopAll() {
-    if (lf::AudioSource* menu = backgroungMusic.Get()) menu->Stop();
-    if (lf::AudioSource* level = LevelTrack()) level->Stop();
+    if (lf::SoundSource* menu = backgroungMusic.Get()) menu->Stop();
+    if (lf::SoundSource* level = LevelTrack()) level->Stop();
     currentMusicFlag.clear();
 }
 
-void MusicPlayingScipt::Update() {
-    lf::AudioSource* menu = backgroungMusic.Get();
+void MusicPlayingScipt::FrameStep() {
+    lf::SoundSource* menu = backgroungMusic.Get();
     if (isMusicOn == kMusicOn && currentMusicFlag != targetMusicFlag) {
-        lf::AudioSource* level = LevelTrack();
+        lf::SoundSource* level = LevelTrack();
         if (targetMusicFlag == "menu") {
             if (level) level->Stop();
             if (menu && !menu->isPlaying()) menu->Play();
@@ -95,7 +95,7 @@ void MusicPlayingScipt::Update() {
         }
     }
     if (isMusicOn != kMusicOn) {
-        lf::AudioSource* level = LevelTrack();
+        lf::SoundSource* level = LevelTrack();
         if ((menu && menu->isPlaying()) || (level && level->isPlaying())) StopAll();
     }
 }

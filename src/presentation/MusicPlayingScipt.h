@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
 
 // The background music, kept across scene loads: the menu track plays in the menus and
@@ -14,7 +14,7 @@
 class MusicPlayingScipt : public lf::Behaviour {
 public:
     lf::ClipRef bgMusic;
-    lf::Ref<lf::AudioSource> backgroungMusic;
+    lf::Ref<lf::SoundSource> backgroungMusic;
 
     static inline std::string currentMusicFlag;
     // "menu" or "game"; a level wants "game", every other scene "menu".
@@ -34,13 +34,13 @@ public:
     static void ResetStatics();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
     void OnSceneLoaded(std::string_view sceneName) override;
-    void OnDestroy() override;
+    void OnRemoved() override;
 
 private:
     void StopAll();
-    lf::AudioSource* LevelTrack() const;
+    lf::SoundSource* LevelTrack() const;
 };

@@ -1,7 +1,7 @@
 #include "presentation/MusicPlayingScript.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 void MusicPlayingScript::ResetStatics() {
     backgroungMusic = nullptr;
@@ -13,28 +13,28 @@ void MusicPlayingScript::ResetStatics() {
     playLowAmmoalertSound = 0;
 }
 
-void MusicPlayingScript::Awake() {
+void MusicPlayingScript::SetUp() {
     targetMusicFlag = "menu";
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepAcrossSceneLoads(object());
     if (isCreated) {
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     delegateObj = this;
-    lowAmmoAlertAudioSource = GetComponent<lf::AudioSource>();
+    lowAmmoAlertAudioSource = Find<lf::SoundSource>();
     isCreated = true;
 }
 
-void MusicPlayingScript::OnDestroy() {
+void MusicPlayingScript::OnRemoved() {
     if (delegateObj.Get() == this) {
         delegateObj = nullptr;
         isCreated = false;
     }
 }
 
-void MusicPlayingScript::Start() {
+void MusicPlayingScript::StartStep() {
     isMusicOn = 1;
-    auto& source = gameObject().AddComponent<lf::AudioSource>();
+    auto& source = object().Add<lf::SoundSource>();
     source.SetLoop(true);
     source.SetClip(bgMusic);
     source.SetVolume(1);
@@ -44,11 +44,11 @@ void MusicPlayingScript::Start() {
 }
 
 void MusicPlayingScript::playButtonSound() {
-    if (lf::AudioSource* source = backgroungMusic.Get(); source && buttonSound)
-        source->PlayOneShot(buttonSound);
+    if (lf::SoundSource* source = backgroungMusic.Get(); source && buttonSound)
+        source->PlayOnce(buttonSound);
 }
 
 void MusicPlayingScript::playCashSound() {
-    if (lf::AudioSource* source = backgroungMusic.Get(); source && cashSpentSound)
-        source->PlayOneShot(cashSpentSound);
+    if (lf::SoundSource* source = backgroungMusic.Get(); source && cashSpentSound)
+        source->PlayOnce(cashSpentSound);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
 
 // The interface sounds, kept across scene loads: the button click and the cash sound,
@@ -14,8 +14,8 @@ public:
     lf::ClipRef buttonSound;
     lf::ClipRef cashSpentSound;
     lf::ClipRef lowAmmoAlertSound;
-    static inline lf::Ref<lf::AudioSource> backgroungMusic;
-    lf::Ref<lf::AudioSource> lowAmmoAlertAudioSource;
+    static inline lf::Ref<lf::SoundSource> backgroungMusic;
+    lf::Ref<lf::SoundSource> lowAmmoAlertAudioSource;
     static inline std::string currentMusicFlag;
     static inline std::string targetMusicFlag;
     static inline int isMusicOn = 0;
@@ -29,7 +29,7 @@ public:
     static void ResetStatics();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void StartStep() override;
+    void OnRemoved() override;
 };

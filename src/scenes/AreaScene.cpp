@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "content/ShopPictures.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/render/Camera.h"
 #include "scenes/HubCanvas.h"
-#include "scenes/ShopPictures.h"
 #include "scenes/ShopUi.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
@@ -47,41 +47,41 @@ std::shared_ptr<const lf::Image> Cleared() {
 }
 
 void Build(lf::Engine& engine) {
-    engine.Instantiate(HubCanvas::Prefab());
-    lf::GameObject& cam = engine.CreateObject("Main Camera");
+    engine.Spawn(HubCanvas::Template());
+    lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
-    cam.AddComponent<lf::Camera>();
+    cam.Add<lf::Camera>();
 
-    lf::GameObject& canvas = engine.CreateObject("MapCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.AddComponent<lf::RectTransform>();
+    lf::SceneObject& canvas = engine.CreateObject("MapCanvas");
+    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.Add<lf::LayoutRect>();
 
-    lf::GameObject& sheet = engine.CreateObject("LevelsMap", &canvas.transform());
-    auto& sheetRect = sheet.AddComponent<lf::RectTransform>();
+    lf::SceneObject& sheet = engine.CreateObject("LevelsMap", &canvas.transform());
+    auto& sheetRect = sheet.Add<lf::LayoutRect>();
     sheetRect.anchorMin = {0, 0};
     sheetRect.anchorMax = {0, 1};
-    sheetRect.sizeDelta = {kSheet.x, 0};
+    sheetRect.sizeOffset = {kSheet.x, 0};
     sheet.transform().SetLocalPosition({0, 0, 0});
     std::vector<glm::vec2> road;
     for (int k = 0; k < LevelsMap::kLevelCount; ++k)
         road.push_back(MarkerAt(k) / kSheet + vec2(0.5f));
     static const auto sheetPicture = ShopPictures::MapSheet(1600, 360, road);
-    auto& ground = sheet.AddComponent<lf::UiRawImage>();
+    auto& ground = sheet.Add<lf::UiRawImage>();
     ground.texture = sheetPicture;
-    ground.raycastTarget = false;
-    sheet.AddComponent<MapPlacement>();
-    auto& map = sheet.AddComponent<LevelsMap>();
+    ground.catchesTouches = false;
+    sheet.Add<MapPlacement>();
+    auto& map = sheet.Add<LevelsMap>();
     map.completedTexture = Cleared();
 
     auto open = ShopPictures::Disc({1.0f, 0.55f, 0.15f}, 0.14f);
     for (int k = 0; k < LevelsMap::kLevelCount; ++k) {
-        lf::GameObject& marker = ShopUi::Rect(sheet, "Level" + std::to_string(k + 1), {0.5f, 0.5f},
-                                              MarkerAt(k), {64, 64});
+        lf::SceneObject& marker = ShopUi::Rect(sheet, "Level" + std::to_string(k + 1), {0.5f, 0.5f},
+                                               MarkerAt(k), {64, 64});
         marker.transform().SetLocalPosition({MarkerAt(k), 0});
-        auto& face = marker.AddComponent<lf::UiRawImage>();
+        auto& face = marker.Add<lf::UiRawImage>();
         face.texture = open;
-        face.raycastTarget = false;
-        marker.AddComponent<MapPlacement>();
+        face.catchesTouches = false;
+        marker.Add<MapPlacement>();
         ShopUi::Label(marker, "Number", std::to_string(k + 1), 26, {0.5f, 0.5f}, {0, 0}, {64, 64});
         map.levels.push_back(marker.transform());
     }
@@ -95,20 +95,20 @@ void Build(lf::Engine& engine) {
         }
         return std::pair{star, core};
     }();
-    lf::GameObject& pointer = ShopUi::Rect(sheet, "Pointer", {0.5f, 0.5f}, {0, 0}, {96, 96});
-    pointer.AddComponent<lf::UiRawImage>().raycastTarget = false;
-    pointer.AddComponent<MapPlacement>().turnFrames = frames.first;
-    lf::GameObject& core = ShopUi::Rect(pointer, "Core", {0.5f, 0.5f}, {0, 0}, {96, 96});
-    core.AddComponent<lf::UiRawImage>().raycastTarget = false;
-    core.AddComponent<MapPlacement>().turnFrames = frames.second;
+    lf::SceneObject& pointer = ShopUi::Rect(sheet, "Pointer", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    pointer.Add<lf::UiRawImage>().catchesTouches = false;
+    pointer.Add<MapPlacement>().turnFrames = frames.first;
+    lf::SceneObject& core = ShopUi::Rect(pointer, "Core", {0.5f, 0.5f}, {0, 0}, {96, 96});
+    core.Add<lf::UiRawImage>().catchesTouches = false;
+    core.Add<MapPlacement>().turnFrames = frames.second;
     map.target = pointer.transform();
 
     auto& band = ShopUi::Panel(canvas, "TitleBand", {0.5f, 1}, {0, -36}, {0, 72},
                                {0.03f, 0.04f, 0.06f, 0.8f});
-    auto& bandRect = *band.gameObject().GetComponent<lf::RectTransform>();
+    auto& bandRect = *band.object().Find<lf::LayoutRect>();
     bandRect.anchorMin = {0, 1};
     bandRect.anchorMax = {1, 1};
-    ShopUi::Label(band.gameObject(), "Title", "MISSION MAP", 38, {0.5f, 0.5f}, {0, 0}, {600, 64})
+    ShopUi::Label(band.object(), "Title", "MISSION MAP", 38, {0.5f, 0.5f}, {0, 0}, {600, 64})
         .color = {1.0f, 0.8f, 0.25f, 1};
 }
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "scenes/Palette.h"
+#include "content/Palette.h"
 
 namespace ControlPictures {
 

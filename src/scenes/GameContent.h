@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "content/EnemyTable.h"
+#include "content/GunTable.h"
+#include "content/LevelTable.h"
 #include "platform/core/Engine.h"
-#include "scenes/EnemyTable.h"
-#include "scenes/GunTable.h"
-#include "scenes/LevelTable.h"
 
 // The designer's tables the scenes are built from.
 struct GameContent {

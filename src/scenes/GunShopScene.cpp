@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/ModelKit.h"
+#include "content/ShopPictures.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiScrollbar.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,12 +14,10 @@
 #include "platform/render/Renderer.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
-#include "scenes/ModelKit.h"
-#include "scenes/ShopPictures.h"
 #include "scenes/ShopUi.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
-#include "ui/NewButtonResponder.h"
+#include "ui/menus/NewButtonResponder.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
 
@@ -57,7 +57,7 @@ void Showroom(lf::Engine& engine, GunSelection& shop) {
     look.ambientSky = {0.42f, 0.44f, 0.5f};
     look.ambientGround = {0.2f, 0.18f, 0.16f};
 
-    lf::GameObject& room = engine.CreateObject("Showroom");
+    lf::SceneObject& room = engine.CreateObject("Showroom");
     using namespace ModelKit;
     Part(room, "Floor", UnitBox(), Paint({0.16f, 0.16f, 0.18f}), {0, -0.05f, 0}, {30, 0.1f, 30});
     Part(room, "BackWall", UnitBox(), Paint({0.2f, 0.19f, 0.22f}), {0, 4, 7}, {30, 8, 0.2f});
@@ -69,54 +69,52 @@ void Showroom(lf::Engine& engine, GunSelection& shop) {
     Part(room, "PlinthRim", UnitCylinder(32), Glow({1.0f, 0.7f, 0.25f}), {0, 0.42f, 0},
          {3.3f, 0.05f, 3.3f});
 
-    lf::GameObject& stand = Group(room, "gunsParent", {0, 0.55f, 0});
-    stand.AddComponent<lf::BoxCollider>().size = {3.2f, 2.0f, 3.2f};
-    stand.AddComponent<ObjectRotater>().speed = 25;
+    lf::SceneObject& stand = Group(room, "gunsParent", {0, 0.55f, 0});
+    stand.Add<lf::BoxCollider>().size = {3.2f, 2.0f, 3.2f};
+    stand.Add<ObjectRotater>().speed = 25;
     GunTemplates::BuildShowroomModels(stand);
     for (int i = 0; i < stand.transform().childCount(); ++i)
         stand.transform().GetChild(i)->SetLocalScale(vec3(1.25f));
     shop.gunsParent = stand;
 
     auto light = [&](const char* name, vec3 euler, vec3 colour, float intensity) {
-        lf::GameObject& o = engine.CreateObject(name);
+        lf::SceneObject& o = engine.CreateObject(name);
         o.transform().SetEulerAngles(euler);
-        auto& l = o.AddComponent<lf::Light>();
+        auto& l = o.Add<lf::Light>();
         l.color = colour;
         l.intensity = intensity;
     };
     light("KeyLight", {40, 150, 0}, {1.0f, 0.93f, 0.82f}, 1.15f);
     light("RimLight", {20, -30, 0}, {0.55f, 0.7f, 1.0f}, 0.7f);
 
-    lf::GameObject& cam = engine.CreateObject("Main Camera");
+    lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetPosition({0.3f, 2.9f, -7.2f});
     cam.transform().LookAt({0.3f, 0.9f, 0});
-    cam.AddComponent<lf::Camera>().fieldOfView = 42;
+    cam.Add<lf::Camera>().fieldOfView = 42;
 }
 
-void TopBar(lf::GameObject& canvas, GunSelection& shop) {
+void TopBar(lf::SceneObject& canvas, GunSelection& shop) {
     auto& bar = Panel(canvas, "TopBar", {0.5f, 1}, {0, -38}, {0, 76}, {0.03f, 0.04f, 0.06f, 0.9f});
-    auto& rect = *bar.gameObject().GetComponent<lf::RectTransform>();
+    auto& rect = *bar.object().Find<lf::LayoutRect>();
     rect.anchorMin = {0, 1};
     rect.anchorMax = {1, 1};
-    Label(bar.gameObject(), "Title", "GUN SHOP", 40, {0.5f, 0.5f}, {0, 0}, {400, 70}).color = kGold;
-    shop.levelName = Label(bar.gameObject(), "levelName", "Level : 1", 30, {0, 0.5f}, {150, 0},
+    Label(bar.object(), "Title", "GUN SHOP", 40, {0.5f, 0.5f}, {0, 0}, {400, 70}).color = kGold;
+    shop.levelName = Label(bar.object(), "levelName", "Level : 1", 30, {0, 0.5f}, {150, 0},
                            {260, 60}, lf::TextAnchor::MiddleLeft);
-    shop.levelName->gameObject().GetComponent<lf::RectTransform>()->anchoredPosition.x = 160;
-    auto& coin = Rect(bar.gameObject(), "Coin", {1, 0.5f}, {-250, 0}, {44, 44})
-                     .AddComponent<lf::UiRawImage>();
+    shop.levelName->object().Find<lf::LayoutRect>()->anchorOffset.x = 160;
+    auto& coin = Rect(bar.object(), "Coin", {1, 0.5f}, {-250, 0}, {44, 44}).Add<lf::UiRawImage>();
     coin.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
-    coin.raycastTarget = false;
-    shop.label_availableBalance =
-        Label(bar.gameObject(), "label_availableBalance", "0", 36, {1, 0.5f}, {-120, 0}, {200, 60},
-              lf::TextAnchor::MiddleLeft, kGold);
+    coin.catchesTouches = false;
+    shop.label_availableBalance = Label(bar.object(), "label_availableBalance", "0", 36, {1, 0.5f},
+                                        {-120, 0}, {200, 60}, lf::TextAnchor::MiddleLeft, kGold);
 }
 
-void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
+void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) {
     constexpr float kTile = 100;
-    lf::GameObject& window = Rect(canvas, "scrolRect", {0, 0.5f}, {165, -20}, {270, kTile * 5});
-    lf::GameObject& column = Rect(window, "Content", {0.5f, 1}, {0, 0}, {270, kTile * 7});
-    column.GetComponent<lf::RectTransform>()->pivot = {0.5f, 1};
+    lf::SceneObject& window = Rect(canvas, "scrolRect", {0, 0.5f}, {165, -20}, {270, kTile * 5});
+    lf::SceneObject& column = Rect(window, "Content", {0.5f, 1}, {0, 0}, {270, kTile * 7});
+    column.Find<lf::LayoutRect>()->pivot = {0.5f, 1};
     // A dark face, so the selected, owned and locked tints stay behind white text.
     auto tileFace = std::make_shared<lf::Image>();
     tileFace->width = 4;
@@ -139,19 +137,18 @@ void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
     auto lock = ShopPictures::Padlock();
     for (int n = 1; n <= GunTable::kGunCount; ++n) {
         const GunRow& row = guns.Row(n);
-        lf::GameObject& tile =
+        lf::SceneObject& tile =
             Button(column, "", n, {0.5f, 1}, {0, -kTile * (static_cast<float>(n) - 0.5f)},
                    {254, kTile - 8}, vec3(1));
         tile.name = "Tile" + std::to_string(n);
-        auto* face = tile.GetComponent<lf::UiImage>();
+        auto* face = tile.Find<lf::UiImage>();
         face->sprite = tileFace;
         shop.imageColorArray.push_back(face);
-        auto& picture =
-            Rect(tile, "GunImage", {0, 0.5f}, {62, 6}, {110, 55}).AddComponent<lf::UiRawImage>();
+        auto& picture = Rect(tile, "GunImage", {0, 0.5f}, {62, 6}, {110, 55}).Add<lf::UiRawImage>();
         picture.texture = ShopPictures::GunSilhouette(n);
         picture.color = {0.92f, 0.94f, 1.0f, 1};
-        picture.raycastTarget = false;
-        auto& info = picture.gameObject().AddComponent<BulletInfo>();
+        picture.catchesTouches = false;
+        auto& info = picture.object().Add<BulletInfo>();
         info.damagePerShot = row.damagePerShot;
         info.reloadDur = row.reloadDur;
         info.fireRate = row.fireRate;
@@ -164,16 +161,15 @@ void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
         shop.label_availableBullets.push_back(Label(tile, "Bullets", "", 26, {1, 0.5f}, {-58, -10},
                                                     {110, 40}, lf::TextAnchor::MiddleRight));
         if (n >= 2) {
-            auto& mark =
-                Rect(tile, "Lock", {0, 0.5f}, {136, -10}, {30, 30}).AddComponent<lf::UiRawImage>();
+            auto& mark = Rect(tile, "Lock", {0, 0.5f}, {136, -10}, {30, 30}).Add<lf::UiRawImage>();
             mark.texture = lock;
-            mark.raycastTarget = false;
+            mark.catchesTouches = false;
             shop.gunsLockImages.push_back(&mark);
         }
-        auto& glow = Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8})
-                         .AddComponent<lf::UiRawImage>();
+        auto& glow =
+            Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8}).Add<lf::UiRawImage>();
         glow.texture = frame;
-        glow.raycastTarget = false;
+        glow.catchesTouches = false;
         shop.highlighterImage.push_back(&glow);
         if (n >= 2)
             shop.consumableGunImages.push_back(
@@ -182,38 +178,38 @@ void GunList(lf::GameObject& canvas, GunSelection& shop, const GunTable& guns) {
 
     auto& track = Panel(canvas, "scrollBar", {0, 0.5f}, {312, -20}, {12, kTile * 5},
                         {0.1f, 0.1f, 0.12f, 0.8f});
-    lf::GameObject& handle = Rect(track.gameObject(), "Handle", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    handle.AddComponent<lf::UiImage>().color = {0.85f, 0.7f, 0.3f, 1};
-    auto& bar = track.gameObject().AddComponent<lf::UiScrollbar>();
+    lf::SceneObject& handle = Rect(track.object(), "Handle", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    handle.Add<lf::UiImage>().color = {0.85f, 0.7f, 0.3f, 1};
+    auto& bar = track.object().Add<lf::UiScrollbar>();
     bar.SetDirection(lf::UiScrollbar::Direction::BottomToTop);
-    bar.SetHandleRect(handle.GetComponent<lf::RectTransform>());
+    bar.SetHandleRect(handle.Find<lf::LayoutRect>());
     bar.SetSize(5.0f / 7.0f);
     bar.SetValue(1);
     shop.scrollBar = &bar;
 
-    auto& scroller = window.AddComponent<GunListScroll>();
-    scroller.content = column.GetComponent<lf::RectTransform>();
+    auto& scroller = window.Add<GunListScroll>();
+    scroller.content = column.Find<lf::LayoutRect>();
     scroller.scrollBar = &bar;
     scroller.tileHeight = kTile;
     scroller.visibleTiles = 5;
     shop.scrolRect = &scroller;
 }
 
-lf::RectTransform& StatBar(lf::GameObject& panel, const char* caption, float y) {
+lf::LayoutRect& StatBar(lf::SceneObject& panel, const char* caption, float y) {
     Label(panel, caption, caption, 20, {0, 1}, {80, y}, {140, 28}, lf::TextAnchor::MiddleLeft,
           {0.8f, 0.82f, 0.9f, 1});
     Panel(panel, std::string(caption) + "Track", {0, 1}, {250, y}, {200, 14},
           {0.2f, 0.21f, 0.25f, 1});
-    lf::GameObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
-    auto& rect = *fill.GetComponent<lf::RectTransform>();
+    lf::SceneObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
+    auto& rect = *fill.Find<lf::LayoutRect>();
     rect.pivot = {0, 0.5f};
-    fill.AddComponent<lf::UiImage>().color = {1.0f, 0.68f, 0.18f, 1};
+    fill.Add<lf::UiImage>().color = {1.0f, 0.68f, 0.18f, 1};
     return rect;
 }
 
-void InfoPanel(lf::GameObject& canvas, GunSelection& shop) {
-    lf::GameObject& panel =
-        Panel(canvas, "InfoPanel", {1, 0.5f}, {-195, -20}, {370, 520}, kPanel).gameObject();
+void InfoPanel(lf::SceneObject& canvas, GunSelection& shop) {
+    lf::SceneObject& panel =
+        Panel(canvas, "InfoPanel", {1, 0.5f}, {-195, -20}, {370, 520}, kPanel).object();
     shop.label_selectedGunName = Label(panel, "label_selectedGunName", "", 30, {0.5f, 1}, {0, -32},
                                        {350, 44}, lf::TextAnchor::MiddleCenter, kGold);
     shop.rectTransform_Damage = StatBar(panel, "DAMAGE", -82);
@@ -221,109 +217,108 @@ void InfoPanel(lf::GameObject& canvas, GunSelection& shop) {
     shop.rectTransform_Reload = StatBar(panel, "RELOAD", -150);
     shop.rectTransform_FireRate = StatBar(panel, "FIRE RATE", -184);
 
-    lf::GameObject& ammo = Panel(panel, "image_BulletInFo", {0.5f, 0}, {0, 150}, {340, 270},
-                                 {0.12f, 0.13f, 0.17f, 0.95f})
-                               .gameObject();
-    shop.image_BulletInFo = ammo.GetComponent<lf::UiImage>();
+    lf::SceneObject& ammo = Panel(panel, "image_BulletInFo", {0.5f, 0}, {0, 150}, {340, 270},
+                                  {0.12f, 0.13f, 0.17f, 0.95f})
+                                .object();
+    shop.image_BulletInFo = ammo.Find<lf::UiImage>();
     shop.label_gunName = Label(ammo, "label_gunName", "", 20, {0, 1}, {90, -40}, {170, 60},
                                lf::TextAnchor::MiddleLeft, {0.8f, 0.82f, 0.9f, 1});
     shop.label_totalBullets = Label(ammo, "label_totalBullets", "", 22, {1, 1}, {-80, -50},
                                     {150, 90}, lf::TextAnchor::MiddleRight);
     shop.label_clipPack = Label(ammo, "label_clipPack", "", 24, {0.5f, 0.5f}, {0, -20}, {320, 64},
                                 lf::TextAnchor::MiddleCenter, {0.75f, 1.0f, 0.7f, 1});
-    lf::GameObject& buy = Rect(ammo, "button_Buy", {0.5f, 0}, {0, 42}, {220, 58});
-    auto& buyFace = buy.AddComponent<lf::UiRawImage>();
+    lf::SceneObject& buy = Rect(ammo, "button_Buy", {0.5f, 0}, {0, 42}, {220, 58});
+    auto& buyFace = buy.Add<lf::UiRawImage>();
     buyFace.color = {kGreen, 1};
     Label(buy, "Caption", "BUY BULLETS", 26, {0.5f, 0.5f}, {0, 0}, {220, 58});
-    buy.AddComponent<NewButtonResponder>().buttonNumber = 9;
+    buy.Add<NewButtonResponder>().buttonNumber = 9;
     shop.button_Buy = &buyFace;
 
-    lf::GameObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
-    auto& hintFace = hint.AddComponent<lf::UiRawImage>();
+    lf::SceneObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
+    auto& hintFace = hint.Add<lf::UiRawImage>();
     hintFace.color = {1.0f, 0.85f, 0.2f, 0.95f};
-    hintFace.raycastTarget = false;
+    hintFace.catchesTouches = false;
     Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 22, {0.5f, 0.5f}, {0, 0}, {330, 36});
     shop.indicator_BuyBullets = &hintFace;
     auto& low = Panel(ammo, "lowAmmoImage", {0.5f, 1}, {0, -4}, {340, 8}, {1.0f, 0.15f, 0.1f, 1});
     shop.lowAmmoImage = &low;
 }
 
-void LockPanel(lf::GameObject& canvas, GunSelection& shop) {
-    lf::GameObject& lock = Rect(canvas, "image_lock", {0.5f, 0.5f}, {-20, -150}, {360, 170});
-    auto& face = lock.AddComponent<lf::UiRawImage>();
+void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
+    lf::SceneObject& lock = Rect(canvas, "image_lock", {0.5f, 0.5f}, {-20, -150}, {360, 170});
+    auto& face = lock.Add<lf::UiRawImage>();
     face.color = {0.06f, 0.07f, 0.1f, 0.75f};
-    face.raycastTarget = false;
+    face.catchesTouches = false;
     shop.image_lock = &face;
-    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {56, 10}, {80, 80}).AddComponent<lf::UiRawImage>();
+    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {56, 10}, {80, 80}).Add<lf::UiRawImage>();
     pad.texture = ShopPictures::Padlock();
-    pad.raycastTarget = false;
+    pad.catchesTouches = false;
     shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 40, {0.5f, 1}, {40, -36},
                                    {240, 50}, lf::TextAnchor::MiddleCenter, kGold);
     shop.label_buyInfo = Label(lock, "label_buyInfo", "", 18, {0.5f, 1}, {40, -80}, {240, 44});
     Button(lock, "BUY GUN", 10, {0.5f, 0}, {40, 32}, {200, 50}, kBlue, 26);
 }
 
-lf::GameObject& Popup(lf::GameObject& canvas, const std::string& name, const std::string& title) {
-    lf::GameObject& box =
-        Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {640, 360}, {0.1f, 0.11f, 0.15f, 0.98f})
-            .gameObject();
-    box.GetComponent<lf::UiImage>()->raycastTarget = true;
+lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const std::string& title) {
+    lf::SceneObject& box =
+        Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {640, 360}, {0.1f, 0.11f, 0.15f, 0.98f}).object();
+    box.Find<lf::UiImage>()->catchesTouches = true;
     Panel(box, "Header", {0.5f, 1}, {0, -32}, {640, 64}, {0.75f, 0.55f, 0.12f, 1});
     Label(box, "Title", title, 32, {0.5f, 1}, {0, -32}, {600, 60});
     return box;
 }
 
-void Popups(lf::GameObject& canvas, GunSelection& shop) {
+void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     auto& dim = Panel(canvas, "image_Black", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 0, 0.7f});
-    dim.gameObject().GetComponent<lf::RectTransform>()->Stretch();
-    dim.raycastTarget = true;
+    dim.object().Find<lf::LayoutRect>()->Stretch();
+    dim.catchesTouches = true;
     shop.image_Black = &dim;
 
-    lf::GameObject& cash = Popup(canvas, "NotEnoughCash", "NOT ENOUGH CASH");
-    lf::GameObject& withShop = Rect(cash, "shop", {0.5f, 0.5f}, {0, 0}, {640, 360});
+    lf::SceneObject& cash = Popup(canvas, "NotEnoughCash", "NOT ENOUGH CASH");
+    lf::SceneObject& withShop = Rect(cash, "shop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withShop, "Text", "You need more cash for this gun.\nGet a cash pack in the cash shop.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(withShop, "CASH SHOP", 99, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
     Button(withShop, "CLOSE", 11, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
-    lf::GameObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
+    lf::SceneObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withoutShop, "Text", "You need more cash for this gun.\nWin levels to earn it.", 26,
           {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(withoutShop, "OK", 11, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
 
-    lf::GameObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
+    lf::SceneObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
     Label(confirm, "Text", "The price is taken from your cash.", 26, {0.5f, 0.5f}, {0, 20},
           {580, 100});
     Button(confirm, "BUY", 12, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
     Button(confirm, "CANCEL", 13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
 
-    lf::GameObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
+    lf::SceneObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
     shop.discription = Label(chain, "discription", "", 28, {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(chain, "OK", 24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
 
-    lf::GameObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
+    lf::SceneObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
     Label(rescue, "Text", "No bullets and no cash left.\nTake 30 bullets to get back on the road.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(rescue, "TAKE 30", 20, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
     Button(rescue, "CASH SHOP", 99, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
 
-    lf::GameObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
+    lf::SceneObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
     auto& picture =
-        Rect(offer, "displayGun", {0, 0.5f}, {150, 10}, {240, 120}).AddComponent<lf::UiRawImage>();
-    picture.raycastTarget = false;
+        Rect(offer, "displayGun", {0, 0.5f}, {150, 10}, {240, 120}).Add<lf::UiRawImage>();
+    picture.catchesTouches = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
     Button(offer, "UNLOCK", 22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
     Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
 
-    for (lf::GameObject* p : {&cash, &confirm, &chain, &rescue, &offer})
+    for (lf::SceneObject* p : {&cash, &confirm, &chain, &rescue, &offer})
         shop.image_alerts.push_back(*p);
 }
 
 void Build(lf::Engine& engine, const GunTable& guns) {
-    engine.Instantiate(HubCanvas::Prefab());
-    lf::GameObject& canvas = engine.CreateObject("ShopCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.AddComponent<lf::RectTransform>();
-    auto& shop = canvas.AddComponent<GunSelection>();
+    engine.Spawn(HubCanvas::Template());
+    lf::SceneObject& canvas = engine.CreateObject("ShopCanvas");
+    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.Add<lf::LayoutRect>();
+    auto& shop = canvas.Add<GunSelection>();
     shop.catalogueNames = kGunNames;
     shop.cataloguePrices.assign(10, 0);
     for (int n = 1; n <= GunTable::kGunCount; ++n)

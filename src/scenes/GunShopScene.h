@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/GunTable.h"
 #include "platform/core/Engine.h"
-#include "scenes/GunTable.h"
 
 // "GunSelection": the gun shop, lit models on a turntable stand with the gun list, the stat
 // bars, bullets, prices and the pop-ups of buying.

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/GunSounds.h"
+#include "content/ModelKit.h"
+#include "content/Palette.h"
 #include "platform/animation/Animation.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/render/Camera.h"
-#include "scenes/GunSounds.h"
-#include "scenes/ModelKit.h"
-#include "scenes/Palette.h"
 #include "scenes/WeaponTemplates.h"
 #include "weapons/Gun.h"
 #include "weapons/MuzzleFlashAnimate.h"
@@ -232,50 +232,50 @@ const std::vector<MeshPtr>& Meshes() {
     return meshes;
 }
 
-void BuildShowroomModels(lf::GameObject& stand) {
+void BuildShowroomModels(lf::SceneObject& stand) {
     static const MaterialPtr metal = Paint({1, 1, 1}, false);
     for (int i = 0; i < kGunCount; ++i) {
-        lf::GameObject& gun = Group(stand, "Gun" + std::to_string(i + 1));
+        lf::SceneObject& gun = Group(stand, "Gun" + std::to_string(i + 1));
         Part(gun, "Model", Meshes()[static_cast<std::size_t>(i)], metal, {0, 0, 0});
     }
 }
 
-void BuildAll(lf::GameObject& mount) {
+void BuildAll(lf::SceneObject& mount) {
     static const MaterialPtr metal = Paint({1, 1, 1});
     const std::vector<MeshPtr>& meshes = Meshes();
     static const MaterialPtr boltPaint = Paint(Palette::chrome);
     for (int i = 0; i < kGunCount; ++i) {
         const Feel& f = kFeel[i];
-        lf::GameObject& gun = Group(mount, "Gun" + std::to_string(i + 1));
+        lf::SceneObject& gun = Group(mount, "Gun" + std::to_string(i + 1));
         Part(gun, "Model", meshes[i], metal, {0, 0, 0});
         Part(gun, "Bolt", UnitBox(), boltPaint, {0.17f, f.muzzle.y + 0.02f, 0.1f},
              {0.05f, 0.06f, 0.22f});
-        lf::GameObject& muzzle = Group(gun, "Muzzle", f.muzzle);
+        lf::SceneObject& muzzle = Group(gun, "Muzzle", f.muzzle);
         static const std::vector<MaterialPtr> flashes = [] {
             std::vector<MaterialPtr> list;
             for (const Feel& g : kFeel) list.push_back(Glow(g.flash));
             return list;
         }();
         // The flash pointing out of the barrel: a star of two crossed fins and a core.
-        lf::GameObject& flash = Group(muzzle, "MuzzleFlash", {0, 0, -0.25f * f.flashSize});
+        lf::SceneObject& flash = Group(muzzle, "MuzzleFlash", {0, 0, -0.25f * f.flashSize});
         flash.transform().SetLocalScale(glm::vec3(f.flashSize));
-        flash.AddComponent<MuzzleFlashAnimate>();
+        flash.Add<MuzzleFlashAnimate>();
         Part(flash, "Core", UnitBox(), flashes[i], {}, {0.35f, 0.35f, 0.5f}, {0, 0, 45});
         Part(flash, "FinA", UnitBox(), flashes[i], {0, 0, -0.15f}, {0.06f, 0.7f, 0.8f});
         Part(flash, "FinB", UnitBox(), flashes[i], {0, 0, -0.15f}, {0.7f, 0.06f, 0.8f});
-        lf::GameObject& shellSpawn =
+        lf::SceneObject& shellSpawn =
             Group(gun, "ShellSpawn", {0.2f, f.muzzle.y, 0.05f}, {0, 180, 0});
         // The aiming camera looks out of the muzzle; it draws nothing, shots leave along it.
-        lf::GameObject& eye = Group(muzzle, "AimCamera", {0, 0, 0}, {0, 180, 0});
-        auto& camera = eye.AddComponent<lf::Camera>();
+        lf::SceneObject& eye = Group(muzzle, "AimCamera", {0, 0, 0}, {0, 180, 0});
+        auto& camera = eye.Add<lf::Camera>();
         camera.fieldOfView = 55;
         camera.SetEnabled(false);
 
-        auto& source = gun.AddComponent<lf::AudioSource>();
+        auto& source = gun.Add<lf::SoundSource>();
         source.SetVolume(0.8f);
-        auto& anim = gun.AddComponent<lf::Animation>();
+        auto& anim = gun.Add<lf::Animation>();
         AddClips(anim, f);
-        auto& g = gun.AddComponent<Gun>();
+        auto& g = gun.Add<Gun>();
         g.FireRate = f.shotSeconds;
         g.Spread = f.spread;
         g.NormalCamera = camera;

@@ -1,32 +1,32 @@
 #include "scenes/HubCanvas.h"
 
-#include "platform/core/GameObject.h"
+#include "content/SoundBank.h"
+#include "effects/DashEffect.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
-#include "scenes/DashEffect.h"
+#include "platform/gui/LayoutRect.h"
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
-#include "scenes/SoundBank.h"
 #include "state/Monitor.h"
-#include "ui/ButtonListener.h"
-#include "ui/EscapeKey.h"
+#include "ui/menus/EscapeKey.h"
+#include "ui/widgets/ButtonListener.h"
 
 namespace HubCanvas {
 
 namespace {
 
-void Build(lf::GameObject& root) {
-    root.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    root.GetComponent<lf::Canvas>()->sortingOrder = 10;
-    root.AddComponent<lf::RectTransform>();
-    auto& hub = root.AddComponent<Monitor>();
+void Build(lf::SceneObject& root) {
+    root.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    root.Find<lf::Canvas>()->sortingOrder = 10;
+    root.Add<lf::LayoutRect>();
+    auto& hub = root.Add<Monitor>();
     // Price of a restart after losing, per group of four levels (level / 4 + 1).
     hub.restartPrices = {0, 1000, 3000, 7000, 10000, 15000, 20000, 0};
-    hub.dashEffect = DashEffect::Prefab();
+    hub.dashEffect = DashEffect::Template();
     hub.dashSound = SoundBank::Crunch();
     hub.isShopActive = false;
     hub.isFrameHorizontal = true;
-    root.AddComponent<EscapeKey>();
+    root.Add<EscapeKey>();
     // Back to front: the menu and the HUD, the result backdrop, panels, dialogs, the
     // settings, the loading image and the doors over everything.
     HubParts::MainMenuButtons(root, hub);
@@ -36,14 +36,14 @@ void Build(lf::GameObject& root) {
     HubParts::Dialogs(root, hub);
     HubParts::SettingsPanel(root);
     HubParts::LoadingAndDoors(root, hub);
-    for (auto* button : root.GetComponentsInChildren<ButtonListener>(true))
+    for (auto* button : root.FindAllInChildren<ButtonListener>(true))
         if (!button->heldTexture) PressedLook(*button);
 }
 
 }  // namespace
 
-const lf::Prefab& Prefab() {
-    static const lf::Prefab prefab("HubCanvas", Build);
+const lf::Template& Template() {
+    static const lf::Template prefab("HubCanvas", Build);
     return prefab;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 
 // The overlay canvas every scene carries, with the hub on it.
 namespace HubCanvas {
-const lf::Prefab& Prefab();
+const lf::Template& Template();
 }

@@ -1,28 +1,28 @@
 #include <cmath>
 #include <memory>
 
+#include "content/Palette.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
 #include "play/GameOver.h"
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
-#include "scenes/Palette.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/AkBarUpdater.h"
-#include "ui/AkTextUpdater.h"
-#include "ui/ButtonResponder.h"
-#include "ui/CaptionFollowsFace.h"
-#include "ui/EscapeKey.h"
-#include "ui/QuitButton.h"
-#include "ui/SceneGroup.h"
-#include "ui/SettingsControl.h"
-#include "ui/ShownWithPanels.h"
-#include "ui/TouchpadTweaking.h"
+#include "ui/menus/ButtonResponder.h"
+#include "ui/menus/EscapeKey.h"
+#include "ui/menus/QuitButton.h"
+#include "ui/menus/SettingsControl.h"
+#include "ui/menus/TouchpadTweaking.h"
+#include "ui/widgets/AkBarUpdater.h"
+#include "ui/widgets/AkTextUpdater.h"
+#include "ui/widgets/CaptionFollowsFace.h"
+#include "ui/widgets/SceneGroup.h"
+#include "ui/widgets/ShownWithPanels.h"
 #include "weapons/FireBullets.h"
 
 namespace HubParts {
@@ -45,171 +45,171 @@ std::shared_ptr<const lf::Image> FireFace(glm::vec3 rgb) {
 }
 
 // A counter along the top of the HUD: a dark plate and the hub value `number` shows.
-void Counter(lf::GameObject& hud, const char* name, glm::vec2 at, float width, int number,
+void Counter(lf::SceneObject& hud, const char* name, glm::vec2 at, float width, int number,
              glm::vec4 colour) {
-    lf::GameObject& panel = Element(hud, name, {0.5f, 1}, at, {width, 60});
-    panel.AddComponent<lf::UiRawImage>().texture =
+    lf::SceneObject& panel = Element(hud, name, {0.5f, 1}, at, {width, 60});
+    panel.Add<lf::UiRawImage>().texture =
         UiKit::RoundedRect(static_cast<int>(width), 60, 18, {0.05f, 0.07f, 0.12f, 0.7f},
                            {0.05f, 0.07f, 0.12f, 0.55f}, {1, 1, 1, 0.25f}, 2);
     lf::UiText& text = Label(panel, "Text", "", 30, {0, 0}, {width, 60}, colour);
-    text.gameObject().AddComponent<AkTextUpdater>().number = number;
+    text.object().Add<AkTextUpdater>().number = number;
 }
 
-EscapeKey& Esc(lf::GameObject& root) {
-    return *root.GetComponent<EscapeKey>();
+EscapeKey& Esc(lf::SceneObject& root) {
+    return *root.Find<EscapeKey>();
 }
 
 }  // namespace
 
 // The player's health along the top of the HUD: a bar that shortens towards its left end.
-void HealthBar(lf::GameObject& hud, glm::vec2 at) {
+void HealthBar(lf::SceneObject& hud, glm::vec2 at) {
     constexpr float kWidth = 260, kBar = 200;
-    lf::GameObject& panel = Element(hud, "HealthBar", {0.5f, 1}, at, {kWidth, 60});
-    panel.AddComponent<lf::UiRawImage>().texture =
+    lf::SceneObject& panel = Element(hud, "HealthBar", {0.5f, 1}, at, {kWidth, 60});
+    panel.Add<lf::UiRawImage>().texture =
         UiKit::RoundedRect(static_cast<int>(kWidth), 60, 18, {0.05f, 0.07f, 0.12f, 0.7f},
                            {0.05f, 0.07f, 0.12f, 0.55f}, {1, 1, 1, 0.25f}, 2);
-    lf::GameObject& track = Element(panel, "Track", {0.5f, 0.5f}, {0, 0}, {kBar, 18});
-    track.AddComponent<lf::UiImage>().color = Palette::uiHealthTrack;
-    lf::GameObject& fill = Element(track, "Fill", {0, 0.5f}, {0, 0}, {kBar, 18});
-    fill.GetComponent<lf::RectTransform>()->pivot = {0, 0.5f};
-    fill.AddComponent<lf::UiImage>().color = Palette::uiHealthFill;
-    fill.AddComponent<AkBarUpdater>().number = 1;
+    lf::SceneObject& track = Element(panel, "Track", {0.5f, 0.5f}, {0, 0}, {kBar, 18});
+    track.Add<lf::UiImage>().color = Palette::uiHealthTrack;
+    lf::SceneObject& fill = Element(track, "Fill", {0, 0.5f}, {0, 0}, {kBar, 18});
+    fill.Find<lf::LayoutRect>()->pivot = {0, 0.5f};
+    fill.Add<lf::UiImage>().color = Palette::uiHealthFill;
+    fill.Add<AkBarUpdater>().number = 1;
 }
 
-void MainMenuButtons(lf::GameObject& root, Monitor& hub) {
-    lf::GameObject& menu = UiKit::Fill(root, "mainMenu");
-    menu.AddComponent<SceneGroup>().sceneNames = {"FirstScene", "Menu"};
-    lf::GameObject& group = UiKit::Fill(menu, "mainMenuButtons");
-    menu.GetComponent<SceneGroup>()->group = group;
+void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
+    lf::SceneObject& menu = UiKit::Fill(root, "mainMenu");
+    menu.Add<SceneGroup>().sceneNames = {"FirstScene", "Menu"};
+    lf::SceneObject& group = UiKit::Fill(menu, "mainMenuButtons");
+    menu.Find<SceneGroup>()->group = group;
 
     // The title across the top of the road.
-    lf::GameObject& band = Element(group, "TitleBand", {0.5f, 1}, {0, -130}, {2400, 190});
-    band.AddComponent<lf::UiImage>().color = Palette::uiBand;
-    band.GetComponent<lf::UiImage>()->raycastTarget = false;
+    lf::SceneObject& band = Element(group, "TitleBand", {0.5f, 1}, {0, -130}, {2400, 190});
+    band.Add<lf::UiImage>().color = Palette::uiBand;
+    band.Find<lf::UiImage>()->catchesTouches = false;
     lf::UiText& title =
         Label(band, "Title", "LANEFIRE", 112, {0, 18}, {1100, 130}, Palette::uiTitle);
-    title.gameObject().name = "Title";
+    title.object().name = "Title";
     Label(band, "Tagline", "HOLD THE ROAD  -  DRAG TO AIM  -  HOLD TO FIRE", 26, {0, -62},
           {1100, 40}, Palette::uiSoftText);
 
     const glm::vec2 big{380, 96};
-    lf::GameObject& play =
+    lf::SceneObject& play =
         Button(group, "onlyPlayButton", "PLAY", {0, -60}, big, Palette::uiPrimary);
     Numbered(play, 0);
-    hub.onlyPlayButton = *play.GetComponent<lf::UiRawImage>();
+    hub.onlyPlayButton = *play.Find<lf::UiRawImage>();
 
-    lf::GameObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
-    pair.AddComponent<lf::UiRawImage>().color = {0, 0, 0, 0};
-    pair.GetComponent<lf::UiRawImage>()->raycastTarget = false;
+    lf::SceneObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
+    pair.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
+    pair.Find<lf::UiRawImage>()->catchesTouches = false;
     Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary), 1);
     Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary), 0);
-    hub.continue_Play_Buttons = *pair.GetComponent<lf::UiRawImage>();
+    hub.continue_Play_Buttons = *pair.Find<lf::UiRawImage>();
 
-    lf::GameObject& help =
+    lf::SceneObject& help =
         Button(group, "onlyHelpButton", "HOW TO PLAY", {0, -282}, {300, 70}, Palette::uiQuiet);
     Numbered(help, 2);
-    hub.onlyHelpButton = *help.GetComponent<lf::UiRawImage>();
+    hub.onlyHelpButton = *help.Find<lf::UiRawImage>();
 
-    lf::GameObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
-    both.AddComponent<lf::UiRawImage>().color = {0, 0, 0, 0};
-    both.GetComponent<lf::UiRawImage>()->raycastTarget = false;
+    lf::SceneObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
+    both.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
+    both.Find<lf::UiRawImage>()->catchesTouches = false;
     Numbered(Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood),
              150);
     Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
-    hub.shopAndHelpButton = *both.GetComponent<lf::UiRawImage>();
+    hub.shopAndHelpButton = *both.Find<lf::UiRawImage>();
 
-    lf::GameObject& shop =
+    lf::SceneObject& shop =
         Button(group, "shopButton", "SHOP", {-110, 60}, {180, 64}, Palette::uiGood, {1, 0});
     Numbered(shop, 150);
-    hub.shopButton = *shop.GetComponent<lf::UiRawImage>();
+    hub.shopButton = *shop.Find<lf::UiRawImage>();
 
-    lf::GameObject& settings =
+    lf::SceneObject& settings =
         Button(group, "settingsButton", "SETTINGS", {130, 52}, {220, 64}, Palette::uiQuiet, {0, 0});
-    settings.AddComponent<SettingsControl>().action = SettingsControl::Action::open;
-    lf::GameObject& quit =
+    settings.Add<SettingsControl>().action = SettingsControl::Action::open;
+    lf::SceneObject& quit =
         Button(group, "quitButton", "EXIT", {-110, 52}, {180, 64}, Palette::uiQuiet, {1, 0});
-    Esc(root).quitButton = quit.AddComponent<QuitButton>();
+    Esc(root).quitButton = quit.Add<QuitButton>();
 }
 
-void GameplayInterface(lf::GameObject& root, Monitor& hub) {
-    lf::GameObject& hud = UiKit::Fill(root, "gameplayInterface");
+void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
+    lf::SceneObject& hud = UiKit::Fill(root, "gameplayInterface");
     hub.gameplayInterface = hud;
 
-    lf::GameObject& fire = Element(hud, "FireButton", {1, 0}, {-150, 150}, {210, 210});
-    auto& face = fire.AddComponent<lf::UiRawImage>();
-    auto& button = fire.AddComponent<FireBullets>();
+    lf::SceneObject& fire = Element(hud, "FireButton", {1, 0}, {-150, 150}, {210, 210});
+    auto& face = fire.Add<lf::UiRawImage>();
+    auto& button = fire.Add<FireBullets>();
     button.texture_rightNormal = FireFace({0.78f, 0.16f, 0.14f});
     button.texture_rightGlow = FireFace({1.0f, 0.55f, 0.1f});
     face.texture = button.texture_rightNormal;
 
-    lf::GameObject& ammo = Element(hud, "BulletInfo", {1, 0}, {-150, 300}, {240, 56});
-    ammo.AddComponent<lf::UiRawImage>().texture =
+    lf::SceneObject& ammo = Element(hud, "BulletInfo", {1, 0}, {-150, 300}, {240, 56});
+    ammo.Add<lf::UiRawImage>().texture =
         UiKit::RoundedRect(240, 56, 16, {0.05f, 0.07f, 0.12f, 0.7f}, {0.05f, 0.07f, 0.12f, 0.55f},
                            {1, 1, 1, 0.25f}, 2);
     hub.text_bulletInfo =
         Label(ammo, "text_bulletInfo", "", 36, {0, 0}, {240, 56}, {1.0f, 0.86f, 0.45f, 1});
 
     // The reload dial fills round the fire button while the gun reloads.
-    lf::GameObject& dial = Element(hud, "image_loadingEffect", {1, 0}, {-150, 150}, {250, 250});
-    auto& fill = dial.AddComponent<lf::UiImage>();
+    lf::SceneObject& dial = Element(hud, "image_loadingEffect", {1, 0}, {-150, 150}, {250, 250});
+    auto& fill = dial.Add<lf::UiImage>();
     fill.type = lf::UiImage::Type::Filled;
     fill.sprite = UiKit::DialRing();
     fill.fillAmount = 0;
     fill.color = {1.0f, 0.85f, 0.3f, 0.95f};
-    fill.raycastTarget = false;
+    fill.catchesTouches = false;
     hub.image_loadingEffect = fill;
 
-    lf::GameObject& reload = Element(hud, "ReloadButton", {1, 0}, {-330, 90}, {130, 60});
-    auto& reloadFace = reload.AddComponent<lf::UiRawImage>();
+    lf::SceneObject& reload = Element(hud, "ReloadButton", {1, 0}, {-330, 90}, {130, 60});
+    auto& reloadFace = reload.Add<lf::UiRawImage>();
     reloadFace.texture = UiKit::ButtonFace(Palette::uiSecondary, false, {130, 60});
     reloadFace.SetEnabled(false);
     hub.rawImg_ReloadButton = reloadFace;
     lf::UiText& caption = Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
-    caption.gameObject().AddComponent<CaptionFollowsFace>().face = reloadFace;
+    caption.object().Add<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
     HealthBar(hud, {380, -50});
 
-    lf::GameObject& pause =
+    lf::SceneObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
     Esc(root).backButtons.push_back(Numbered(pause, 5));
 
-    lf::GameObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
-    auto& countdown = resume.AddComponent<lf::UiText>();
+    lf::SceneObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
+    auto& countdown = resume.Add<lf::UiText>();
     countdown.fontSize = 37;
     countdown.fontStyle = lf::FontStyle::Bold;
     countdown.alignment = lf::TextAnchor::MiddleCenter;
-    countdown.raycastTarget = false;
+    countdown.catchesTouches = false;
     countdown.color = {1.0f, 0.9f, 0.35f, 1};
     hub.resumeText = countdown;
-    resume.SetActive(false);
+    resume.SetActiveFlag(false);
     // Built hidden: the fire button wakes with the first level, not in a copy of the hub.
-    hud.SetActive(false);
+    hud.SetActiveFlag(false);
 }
 
-void PausePanel(lf::GameObject& root, Monitor& hub) {
-    lf::GameObject& panel = UiKit::Fill(root, "pauseMenu");
+void PausePanel(lf::SceneObject& root, Monitor& hub) {
+    lf::SceneObject& panel = UiKit::Fill(root, "pauseMenu");
     UiKit::Dim(panel, "Dim");
-    lf::GameObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
+    lf::SceneObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
     Esc(root).backButtons.push_back(Numbered(
         Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary), 6));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
-        .AddComponent<SettingsControl>()
+        .Add<SettingsControl>()
         .action = SettingsControl::Action::open;
     Numbered(Button(card, "MenuButton", "MAIN MENU", {0, -160}, {380, 76}, Palette::uiSecondary),
              11);
     hub.pauseMenu = panel;
 }
 
-void ResultPanels(lf::GameObject& root, Monitor& hub) {
-    lf::GameObject& dim = UiKit::Dim(root, "blackBg");
+void ResultPanels(lf::SceneObject& root, Monitor& hub) {
+    lf::SceneObject& dim = UiKit::Dim(root, "blackBg");
     hub.blackBg = dim;
 
     const glm::vec2 cardSize{780, 560};
-    lf::GameObject& win = UiKit::Fill(root, "gameWinMenu");
-    lf::GameObject& winCard = UiKit::Card(win, "Card", {0, -20}, cardSize, "LEVEL CLEAR");
+    lf::SceneObject& win = UiKit::Fill(root, "gameWinMenu");
+    lf::SceneObject& winCard = UiKit::Card(win, "Card", {0, -20}, cardSize, "LEVEL CLEAR");
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
         103);
@@ -218,13 +218,13 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
         104);
     hub.gameWinMenu = win;
 
-    lf::GameObject& lose = UiKit::Fill(root, "gameLooseMenu");
-    lf::GameObject& loseDim = UiKit::Dim(lose, "Dim");
-    loseDim.GetComponent<lf::UiImage>()->color = {0.25f, 0.0f, 0.0f, 0.55f};
-    lf::GameObject& loseCard = UiKit::Card(lose, "Card", {0, -20}, cardSize, "WRECKED");
+    lf::SceneObject& lose = UiKit::Fill(root, "gameLooseMenu");
+    lf::SceneObject& loseDim = UiKit::Dim(lose, "Dim");
+    loseDim.Find<lf::UiImage>()->color = {0.25f, 0.0f, 0.0f, 0.55f};
+    lf::SceneObject& loseCard = UiKit::Card(lose, "Card", {0, -20}, cardSize, "WRECKED");
     Label(loseCard, "RestartPrice", "", 28, {0, -110}, {700, 44}, Palette::uiSoftText)
-        .gameObject()
-        .AddComponent<AkTextUpdater>()
+        .object()
+        .Add<AkTextUpdater>()
         .number = 106;
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
@@ -235,10 +235,10 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.
-    lf::GameObject& display = UiKit::Fill(root, "resultDisplay");
-    auto& result = display.AddComponent<GameOver>();
-    lf::GameObject& texts = UiKit::Fill(display, "texts");
-    auto& follow = display.AddComponent<ShownWithPanels>();
+    lf::SceneObject& display = UiKit::Fill(root, "resultDisplay");
+    auto& result = display.Add<GameOver>();
+    lf::SceneObject& texts = UiKit::Fill(display, "texts");
+    auto& follow = display.Add<ShownWithPanels>();
     follow.target = texts;
     follow.panels = {win, lose};
     result.headingLabel =
@@ -250,20 +250,20 @@ void ResultPanels(lf::GameObject& root, Monitor& hub) {
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }
 
-void SettingsPanel(lf::GameObject& root) {
-    lf::GameObject& panel = UiKit::Fill(root, "settingsPanel");
+void SettingsPanel(lf::SceneObject& root) {
+    lf::SceneObject& panel = UiKit::Fill(root, "settingsPanel");
     UiKit::Dim(panel, "Dim");
-    lf::GameObject& card = UiKit::Card(panel, "Card", {0, -10}, {640, 500}, "SETTINGS");
+    lf::SceneObject& card = UiKit::Card(panel, "Card", {0, -10}, {640, 500}, "SETTINGS");
     auto row = [&card](const char* name, const char* text, float y) {
         Label(card, std::string(name) + "Label", text, 30, {-130, y}, {300, 50}, Palette::uiText,
               lf::TextAnchor::MiddleLeft);
     };
     auto toggle = [&card](const char* name, std::string_view key, float y) {
-        lf::GameObject& b = Button(card, name, "ON", {170, y}, {180, 64}, Palette::uiGood);
-        auto& control = b.AddComponent<SettingsControl>();
+        lf::SceneObject& b = Button(card, name, "ON", {170, y}, {180, 64}, Palette::uiGood);
+        auto& control = b.Add<SettingsControl>();
         control.action = SettingsControl::Action::toggle;
         control.key = std::string(key);
-        control.label = *b.transform().Find("Label")->gameObject().GetComponent<lf::UiText>();
+        control.label = *b.transform().Find("Label")->object().Find<lf::UiText>();
     };
     row("music", "MUSIC", 110);
     toggle("option3", StoredKeys::option3, 110);
@@ -272,24 +272,23 @@ void SettingsPanel(lf::GameObject& root) {
     row("sensitivity", "AIM SPEED", -50);
     lf::UiText& value =
         Label(card, "sensitivityValue", "", 30, {170, -50}, {90, 50}, Palette::uiTitle);
-    auto& sensitivity = card.AddComponent<TouchpadTweaking>();
+    auto& sensitivity = card.Add<TouchpadTweaking>();
     sensitivity.touchpadText = value;
     for (float step : {-1.0f, 1.0f}) {
-        lf::GameObject& b = Button(card, step < 0 ? "slower" : "faster", step < 0 ? "-" : "+",
-                                   {170 + step * 95, -50}, {64, 64}, Palette::uiSecondary);
-        auto& control = b.AddComponent<SettingsControl>();
+        lf::SceneObject& b = Button(card, step < 0 ? "slower" : "faster", step < 0 ? "-" : "+",
+                                    {170 + step * 95, -50}, {64, 64}, Palette::uiSecondary);
+        auto& control = b.Add<SettingsControl>();
         control.action = SettingsControl::Action::step;
         control.delta = step;
         control.touchpad = sensitivity;
     }
-    lf::GameObject& done =
+    lf::SceneObject& done =
         Button(card, "DoneButton", "DONE", {0, -170}, {300, 80}, Palette::uiPrimary);
-    auto& close = done.AddComponent<SettingsControl>();
+    auto& close = done.Add<SettingsControl>();
     close.action = SettingsControl::Action::close;
     Esc(root).settingsClose = close;
-    for (auto* control : root.GetComponentsInChildren<SettingsControl>(true))
-        control->panel = panel;
-    panel.SetActive(false);
+    for (auto* control : root.FindAllInChildren<SettingsControl>(true)) control->panel = panel;
+    panel.SetActiveFlag(false);
 }
 
 }  // namespace HubParts

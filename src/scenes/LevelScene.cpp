@@ -1,9 +1,12 @@
 #include "scenes/LevelScene.h"
 
+#include "content/ModelKit.h"
+#include "content/Palette.h"
+#include "content/SoundBank.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,11 +16,8 @@
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
 #include "scenes/MenuButtons.h"
-#include "scenes/ModelKit.h"
-#include "scenes/Palette.h"
 #include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
-#include "scenes/SoundBank.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
@@ -25,9 +25,9 @@
 namespace {
 
 void Lighting(lf::Engine& engine) {
-    lf::GameObject& sun = engine.CreateObject("Directional Light");
+    lf::SceneObject& sun = engine.CreateObject("Directional Light");
     sun.transform().SetEulerAngles({48, 150, 0});
-    sun.AddComponent<lf::Light>().intensity = 1.05f;
+    sun.Add<lf::Light>().intensity = 1.05f;
     lf::RenderSettings& look = engine.Get<lf::Renderer>().settings();
     look.fog = true;
     look.fogStart = 70;
@@ -35,32 +35,32 @@ void Lighting(lf::Engine& engine) {
 }
 
 void CameraBehindTheGun(lf::Engine& engine) {
-    lf::GameObject& o = engine.CreateObject("Main Camera");
+    lf::SceneObject& o = engine.CreateObject("Main Camera");
     o.tag = "MainCamera";
     o.transform().SetPosition({0, 5.4f, 217.4f});
     o.transform().LookAt({0, 0.8f, 188});
-    auto& camera = o.AddComponent<lf::Camera>();
+    auto& camera = o.Add<lf::Camera>();
     camera.fieldOfView = 55;
     camera.nearClipPlane = 0.3f;
     camera.farClipPlane = 400;
 }
 
 void Ground(lf::Engine& engine) {
-    lf::GameObject& world = engine.CreateObject("Ground");
+    lf::SceneObject& world = engine.CreateObject("Ground");
     ModelKit::Part(world, "Grass", ModelKit::UnitBox(), ModelKit::Paint(Palette::grassFar, false),
                    {0, -0.2f, 100}, {1600, 0.2f, 1600});
 }
 
 // The first level waits for a tap on its how-to card before the wave drives up.
 void FirstLevelStart(lf::Engine& engine) {
-    lf::GameObject& canvas = engine.CreateObject("StartCanvas");
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.GetComponent<lf::Canvas>()->sortingOrder = 5;
-    canvas.AddComponent<lf::RectTransform>();
-    lf::GameObject& start = UiKit::Fill(canvas, "TapToStart");
-    start.GetComponent<lf::RectTransform>()->Stretch(-400);
-    start.AddComponent<lf::UiImage>().color = {0, 0, 0, 0.35f};
-    lf::GameObject& card = UiKit::Card(start, "Card", {0, 20}, {640, 300}, "WAVE INCOMING");
+    lf::SceneObject& canvas = engine.CreateObject("StartCanvas");
+    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.Find<lf::Canvas>()->sortingOrder = 5;
+    canvas.Add<lf::LayoutRect>();
+    lf::SceneObject& start = UiKit::Fill(canvas, "TapToStart");
+    start.Find<lf::LayoutRect>()->Stretch(-400);
+    start.Add<lf::UiImage>().color = {0, 0, 0, 0.35f};
+    lf::SceneObject& card = UiKit::Card(start, "Card", {0, 20}, {640, 300}, "WAVE INCOMING");
     UiKit::Label(card, "Text", "Drag to aim the gun.\nHold the red button to fire.", 30, {0, 0},
                  {600, 100}, Palette::uiText);
     UiKit::Label(card, "Tap", "TAP TO START", 34, {0, -100}, {600, 50}, Palette::uiTitle);
@@ -70,20 +70,20 @@ void FirstLevelStart(lf::Engine& engine) {
 }  // namespace
 
 void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& kinds) {
-    engine.Instantiate(HubCanvas::Prefab());
-    engine.Instantiate(PurchaseTemplates::Bridge());
-    engine.Instantiate(PurchaseTemplates::Manager());
+    engine.Spawn(HubCanvas::Template());
+    engine.Spawn(PurchaseTemplates::Bridge());
+    engine.Spawn(PurchaseTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);
     if (engine.Get<lf::Settings>().GetInt(StoredKeys::selectedLevel) == 1) FirstLevelStart(engine);
 
-    lf::GameObject& level = engine.CreateObject("GamePlay");
-    level.AddComponent<lf::AudioSource>();
-    auto& play = level.AddComponent<GamePlay>();
+    lf::SceneObject& level = engine.CreateObject("GamePlay");
+    level.Add<lf::SoundSource>();
+    auto& play = level.Add<GamePlay>();
     play.bgMusic = SoundBank::GameMusic(engine.Get<lf::Audio>().deviceOpen());
-    play.roadPrefab = RoadTemplate::Prefab();
-    play.roadPrefab222 = RoadTemplate::Prefab();
+    play.roadPrefab = RoadTemplate::Template();
+    play.roadPrefab222 = RoadTemplate::Template();
     play.oppVehiclePrefab = VehicleTemplates::EnemyMix(kinds, row);
     play.plrVehiclePrefab = {VehicleTemplates::PlayerPickup()};
     play.opponents.assign(row.enemySlots, Vehicle{});

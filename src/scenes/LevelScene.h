@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/EnemyTable.h"
+#include "content/LevelTable.h"
 #include "platform/core/Engine.h"
-#include "scenes/EnemyTable.h"
-#include "scenes/LevelTable.h"
 
 // "Level_" + n: the road, the player's pickup, the enemy pool of the level's mix of
 // `kinds`, the light and the camera behind the gun looking back down the road.

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/gui/UiRawImage.h"
-#include "ui/ButtonResponder.h"
+#include "ui/menus/ButtonResponder.h"
 
 namespace {
 
@@ -23,15 +23,15 @@ std::shared_ptr<const lf::Image> Pressed(const std::shared_ptr<const lf::Image>&
 
 }  // namespace
 
-ButtonResponder& Numbered(lf::GameObject& button, int number) {
-    auto& responder = button.AddComponent<ButtonResponder>();
+ButtonResponder& Numbered(lf::SceneObject& button, int number) {
+    auto& responder = button.Add<ButtonResponder>();
     responder.buttonNumber = number;
     PressedLook(responder);
     return responder;
 }
 
 void PressedLook(ButtonListener& button) {
-    if (auto* face = button.GetComponent<lf::UiRawImage>()) {
+    if (auto* face = button.Find<lf::UiRawImage>()) {
         button.heldTexture = Pressed(face->texture);
         button.backToNormalTexture = true;
     }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "content/Palette.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
@@ -14,55 +15,54 @@
 #include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
-#include "scenes/Palette.h"
 #include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundPlayers.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
-#include "ui/AkTextUpdater.h"
-#include "ui/ButtonResponder.h"
-#include "ui/EscapeKey.h"
+#include "ui/menus/ButtonResponder.h"
+#include "ui/menus/EscapeKey.h"
+#include "ui/widgets/AkTextUpdater.h"
 
 namespace {
 
 // The player's pickup on the road, with its own gun on the mount.
 void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
-    engine.Instantiate(RoadTemplate::Prefab(), {0, 0, -40});
-    lf::GameObject& pickup = engine.Instantiate(VehicleTemplates::PlayerPickup(), {1, 0, 0},
-                                                lf::EulerToQuat({0, 20, 0}));
+    engine.Spawn(RoadTemplate::Template(), {0, 0, -40});
+    lf::SceneObject& pickup =
+        engine.Spawn(VehicleTemplates::PlayerPickup(), {1, 0, 0}, lf::EulerToQuat({0, 20, 0}));
     if (lf::Transform* guns = pickup.transform().Find("GunsParent")) {
         int selected = engine.Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 1);
         if (selected < 1 || selected > guns->childCount()) selected = 1;
         for (int i = 0; i < guns->childCount(); ++i)
-            guns->GetChild(i)->gameObject().SetActive(i + 1 == selected);
+            guns->GetChild(i)->object().SetActiveFlag(i + 1 == selected);
     }
-    lf::GameObject& sun = engine.CreateObject("Directional Light");
+    lf::SceneObject& sun = engine.CreateObject("Directional Light");
     sun.transform().SetEulerAngles({45, 140, 0});
-    sun.AddComponent<lf::Light>();
-    lf::GameObject& cam = engine.CreateObject("Main Camera");
+    sun.Add<lf::Light>();
+    lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.transform().SetPosition(camera);
     cam.transform().LookAt(lookAt);
-    cam.AddComponent<lf::Camera>().fieldOfView = 50;
+    cam.Add<lf::Camera>().fieldOfView = 50;
 }
 
-lf::GameObject& PageCanvas(lf::Engine& engine, const char* name) {
-    lf::GameObject& canvas = engine.CreateObject(name);
-    canvas.AddComponent<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.AddComponent<lf::RectTransform>();
+lf::SceneObject& PageCanvas(lf::Engine& engine, const char* name) {
+    lf::SceneObject& canvas = engine.CreateObject(name);
+    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.Add<lf::LayoutRect>();
     return canvas;
 }
 
 // One step of the help page: a picture of the control and what it does.
-void HelpStep(lf::GameObject& card, float x, UiKit::Picture picture, const char* heading,
+void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char* heading,
               const char* body) {
-    lf::GameObject& image =
+    lf::SceneObject& image =
         UiKit::Element(card, std::string(heading) + "Picture", {0.5f, 0.5f}, {x, 60}, {220, 220});
-    auto& raw = image.AddComponent<lf::UiRawImage>();
+    auto& raw = image.Add<lf::UiRawImage>();
     raw.texture = std::move(picture);
-    raw.raycastTarget = false;
+    raw.catchesTouches = false;
     UiKit::Label(card, std::string(heading) + "Heading", heading, 32, {x, -88}, {340, 44},
                  Palette::uiTitle);
     UiKit::Label(card, std::string(heading) + "Text", body, 24, {x, -148}, {340, 80},
@@ -72,11 +72,11 @@ void HelpStep(lf::GameObject& card, float x, UiKit::Picture picture, const char*
 // The objects every menu scene brings and that stay across loads (each one keeps a single
 // instance): the hub's canvas, the two sound players, the script bridge and the purchases.
 void KeptObjects(lf::Engine& engine) {
-    engine.Instantiate(HubCanvas::Prefab());
-    engine.Instantiate(SoundPlayers::Music());
-    engine.Instantiate(SoundPlayers::InterfaceSounds());
-    engine.Instantiate(PurchaseTemplates::Bridge());
-    engine.Instantiate(PurchaseTemplates::Manager());
+    engine.Spawn(HubCanvas::Template());
+    engine.Spawn(SoundPlayers::Music());
+    engine.Spawn(SoundPlayers::InterfaceSounds());
+    engine.Spawn(PurchaseTemplates::Bridge());
+    engine.Spawn(PurchaseTemplates::Manager());
 }
 
 }  // namespace
@@ -89,26 +89,26 @@ void BuildMainMenuScene(lf::Engine& engine) {
 void BuildHelpScene(lf::Engine& engine) {
     KeptObjects(engine);
     RoadBackdrop(engine, {6.5f, 4.0f, 9.5f}, {0.4f, 1.8f, 0});
-    lf::GameObject& canvas = PageCanvas(engine, "HelpCanvas");
+    lf::SceneObject& canvas = PageCanvas(engine, "HelpCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
     HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
              "Drag a finger, or the mouse,\nto turn the gun.");
     HelpStep(card, 0, ControlPictures::HoldToFire(), "FIRE",
              "Hold the red button\nto keep shooting.");
     HelpStep(card, 380, ControlPictures::SurviveTheWave(), "SURVIVE",
              "Wreck every car of the wave\nbefore they wreck you.");
-    lf::GameObject& back =
+    lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 3));
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
     KeptObjects(engine);
     RoadBackdrop(engine, {-6.0f, 3.6f, 9.0f}, {0.6f, 1.8f, 0});
-    lf::GameObject& canvas = PageCanvas(engine, "CashShopCanvas");
+    lf::SceneObject& canvas = PageCanvas(engine, "CashShopCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::GameObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "CASH SHOP");
+    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "CASH SHOP");
     // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store; a tile
     // only for a product the store's catalogue holds.
     static constexpr const char* kPackNames[] = {"HANDFUL", "STACK", "CRATE", "VAULT"};
@@ -119,26 +119,26 @@ void BuildCashShopScene(lf::Engine& engine) {
     for (int pack = 1; pack <= packs; ++pack) {
         const float x = -420.0f + 280.0f * static_cast<float>(pack - 1);
         const std::string name = "Pack" + std::to_string(pack);
-        lf::GameObject& tile = UiKit::Element(card, name, {0.5f, 0.5f}, {x, 10}, {250, 330});
-        tile.AddComponent<lf::UiRawImage>().texture = UiKit::RoundedRect(
+        lf::SceneObject& tile = UiKit::Element(card, name, {0.5f, 0.5f}, {x, 10}, {250, 330});
+        tile.Add<lf::UiRawImage>().texture = UiKit::RoundedRect(
             250, 330, 22, Palette::uiTileTop, Palette::uiTileBottom, {1, 1, 1, 0.2f}, 2);
         UiKit::Label(tile, name + "Name", kPackNames[pack - 1], 30, {0, 120}, {230, 44},
                      Palette::uiTitle);
-        lf::GameObject& coins =
+        lf::SceneObject& coins =
             UiKit::Element(tile, name + "Coins", {0.5f, 0.5f}, {0, 30}, {110, 110});
-        coins.AddComponent<lf::UiRawImage>().texture = ControlPictures::CoinStack(pack);
+        coins.Add<lf::UiRawImage>().texture = ControlPictures::CoinStack(pack);
         lf::UiText& offer =
             UiKit::Label(tile, name + "Offer", "", 22, {0, -60}, {230, 40}, Palette::uiText);
-        offer.gameObject().AddComponent<AkTextUpdater>().number = 6 + pack;
-        lf::GameObject& buy =
+        offer.object().Add<AkTextUpdater>().number = 6 + pack;
+        lf::SceneObject& buy =
             UiKit::Button(tile, name + "Buy", "BUY", {0, -125}, {180, 60}, Palette::uiPrimary);
         Numbered(buy, 150 + pack);
     }
     UiKit::Label(card, "Note", "Purchases here are pretend: nothing is ever charged.", 20,
                  {0, -205}, {900, 30}, Palette::uiSoftText);
-    lf::GameObject& back =
+    lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.AddComponent<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 8));
 }
 
 void BuildMenuScene(lf::Engine& engine) {

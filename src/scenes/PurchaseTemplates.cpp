@@ -5,9 +5,9 @@
 #include "monetisation/LocalBillingManager.h"
 #include "monetisation/PurchaseConfirmDialog.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
 
@@ -28,57 +28,57 @@ constexpr glm::vec4 kCancel{0.55f, 0.16f, 0.14f, 1};
 constexpr glm::vec4 kHeading{0.95f, 0.78f, 0.18f, 1};
 constexpr glm::vec4 kNote{0.75f, 0.8f, 0.88f, 1};
 
-lf::GameObject& Rect(lf::GameObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
-    lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<lf::RectTransform>();
+lf::SceneObject& Rect(lf::SceneObject& parent, const char* name, glm::vec2 at, glm::vec2 size) {
+    lf::SceneObject& o = parent.engine().CreateObject(name, &parent.transform());
+    auto& rect = o.Add<lf::LayoutRect>();
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
+    rect.anchorOffset = at;
+    rect.sizeOffset = size;
     return o;
 }
 
-lf::UiImage& Fill(lf::GameObject& o, glm::vec4 colour, bool hit = false) {
-    auto& image = o.AddComponent<lf::UiImage>();
+lf::UiImage& Fill(lf::SceneObject& o, glm::vec4 colour, bool hit = false) {
+    auto& image = o.Add<lf::UiImage>();
     image.color = colour;
-    image.raycastTarget = hit;
+    image.catchesTouches = hit;
     return image;
 }
 
-lf::UiText& Label(lf::GameObject& parent, const char* name, const char* text, int size,
+lf::UiText& Label(lf::SceneObject& parent, const char* name, const char* text, int size,
                   glm::vec2 at, glm::vec2 box, glm::vec4 colour, bool bold = true) {
-    lf::GameObject& o = Rect(parent, name, at, box);
-    auto& label = o.AddComponent<lf::UiText>();
+    lf::SceneObject& o = Rect(parent, name, at, box);
+    auto& label = o.Add<lf::UiText>();
     label.text = text;
     label.fontSize = size;
     label.fontStyle = bold ? lf::FontStyle::Bold : lf::FontStyle::Normal;
     label.alignment = lf::TextAnchor::MiddleCenter;
     label.color = colour;
-    label.raycastTarget = false;
+    label.catchesTouches = false;
     return label;
 }
 
-lf::GameObject& Button(lf::GameObject& parent, const char* name, const char* text, glm::vec2 at,
-                       glm::vec4 colour) {
-    lf::GameObject& button = Rect(parent, name, at, {260, 80});
+lf::SceneObject& Button(lf::SceneObject& parent, const char* name, const char* text, glm::vec2 at,
+                        glm::vec4 colour) {
+    lf::SceneObject& button = Rect(parent, name, at, {260, 80});
     Fill(button, colour, true);
     Label(button, "Label", text, 34, {0, 0}, {260, 80}, {1, 1, 1, 1});
     return button;
 }
 
-void BuildDialog(lf::GameObject& root) {
-    lf::GameObject& canvasObject = root.engine().CreateObject("PurchaseDialog", &root.transform());
-    auto& canvas = canvasObject.AddComponent<lf::Canvas>();
+void BuildDialog(lf::SceneObject& root) {
+    lf::SceneObject& canvasObject = root.engine().CreateObject("PurchaseDialog", &root.transform());
+    auto& canvas = canvasObject.Add<lf::Canvas>();
     canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
     canvas.sortingOrder = kDialogSortingOrder;
-    canvasObject.AddComponent<lf::RectTransform>();
-    auto& dialog = canvasObject.AddComponent<PurchaseConfirmDialog>();
+    canvasObject.Add<lf::LayoutRect>();
+    auto& dialog = canvasObject.Add<PurchaseConfirmDialog>();
 
-    lf::GameObject& panel = Rect(canvasObject, "Panel", {0, 0}, {0, 0});
-    panel.GetComponent<lf::RectTransform>()->Stretch();
+    lf::SceneObject& panel = Rect(canvasObject, "Panel", {0, 0}, {0, 0});
+    panel.Find<lf::LayoutRect>()->Stretch();
     Fill(panel, kDim, true);  // the dim backdrop takes the taps meant for the game behind
-    lf::GameObject& edge = Rect(panel, "Edge", {0, 0}, {728, 408});
+    lf::SceneObject& edge = Rect(panel, "Edge", {0, 0}, {728, 408});
     Fill(edge, kBoxEdge);
-    lf::GameObject& box = Rect(panel, "Box", {0, 0}, {720, 400});
+    lf::SceneObject& box = Rect(panel, "Box", {0, 0}, {720, 400});
     Fill(box, kBox);
     Label(box, "Heading", "CASH STORE", 40, {0, 145}, {680, 60}, kHeading);
     dialog.question = Label(box, "Question", "", 44, {0, 60}, {680, 80}, {1, 1, 1, 1});
@@ -88,28 +88,28 @@ void BuildDialog(lf::GameObject& root) {
     dialog.confirmButton = Button(box, "Confirm", "CONFIRM", {-150, -125}, kConfirm);
     dialog.cancelButton = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
     dialog.panel = panel;
-    panel.SetActive(false);
+    panel.SetActiveFlag(false);
 }
 
-void BuildManager(lf::GameObject& root) {
-    root.AddComponent<LocalBillingManager>().answerTimeout = kAnswerTimeoutSeconds;
-    root.AddComponent<InappHandler>();
+void BuildManager(lf::SceneObject& root) {
+    root.Add<LocalBillingManager>().answerTimeout = kAnswerTimeoutSeconds;
+    root.Add<InappHandler>();
     BuildDialog(root);
 }
 
-void BuildBridge(lf::GameObject& root) {
-    root.AddComponent<JCBridge>();
+void BuildBridge(lf::SceneObject& root) {
+    root.Add<JCBridge>();
 }
 
 }  // namespace
 
-const lf::Prefab& Manager() {
-    static const lf::Prefab prefab("InAppManager", BuildManager);
+const lf::Template& Manager() {
+    static const lf::Template prefab("InAppManager", BuildManager);
     return prefab;
 }
 
-const lf::Prefab& Bridge() {
-    static const lf::Prefab prefab("JCBridge", BuildBridge);
+const lf::Template& Bridge() {
+    static const lf::Template prefab("JCBridge", BuildBridge);
     return prefab;
 }
 

@@ -1,8 +1,8 @@
 #include "scenes/RoadTemplate.h"
 
+#include "content/ModelKit.h"
+#include "content/Palette.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/ModelKit.h"
-#include "scenes/Palette.h"
 
 namespace RoadTemplate {
 
@@ -79,7 +79,7 @@ MeshPtr Scenery() {
     return Finish(std::move(m));
 }
 
-void Build(lf::GameObject& root) {
+void Build(lf::SceneObject& root) {
     static const MeshPtr markings = Markings();
     static const MeshPtr verges = Verges();
     static const MeshPtr scenery = Scenery();
@@ -92,7 +92,7 @@ void Build(lf::GameObject& root) {
     Part(root, "Markings", markings, painted, {0, 0, 0});
     Part(root, "Verges", verges, grass, {0, 0, 0});
     Part(root, "Scenery", scenery, scenic, {0, 0, 0});
-    auto& collider = root.AddComponent<lf::BoxCollider>();
+    auto& collider = root.Add<lf::BoxCollider>();
     // Its top lies a little under the surface, so look-ahead rays cast at road level
     // along the lanes never graze it.
     collider.center = {0, -0.1f, kLength / 2};
@@ -100,8 +100,8 @@ void Build(lf::GameObject& root) {
 }
 }  // namespace
 
-const lf::Prefab& Prefab() {
-    static const lf::Prefab prefab("Road", Build);
+const lf::Template& Template() {
+    static const lf::Template prefab("Road", Build);
     return prefab;
 }
 

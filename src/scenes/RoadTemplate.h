@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 
 // One road segment: four lanes of asphalt with markings, kerbs, verges and roadside
 // trees and lamps. Its origin is at the near end; it runs kLength along +z.
@@ -10,5 +10,5 @@ inline constexpr float kLength = 240;
 // for the enemies that swing out past the outer lanes behind the player.
 inline constexpr float kWidth = 17.6f;
 inline constexpr float kEdgeLine = 4.85f;
-const lf::Prefab& Prefab();
+const lf::Template& Template();
 }  // namespace RoadTemplate

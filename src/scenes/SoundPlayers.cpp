@@ -1,27 +1,27 @@
 #include "scenes/SoundPlayers.h"
 
+#include "content/SoundBank.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
-#include "scenes/SoundBank.h"
 
 namespace SoundPlayers {
 
-const lf::Prefab& Music() {
-    static const lf::Prefab prefab("MusicPlayer", [](lf::GameObject& root) {
+const lf::Template& Music() {
+    static const lf::Template prefab("MusicPlayer", [](lf::SceneObject& root) {
         const bool audible = root.engine().Get<lf::Audio>().deviceOpen();
-        root.AddComponent<MusicPlayingScipt>().bgMusic = SoundBank::MenuMusic(audible);
+        root.Add<MusicPlayingScipt>().bgMusic = SoundBank::MenuMusic(audible);
     });
     return prefab;
 }
 
-const lf::Prefab& InterfaceSounds() {
-    static const lf::Prefab prefab("InterfaceSounds", [](lf::GameObject& root) {
-        root.AddComponent<lf::AudioSource>();
-        auto& sounds = root.AddComponent<MusicPlayingScript>();
+const lf::Template& InterfaceSounds() {
+    static const lf::Template prefab("InterfaceSounds", [](lf::SceneObject& root) {
+        root.Add<lf::SoundSource>();
+        auto& sounds = root.Add<MusicPlayingScript>();
         sounds.buttonSound = SoundBank::Click();
         sounds.cashSpentSound = SoundBank::Cash();
     });

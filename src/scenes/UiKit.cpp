@@ -5,12 +5,12 @@
 #include <map>
 #include <tuple>
 
+#include "content/Palette.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
-#include "scenes/Palette.h"
 
 namespace UiKit {
 
@@ -100,61 +100,61 @@ Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size) {
                        {deep, 1}, {glm::vec3(1), pressed ? 0.35f : 0.75f}, 3);
 }
 
-lf::GameObject& Element(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 at, glm::vec2 size) {
-    lf::GameObject& o = parent.engine().CreateObject(name, &parent.transform());
-    auto& rect = o.AddComponent<lf::RectTransform>();
+lf::SceneObject& Element(lf::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                         glm::vec2 at, glm::vec2 size) {
+    lf::SceneObject& o = parent.engine().CreateObject(name, &parent.transform());
+    auto& rect = o.Add<lf::LayoutRect>();
     rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
+    rect.anchorOffset = at;
+    rect.sizeOffset = size;
     return o;
 }
 
-lf::GameObject& Fill(lf::GameObject& parent, const std::string& name) {
-    lf::GameObject& o = Element(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    o.GetComponent<lf::RectTransform>()->Stretch();
+lf::SceneObject& Fill(lf::SceneObject& parent, const std::string& name) {
+    lf::SceneObject& o = Element(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    o.Find<lf::LayoutRect>()->Stretch();
     return o;
 }
 
-lf::UiText& Label(lf::GameObject& parent, const std::string& name, const std::string& text,
+lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::string& text,
                   int size, glm::vec2 at, glm::vec2 box, glm::vec4 colour, lf::TextAnchor align) {
-    lf::GameObject& o = Element(parent, name, {0.5f, 0.5f}, at, box);
-    auto& t = o.AddComponent<lf::UiText>();
+    lf::SceneObject& o = Element(parent, name, {0.5f, 0.5f}, at, box);
+    auto& t = o.Add<lf::UiText>();
     t.text = text;
     t.fontSize = size;
     t.fontStyle = lf::FontStyle::Bold;
     t.alignment = align;
     t.color = colour;
-    t.raycastTarget = false;
+    t.catchesTouches = false;
     return t;
 }
 
-lf::GameObject& Dim(lf::GameObject& parent, const std::string& name) {
-    lf::GameObject& o = Fill(parent, name);
+lf::SceneObject& Dim(lf::SceneObject& parent, const std::string& name) {
+    lf::SceneObject& o = Fill(parent, name);
     // Oversized so that no screen shape shows an edge.
-    o.GetComponent<lf::RectTransform>()->Stretch(-400);
-    o.AddComponent<lf::UiImage>().color = Palette::uiDim;
+    o.Find<lf::LayoutRect>()->Stretch(-400);
+    o.Add<lf::UiImage>().color = Palette::uiDim;
     return o;
 }
 
-lf::GameObject& Card(lf::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                     const std::string& title) {
-    lf::GameObject& card = Element(parent, name, {0.5f, 0.5f}, at, size);
-    auto& face = card.AddComponent<lf::UiRawImage>();
+lf::SceneObject& Card(lf::SceneObject& parent, const std::string& name, glm::vec2 at,
+                      glm::vec2 size, const std::string& title) {
+    lf::SceneObject& card = Element(parent, name, {0.5f, 0.5f}, at, size);
+    auto& face = card.Add<lf::UiRawImage>();
     face.texture =
         RoundedRect(static_cast<int>(size.x), static_cast<int>(size.y), 28, Palette::uiPanelTop,
                     Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
-    lf::GameObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -76}, {size.x - 60, 4});
-    band.AddComponent<lf::UiImage>().color = {Palette::uiPrimary, 0.55f};
-    band.GetComponent<lf::UiImage>()->raycastTarget = false;
+    lf::SceneObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -76}, {size.x - 60, 4});
+    band.Add<lf::UiImage>().color = {Palette::uiPrimary, 0.55f};
+    band.Find<lf::UiImage>()->catchesTouches = false;
     Label(card, "Title", title, 44, {0, size.y / 2 - 40}, {size.x - 40, 60}, Palette::uiTitle);
     return card;
 }
 
-lf::GameObject& Button(lf::GameObject& parent, const std::string& name, const std::string& label,
-                       glm::vec2 at, glm::vec2 size, glm::vec3 colour, glm::vec2 anchor) {
-    lf::GameObject& b = Element(parent, name, anchor, at, size);
-    b.AddComponent<lf::UiRawImage>().texture = ButtonFace(colour, false, size);
+lf::SceneObject& Button(lf::SceneObject& parent, const std::string& name, const std::string& label,
+                        glm::vec2 at, glm::vec2 size, glm::vec3 colour, glm::vec2 anchor) {
+    lf::SceneObject& b = Element(parent, name, anchor, at, size);
+    b.Add<lf::UiRawImage>().texture = ButtonFace(colour, false, size);
     int font = static_cast<int>(std::min(size.y * 0.42f, 40.0f));
     Label(b, "Label", label, font, {0, 0}, size, Palette::uiText);
     return b;

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/TextStyle.h"
 #include "platform/render/Image.h"
 
@@ -31,21 +31,21 @@ Picture DialRing();
 // The face of a button in `colour`; `pressed` is the darker face shown while it is held.
 Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size);
 
-lf::GameObject& Element(lf::GameObject& parent, const std::string& name, glm::vec2 anchor,
-                        glm::vec2 at, glm::vec2 size);
+lf::SceneObject& Element(lf::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                         glm::vec2 at, glm::vec2 size);
 // An element filling its parent.
-lf::GameObject& Fill(lf::GameObject& parent, const std::string& name);
-lf::UiText& Label(lf::GameObject& parent, const std::string& name, const std::string& text,
+lf::SceneObject& Fill(lf::SceneObject& parent, const std::string& name);
+lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::string& text,
                   int size, glm::vec2 at, glm::vec2 box, glm::vec4 colour,
                   lf::TextAnchor align = lf::TextAnchor::MiddleCenter);
 // A full-screen dim backdrop.
-lf::GameObject& Dim(lf::GameObject& parent, const std::string& name);
+lf::SceneObject& Dim(lf::SceneObject& parent, const std::string& name);
 // A card centred at `at` with a title along its top; content goes in as children.
-lf::GameObject& Card(lf::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size,
-                     const std::string& title);
+lf::SceneObject& Card(lf::SceneObject& parent, const std::string& name, glm::vec2 at,
+                      glm::vec2 size, const std::string& title);
 // A button face with its label; the caller adds the behaviour that makes it act.
-lf::GameObject& Button(lf::GameObject& parent, const std::string& name, const std::string& label,
-                       glm::vec2 at, glm::vec2 size, glm::vec3 colour,
-                       glm::vec2 anchor = {0.5f, 0.5f});
+lf::SceneObject& Button(lf::SceneObject& parent, const std::string& name, const std::string& label,
+                        glm::vec2 at, glm::vec2 size, glm::vec3 colour,
+                        glm::vec2 anchor = {0.5f, 0.5f});
 
 }  // namespace UiKit

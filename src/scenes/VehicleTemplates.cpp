@@ -3,19 +3,19 @@
 #include <map>
 #include <memory>
 
+#include "content/ModelKit.h"
+#include "content/Palette.h"
+#include "content/SoundBank.h"
+#include "effects/ExplosionEffect.h"
+#include "opponents/EnemyCollision.h"
 #include "opponents/Links.h"
 #include "opponents/Opponent.h"
 #include "opponents/RollOn.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "play/EnemyCollision.h"
 #include "play/PlayerHealth.h"
-#include "scenes/ExplosionEffect.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HudTemplates.h"
-#include "scenes/ModelKit.h"
-#include "scenes/Palette.h"
-#include "scenes/SoundBank.h"
 
 namespace VehicleTemplates {
 
@@ -98,27 +98,27 @@ MeshPtr TrimMesh(const Shape& s) {
     return Finish(std::move(m));
 }
 
-void Lamps(lf::GameObject& root, const Shape& s, Links& links) {
+void Lamps(lf::SceneObject& root, const Shape& s, Links& links) {
     static const MaterialPtr head = Glow(Palette::headlight);
     static const MaterialPtr tail = Glow(Palette::tailLight);
     static const MaterialPtr blink = Glow(Palette::indicator);
     float y = s.bodyLift + s.body.y * 0.65f;
     float half = s.body.z / 2 + 0.02f;
     float side = s.body.x / 2 - 0.28f;
-    lf::GameObject& heads = Group(root, "HeadLights");
+    lf::SceneObject& heads = Group(root, "HeadLights");
     for (float x : {-side, side}) {
         Part(heads, "Lamp", UnitBox(), head, {x, y, half}, {0.42f, 0.14f, 0.05f});
         // A soft pool of light thrown on the road ahead of each lamp.
         Part(heads, "Beam", Beam(), BeamGlow(), {x * 1.15f, 0.03f, half + 0.1f}, {1, 1, 1});
     }
     links.headLights = heads.transform();
-    lf::GameObject& tails = Group(root, "TaleLights");
+    lf::SceneObject& tails = Group(root, "TaleLights");
     for (float x : {-side, side})
         Part(tails, "Lamp", UnitBox(), tail, {x, y, -half}, {0.44f, 0.16f, 0.05f});
-    lf::GameObject& right = Group(root, "RightIndicator");
+    lf::SceneObject& right = Group(root, "RightIndicator");
     Part(right, "Lamp", UnitBox(), blink, {s.body.x / 2 - 0.06f, y, half - 0.05f},
          {0.12f, 0.1f, 0.12f});
-    lf::GameObject& left = Group(root, "LeftIndicator");
+    lf::SceneObject& left = Group(root, "LeftIndicator");
     Part(left, "Lamp", UnitBox(), blink, {-s.body.x / 2 + 0.06f, y, half - 0.05f},
          {0.12f, 0.1f, 0.12f});
     links.taleLights = tails.transform();
@@ -126,8 +126,8 @@ void Lamps(lf::GameObject& root, const Shape& s, Links& links) {
     links.leftIndicator = left.transform();
 }
 
-void Wheels(lf::GameObject& root, const Shape& s, Links& links, const MaterialPtr& tyre) {
-    lf::GameObject& wheels = Group(root, "Wheels");
+void Wheels(lf::SceneObject& root, const Shape& s, Links& links, const MaterialPtr& tyre) {
+    lf::SceneObject& wheels = Group(root, "Wheels");
     float r = s.wheelRadius;
     for (float z : {s.axle, -s.axle})
         for (float x : {-(s.body.x / 2 - 0.12f), s.body.x / 2 - 0.12f})
@@ -137,27 +137,27 @@ void Wheels(lf::GameObject& root, const Shape& s, Links& links, const MaterialPt
 
 // The car itself; `paints` are the colour variants it may take. Its box collider is a
 // trigger on enemies, so that cars pass through each other and report every touch once.
-Links& BuildCar(lf::GameObject& root, const Shape& s, const std::vector<MaterialPtr>& paints,
+Links& BuildCar(lf::SceneObject& root, const Shape& s, const std::vector<MaterialPtr>& paints,
                 bool trigger) {
     static const MaterialPtr tyre = Paint({1, 1, 1});
     static const MaterialPtr plain = Paint({1, 1, 1});
-    auto& links = root.AddComponent<Links>();
+    auto& links = root.Add<Links>();
     // One body and one trim mesh per model, shared by every car of it, so cars of the same
     // model and paint are drawn together.
     static std::map<std::string, std::pair<MeshPtr, MeshPtr>> meshes;
     auto [shared, made] = meshes.try_emplace(s.name);
     if (made) shared->second = {BodyMesh(s), TrimMesh(s)};
-    lf::GameObject& body = Part(root, "Body", shared->second.first, paints.front(), {0, 0, 0});
+    lf::SceneObject& body = Part(root, "Body", shared->second.first, paints.front(), {0, 0, 0});
     Part(root, "Trim", shared->second.second, plain, {0, 0, 0});
-    lf::GameObject& shadow = Part(root, "Shadow", UnitBox(), Shadow(), {0, 0.02f, 0},
-                                  {s.body.x + 0.3f, 0.01f, s.body.z + 0.3f});
+    lf::SceneObject& shadow = Part(root, "Shadow", UnitBox(), Shadow(), {0, 0.02f, 0},
+                                   {s.body.x + 0.3f, 0.01f, s.body.z + 0.3f});
     links.actualBody = body.transform();
     links.shadow = shadow.transform();
     links.materials = paints;
     links.wheelsmaterials.assign(paints.size(), tyre);
     Lamps(root, s, links);
     Wheels(root, s, links, tyre);
-    auto& collider = root.AddComponent<lf::BoxCollider>();
+    auto& collider = root.Add<lf::BoxCollider>();
     // A little below the road's surface, so rays cast at road level start inside.
     float bottom = -0.02f;
     float height = s.bodyLift + s.body.y + s.cabin.y;
@@ -173,25 +173,25 @@ const Shape* ShapeNamed(std::string_view model) {
     return nullptr;
 }
 
-void BuildEnemy(lf::GameObject& root, const Shape& s, const EnemyKind& kind,
+void BuildEnemy(lf::SceneObject& root, const Shape& s, const EnemyKind& kind,
                 const std::vector<MaterialPtr>& paints) {
     root.tag = "enemy";
     Links& links = BuildCar(root, s, paints, true);
-    auto& stats = root.AddComponent<Opponent>();
+    auto& stats = root.Add<Opponent>();
     stats.fullHealth = kind.fullHealth;
     stats.giveDamage = kind.giveDamage;
     stats.score = kind.score;
-    root.AddComponent<EnemyCollision>();
-    root.AddComponent<lf::AudioSource>();
-    auto& roll = root.AddComponent<RollOn>();
+    root.Add<EnemyCollision>();
+    root.Add<lf::SoundSource>();
+    auto& roll = root.Add<RollOn>();
     roll.body = links.actualBody;
     roll.shadow = links.shadow;
-    roll.explosion = ExplosionEffect::Prefab();
+    roll.explosion = ExplosionEffect::Template();
     roll.blastEffect = ExplosionEffect::RollStart();
     roll.blast = SoundBank::Crunch();
 }
 
-void BuildPlayer(lf::GameObject& root) {
+void BuildPlayer(lf::SceneObject& root) {
     static const std::vector<MaterialPtr> paint{Paint(Palette::playerPaint)};
     static const MaterialPtr bed = Paint(Palette::trim);
     // A pickup: short cabin at the front, an open bed behind carrying the gun mount.
@@ -199,22 +199,22 @@ void BuildPlayer(lf::GameObject& root) {
         "Pickup", {2.0f, 0.7f, 4.8f}, 0.4f, {1.85f, 0.75f, 1.8f}, 0.9f, 0.42f, 1.55f, false};
     root.tag = "player";
     BuildCar(root, pickup, paint, false);
-    auto& health = root.AddComponent<PlayerHealth>();
+    auto& health = root.Add<PlayerHealth>();
     health.fullHealth = kPlayerFullHealth;
     health.healthBlinkerPrefab = HudTemplates::HealthBlinker();
-    health.deadEffect = ExplosionEffect::Prefab();
+    health.deadEffect = ExplosionEffect::Template();
     float bedTop = pickup.bodyLift + pickup.body.y;
     Part(root, "BedFloor", UnitBox(), bed, {0, bedTop + 0.01f, -1.2f}, {1.7f, 0.04f, 2.2f});
     // The gun stands on a pedestal so it clears the cab roof.
     Part(root, "Pedestal", UnitBox(), bed, {0, bedTop + 0.25f, -1.25f}, {0.7f, 0.5f, 0.7f});
-    lf::GameObject& guns = Group(root, "GunsParent", {0, bedTop + 0.5f, -1.25f});
+    lf::SceneObject& guns = Group(root, "GunsParent", {0, bedTop + 0.5f, -1.25f});
     guns.transform().SetLocalScale(glm::vec3(1.6f));
     GunTemplates::BuildAll(guns);
 }
 }  // namespace
 
-const lf::Prefab& PlayerPickup() {
-    static const lf::Prefab prefab("PlayerCar", BuildPlayer);
+const lf::Template& PlayerPickup() {
+    static const lf::Template prefab("PlayerCar", BuildPlayer);
     return prefab;
 }
 
@@ -222,9 +222,9 @@ bool HasEnemyModel(std::string_view model) {
     return ShapeNamed(model) != nullptr;
 }
 
-const lf::Prefab& Enemy(const EnemyKind& kind) {
+const lf::Template& Enemy(const EnemyKind& kind) {
     // One prefab and one set of paint materials per kind, so cars of a kind draw together.
-    static std::map<std::string, std::unique_ptr<lf::Prefab>, std::less<>> made;
+    static std::map<std::string, std::unique_ptr<lf::Template>, std::less<>> made;
     auto it = made.find(kind.name);
     if (it != made.end()) return *it->second;
     const Shape* shape = ShapeNamed(kind.model);
@@ -232,14 +232,14 @@ const lf::Prefab& Enemy(const EnemyKind& kind) {
     auto paints = std::make_shared<std::vector<MaterialPtr>>();
     for (glm::vec3 c : kind.paints) paints->push_back(Paint(c));
     if (paints->empty()) paints->push_back(Paint(Palette::enemyPaints[0]));
-    auto prefab = std::make_unique<lf::Prefab>(
+    auto prefab = std::make_unique<lf::Template>(
         kind.name,
-        [shape, kind, paints](lf::GameObject& root) { BuildEnemy(root, *shape, kind, *paints); });
+        [shape, kind, paints](lf::SceneObject& root) { BuildEnemy(root, *shape, kind, *paints); });
     return *made.emplace(kind.name, std::move(prefab)).first->second;
 }
 
-std::vector<lf::Prefab> EnemyMix(const EnemyTable& kinds, const LevelRow& row) {
-    std::vector<lf::Prefab> list;
+std::vector<lf::Template> EnemyMix(const EnemyTable& kinds, const LevelRow& row) {
+    std::vector<lf::Template> list;
     for (const auto& [name, weight] : row.mix)
         if (const EnemyKind* kind = kinds.Find(name))
             for (int i = 0; i < weight; ++i) list.push_back(Enemy(*kind));

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Prefab.h"
-#include "scenes/EnemyTable.h"
-#include "scenes/LevelTable.h"
+#include "content/EnemyTable.h"
+#include "content/LevelTable.h"
+#include "platform/core/Template.h"
 
 // The vehicle models: the player's pickup with its seven guns and the enemy cars.
 // Every model faces +z and carries Links naming its parts.
@@ -14,13 +14,13 @@ namespace VehicleTemplates {
 // Health of the player's pickup; enemy rams take their kind's giveDamage off it.
 inline constexpr float kPlayerFullHealth = 100;
 
-const lf::Prefab& PlayerPickup();
+const lf::Template& PlayerPickup();
 // Whether an enemy kind may name `model` ("Sedan", "Hatchback", "Van", "Sports").
 bool HasEnemyModel(std::string_view model);
 // The car of one enemy kind, with its paints and fighting stats.
-const lf::Prefab& Enemy(const EnemyKind& kind);
+const lf::Template& Enemy(const EnemyKind& kind);
 // A level's enemy templates: each kind of the mix repeated by its weight, so a uniform
 // pick among them takes kinds in proportion to their weights.
-std::vector<lf::Prefab> EnemyMix(const EnemyTable& kinds, const LevelRow& row);
+std::vector<lf::Template> EnemyMix(const EnemyTable& kinds, const LevelRow& row);
 
 }  // namespace VehicleTemplates

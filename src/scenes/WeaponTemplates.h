@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 
 // What a gun shoots and leaves behind: the bullet with its tracer, the hit effects and the
 // spent shell. Each gun gives its own tracer colour and shell size.
@@ -14,8 +14,8 @@ struct Look {
     float shellLength;
     float shellRadius;
 };
-lf::Prefab Bullet(const Look& look);
-lf::Prefab Shell(const Look& look);
-const lf::Prefab& Spark();  // on an enemy
-const lf::Prefab& Dust();   // on anything else
+lf::Template Bullet(const Look& look);
+lf::Template Shell(const Look& look);
+const lf::Template& Spark();  // on an enemy
+const lf::Template& Dust();   // on anything else
 }  // namespace WeaponTemplates

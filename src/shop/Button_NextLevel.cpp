@@ -1,13 +1,13 @@
 #include "shop/Button_NextLevel.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/tween/Tweener.h"
 
 void Button_NextLevel::OnButtonClicked() {
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
     lf::Ref<Button_NextLevel> self = this;
-    auto close = [&](lf::GuiTexture* door, float fromY, bool last) {
+    auto close = [&](lf::OverlayPicture* door, float fromY, bool last) {
         if (!door) return;
         lf::Transform& t = door->transform();
         glm::vec3 p = t.position();
@@ -18,7 +18,7 @@ void Button_NextLevel::OnButtonClicked() {
             slide.onComplete = [self] {
                 if (Button_NextLevel* button = self.Get()) button->NextLevel();
             };
-        tweens.MoveTo(door->gameObject(), {0, 0, p.z}, std::move(slide));
+        tweens.MoveTo(door->object(), {0, 0, p.z}, std::move(slide));
     };
     close(gui_buttomDoor.Get(), -1, true);
     close(gui_topDoor.Get(), 1, false);

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
-void GunListScroll::Update() {
+void GunListScroll::FrameStep() {
     lf::UiScrollbar* bar = scrollBar.Get();
-    auto* window = GetComponent<lf::RectTransform>();
+    auto* window = Find<lf::LayoutRect>();
     if (!bar || !window) return;
     lf::Input& input = engine().Get<lf::Input>();
     glm::vec2 pointer = input.mousePosition();
-    auto* track = bar->gameObject().GetComponent<lf::RectTransform>();
+    auto* track = bar->object().Find<lf::LayoutRect>();
     if (input.GetMouseButtonDown(0) && track && track->ContainsScreenPoint(pointer)) {
         bar->PointerDown(pointer);
         dragging_ = true;
@@ -29,20 +29,20 @@ void GunListScroll::Update() {
     }
 }
 
-// Placed after every Update, so a value the shop set this frame shows in this frame.
-void GunListScroll::LateUpdate() {
-    lf::RectTransform* column = content.Get();
+// Placed after every FrameStep, so a value the shop set this frame shows in this frame.
+void GunListScroll::LateFrameStep() {
+    lf::LayoutRect* column = content.Get();
     lf::UiScrollbar* bar = scrollBar.Get();
     if (!column || !bar) return;
     int tiles = column->transform().childCount();
     int hidden = std::max(0, tiles - visibleTiles);
     float offset =
         (1 - std::clamp(bar->value(), 0.0f, 1.0f)) * static_cast<float>(hidden) * tileHeight;
-    column->anchoredPosition.y = offset;
+    column->anchorOffset.y = offset;
     for (int i = 0; i < tiles; ++i) {
         float top = static_cast<float>(i) * tileHeight - offset;  // below the window's top edge
         bool inside = top > -tileHeight * 0.5f &&
                       top + tileHeight < (static_cast<float>(visibleTiles) + 0.5f) * tileHeight;
-        column->transform().GetChild(i)->gameObject().SetActive(inside);
+        column->transform().GetChild(i)->object().SetActiveFlag(inside);
     }
 }

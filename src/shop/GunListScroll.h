@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiScrollbar.h"
 
 // The gun shop's list of tiles: a window showing a few of them over a taller column that
@@ -10,14 +10,14 @@
 // is open, so the list stands still.
 class GunListScroll : public lf::Behaviour {
 public:
-    lf::Ref<lf::RectTransform> content;  // the column of tiles, a child of this window
+    lf::Ref<lf::LayoutRect> content;  // the column of tiles, a child of this window
     lf::Ref<lf::UiScrollbar> scrollBar;
     float tileHeight = 100;
     int visibleTiles = 5;
 
 protected:
-    void Update() override;
-    void LateUpdate() override;
+    void FrameStep() override;
+    void LateFrameStep() override;
 
 private:
     bool dragging_ = false;

@@ -1,10 +1,10 @@
 #include "shop/GunS.h"
 
+#include "content/GunsPanelCatalogue.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/settings/Settings.h"
-#include "scenes/GunsPanelCatalogue.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -14,18 +14,18 @@ float ValueOf(const std::vector<T>& list, int gun) {
     return static_cast<float>(list[static_cast<std::size_t>(gun)]);
 }
 
-lf::RectTransform* RectOf(const lf::Ref<lf::UiRawImage>& image) {
-    return image ? image->gameObject().GetComponent<lf::RectTransform>() : nullptr;
+lf::LayoutRect* RectOf(const lf::Ref<lf::UiRawImage>& image) {
+    return image ? image->object().Find<lf::LayoutRect>() : nullptr;
 }
 
 // The bar shows `value` of `fill`; the marker stands at `ceiling` of it from the bar's left.
 void Draw(const lf::Ref<lf::UiRawImage>& bar, const lf::Ref<lf::UiRawImage>& marker, float width,
           float value, float ceiling, float fill) {
-    lf::RectTransform* b = RectOf(bar);
+    lf::LayoutRect* b = RectOf(bar);
     if (!b) return;
-    b->sizeDelta.x = width * value / fill;
-    if (lf::RectTransform* m = RectOf(marker))
-        m->anchoredPosition.x = b->anchoredPosition.x + width * ceiling / fill;
+    b->sizeOffset.x = width * value / fill;
+    if (lf::LayoutRect* m = RectOf(marker))
+        m->anchorOffset.x = b->anchorOffset.x + width * ceiling / fill;
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ void GunS::FillCatalogue() {
     reloadMaxValue = reloadMax[4] + 3;
 }
 
-void GunS::Awake() {
+void GunS::SetUp() {
     FillCatalogue();
     lf::Settings& store = engine().Get<lf::Settings>();
     if (store.GetInt(StoredKeys::flag) != 0) return;
@@ -59,21 +59,21 @@ void GunS::Awake() {
     store.SetInt(StoredKeys::flag, 1);
 }
 
-void GunS::Start() {
+void GunS::StartStep() {
     currentGun = targetGun;
     auto widthOf = [](const lf::Ref<lf::UiRawImage>& bar) {
-        lf::RectTransform* r = RectOf(bar);
-        return r ? r->sizeDelta.x : 0.0f;
+        lf::LayoutRect* r = RectOf(bar);
+        return r ? r->sizeOffset.x : 0.0f;
     };
     damageWidth = widthOf(damageBar);
     clipSizeWidth = widthOf(clipSizeBar);
     reloadWidth = widthOf(reloadBar);
     DrawBars();
-    float reloadX = RectOf(reloadBar) ? RectOf(reloadBar)->anchoredPosition.x : 0;
+    float reloadX = RectOf(reloadBar) ? RectOf(reloadBar)->anchorOffset.x : 0;
     engine().log().Write(std::to_string(reloadWidth) + " " + std::to_string(reloadX));
 }
 
-void GunS::Update() {
+void GunS::FrameStep() {
     if (targetGun == currentGun) return;
     currentGun = targetGun;
     DrawBars();

@@ -31,9 +31,9 @@ public:
     float loadingDuration = 0;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
 
 private:
     void FillCatalogue();

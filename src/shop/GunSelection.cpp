@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
@@ -17,10 +17,10 @@
 namespace {
 template <class T>
 void Show(const lf::Ref<T>& ui, bool on) {
-    if (T* c = ui.Get()) c->gameObject().SetActive(on);
+    if (T* c = ui.Get()) c->object().SetActiveFlag(on);
 }
-void Show(const lf::Ref<lf::GameObject>& o, bool on) {
-    if (lf::GameObject* g = o.Get()) g->SetActive(on);
+void Show(const lf::Ref<lf::SceneObject>& o, bool on) {
+    if (lf::SceneObject* g = o.Get()) g->SetActiveFlag(on);
 }
 void Write(const lf::Ref<lf::UiText>& label, const std::string& text) {
     if (lf::UiText* t = label.Get()) t->text = text;
@@ -51,7 +51,7 @@ const std::string& GunSelection::Name(int gun) const {
     return gunsNameStr[static_cast<std::size_t>(gun - 1)];
 }
 
-void GunSelection::Awake() {
+void GunSelection::SetUp() {
     delegateObj = this;
     engine().time().SetTimeScale(1);
     lf::Settings& store = engine().Get<lf::Settings>();
@@ -61,8 +61,8 @@ void GunSelection::Awake() {
     gunPrizeArray = cataloguePrices;
     gunPrizeArray.resize(std::max<std::size_t>(gunPrizeArray.size(), 10), 0);
     Show(button_Buy, true);
-    auto sizeOf = [](const lf::Ref<lf::RectTransform>& bar) {
-        return bar ? bar->sizeDelta : glm::vec2(0);
+    auto sizeOf = [](const lf::Ref<lf::LayoutRect>& bar) {
+        return bar ? bar->sizeOffset : glm::vec2(0);
     };
     actualSize_Damage = sizeOf(rectTransform_Damage);
     actualSize_clipSize = sizeOf(rectTransform_clipPack);
@@ -108,8 +108,8 @@ void GunSelection::SeedFirstRun() {
     store.SetInt(StoredKeys::gunStatus(1), 1);
 }
 
-void GunSelection::Start() {
-    StartCoroutine(EntryRoutine());
+void GunSelection::StartStep() {
+    StartRoutine(EntryRoutine());
 }
 
 void GunSelection::SetScrollFor(int gun) {
@@ -118,15 +118,15 @@ void GunSelection::SetScrollFor(int gun) {
 }
 
 void GunSelection::ShowOnlyGunModel(int gun) {
-    lf::GameObject* parent = gunsParent.Get();
+    lf::SceneObject* parent = gunsParent.Get();
     if (!parent) return;
     for (int i = 0; i < parent->transform().childCount(); ++i)
-        parent->transform().GetChild(i)->gameObject().SetActive(i == Saturating::Sub(gun, 1));
+        parent->transform().GetChild(i)->object().SetActiveFlag(i == Saturating::Sub(gun, 1));
 }
 
 void GunSelection::SetShopInteractive(bool on) {
-    if (lf::GameObject* parent = gunsParent.Get())
-        if (auto* collider = parent->GetComponent<lf::BoxCollider>()) collider->SetEnabled(on);
+    if (lf::SceneObject* parent = gunsParent.Get())
+        if (auto* collider = parent->Find<lf::BoxCollider>()) collider->SetEnabled(on);
     if (GunListScroll* list = scrolRect.Get()) list->SetEnabled(on);
 }
 
@@ -147,22 +147,22 @@ lf::Routine GunSelection::EntryRoutine() {
     engine().log().Write(std::to_string(selectedGunNum));
     SetScrollFor(selectedGunNum);
 
-    if (lf::GameObject* offer = image_alerts.empty() ? nullptr : image_alerts[0].Get()) {
+    if (lf::SceneObject* offer = image_alerts.empty() ? nullptr : image_alerts[0].Get()) {
         lf::Transform* withShop = offer->transform().Find("shop");
         lf::Transform* withoutShop = offer->transform().Find("withOutShop");
         Monitor* hub = Monitor::delegateObject.Get();
         bool shopActive = hub && hub->isShopActive;
         if (shopActive && withoutShop) {
-            withoutShop->gameObject().SetActive(false);
-            if (withShop) withShop->gameObject().SetActive(true);
+            withoutShop->object().SetActiveFlag(false);
+            if (withShop) withShop->object().SetActiveFlag(true);
         } else if (!shopActive && withShop) {
-            if (withoutShop) withoutShop->gameObject().SetActive(true);
-            withShop->gameObject().SetActive(false);
+            if (withoutShop) withoutShop->object().SetActiveFlag(true);
+            withShop->object().SetActiveFlag(false);
         }
     }
-    if (lf::GameObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
+    if (lf::SceneObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
         if (lf::Transform* slot = unlock->transform().Find("displayGun"))
-            displayGun = slot->gameObject().GetComponent<lf::UiRawImage>();
+            displayGun = slot->object().Find<lf::UiRawImage>();
     Monitor::alertStatus = 0;
 
     for (int i = 0; i < static_cast<int>(label_availableBullets.size()); ++i) {
@@ -215,10 +215,9 @@ lf::Routine GunSelection::EntryRoutine() {
         std::size_t k = static_cast<std::size_t>(offer - 2);
         if (k < consumableGunImages.size()) picture->texture = consumableGunImages[k];
     }
-    if (lf::GameObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
+    if (lf::SceneObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
         if (lf::Transform* line = unlock->transform().Find("Text_Description"))
-            if (auto* text = line->gameObject().GetComponent<lf::UiText>())
-                text->text = UnlockOfferText(offer);
+            if (auto* text = line->object().Find<lf::UiText>()) text->text = UnlockOfferText(offer);
     if (offer == 3) engine().log().Write("####33333333333333");
 }
 
@@ -238,8 +237,8 @@ std::string GunSelection::UnlockOfferText(int g) const {
     }
 }
 
-void GunSelection::SetBar(lf::Ref<lf::RectTransform>& bar, glm::vec2 full, float fraction) {
-    if (lf::RectTransform* rect = bar.Get()) rect->sizeDelta = {full.x * fraction, full.y};
+void GunSelection::SetBar(lf::Ref<lf::LayoutRect>& bar, glm::vec2 full, float fraction) {
+    if (lf::LayoutRect* rect = bar.Get()) rect->sizeOffset = {full.x * fraction, full.y};
 }
 
 void GunSelection::ShowGunInfo(int gunNumber) {
@@ -294,12 +293,12 @@ void GunSelection::ShowBulletsInfo(int pack, int prize) {
         // Cleared before the warning starts, so a blink begun right after a well-stocked
         // gun was shown does not end before its first flash.
         isBuyButtonPressed = 0;
-        StartCoroutine(DisplayIndicator(1));
+        StartRoutine(DisplayIndicator(1));
         if (MusicPlayingScript::playLowAmmoalertSound != 2)
             MusicPlayingScript::playLowAmmoalertSound = 1;
     } else {
         isBuyButtonPressed = 1;
-        StartCoroutine(DisplayIndicator(0));
+        StartRoutine(DisplayIndicator(0));
         MusicPlayingScript::playLowAmmoalertSound = 0;
     }
     SetTile(selectedGunNum, b, false);
@@ -351,7 +350,7 @@ void GunSelection::BuyGun(int stats) {
                      Saturating::Count(Balance(), -std::int64_t{Price(s)}));
         Write(label_availableBalance, std::to_string(Balance()));
         ShowGunInfo(s);
-        if (lf::UiRawImage* lock = At(gunsLockImages, s - 2)) lock->gameObject().SetActive(false);
+        if (lf::UiRawImage* lock = At(gunsLockImages, s - 2)) lock->object().SetActiveFlag(false);
         DisableAlerts(0);
     }
     if (stats == 1) {
@@ -398,7 +397,7 @@ lf::Routine GunSelection::DisplayIndicator(int mode) {
         bool affordable = Balance() >= clipPrize;
         Show(indicator_BuyBullets, affordable);
         if (lf::UiRawImage* hint = indicator_BuyBullets.Get())
-            if (auto* text = hint->gameObject().GetComponentInChildren<lf::UiText>(true))
+            if (auto* text = hint->object().FindInChildren<lf::UiText>(true))
                 text->color = odd ? glm::vec4(0, 0, 0, 1) : glm::vec4(1, 0, 0, 1);
         Show(lowAmmoImage, odd);
         co_await lf::Seconds{0.25f};

@@ -7,7 +7,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiScrollbar.h"
@@ -32,10 +32,10 @@ public:
     std::vector<lf::Ref<lf::UiText>> label_availableBullets;
     std::vector<lf::Ref<lf::UiImage>> imageColorArray;
     std::vector<lf::Ref<lf::UiRawImage>> gunsLockImages;  // element 0 is gun 2
-    std::vector<lf::Ref<lf::GameObject>> image_alerts;    // the five pop-ups
+    std::vector<lf::Ref<lf::SceneObject>> image_alerts;   // the five pop-ups
     lf::Ref<lf::UiRawImage> indicator_BuyBullets;
     lf::Ref<lf::UiText> discription;
-    lf::Ref<lf::GameObject> gunsParent;
+    lf::Ref<lf::SceneObject> gunsParent;
     lf::Ref<lf::UiRawImage> button_Buy;
     lf::Ref<lf::UiImage> image_Black;
     lf::Ref<lf::UiImage> lowAmmoImage;
@@ -53,7 +53,7 @@ public:
     int clipPrize = 0;
     static inline int selectedGunNum = 0;
     int MaximumBullets = 999;
-    lf::Ref<lf::RectTransform> rectTransform_Damage, rectTransform_clipPack, rectTransform_Reload,
+    lf::Ref<lf::LayoutRect> rectTransform_Damage, rectTransform_clipPack, rectTransform_Reload,
         rectTransform_FireRate;
     glm::vec2 actualSize_Damage{0}, actualSize_clipSize{0}, actualSize_reload{0},
         actualSize_FireRate{0};
@@ -98,8 +98,8 @@ public:
     }
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void SetUp() override;
+    void StartStep() override;
 
 private:
     lf::Routine EntryRoutine();
@@ -115,5 +115,5 @@ private:
     void SetShopInteractive(bool on);
     void SetTile(int gun, int bullets, bool redWhenAtThreshold);
     void SetScrollFor(int gun);
-    void SetBar(lf::Ref<lf::RectTransform>& bar, glm::vec2 full, float fraction);
+    void SetBar(lf::Ref<lf::LayoutRect>& bar, glm::vec2 full, float fraction);
 };

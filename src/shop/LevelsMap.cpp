@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/settings/Settings.h"
@@ -12,12 +12,12 @@
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
-void LevelsMap::Start() {
-    StartCoroutine(EntryRoutine());
+void LevelsMap::StartStep() {
+    StartRoutine(EntryRoutine());
 }
 
 float LevelsMap::ScreenWidth() const {
-    const auto* canvas = gameObject().GetComponentInParent<lf::Canvas>();
+    const auto* canvas = object().FindInParents<lf::Canvas>();
     float scale = canvas ? canvas->scaleFactor() : 1;
     return static_cast<float>(engine().screen().width) / (scale > 0 ? scale : 1);
 }
@@ -55,7 +55,7 @@ lf::Routine LevelsMap::EntryRoutine() {
     for (int k = 0; k <= Saturating::Sub(selectedLevel, 2) && k < static_cast<int>(levels.size());
          ++k)
         if (lf::Transform* marker = levels[static_cast<std::size_t>(k)].Get())
-            if (auto* picture = marker->gameObject().GetComponent<lf::UiRawImage>()) {
+            if (auto* picture = marker->object().Find<lf::UiRawImage>()) {
                 picture->texture = completedTexture;
                 picture->color = {0, 1, 0, 1};
             }
@@ -63,7 +63,7 @@ lf::Routine LevelsMap::EntryRoutine() {
     lf::Transform* pointer = target.Get();
     if (selectedLevel <= kLevelCount) {
         if (store.GetInt(StoredKeys::firstTime) != 0) {
-            StartCoroutine(moveToTarget());
+            StartRoutine(moveToTarget());
             co_return;
         }
         store.SetInt(StoredKeys::firstTime, 1);
@@ -72,13 +72,13 @@ lf::Routine LevelsMap::EntryRoutine() {
         co_await lf::Seconds{0.75f};
         glm::vec3 p = transform().localPosition();
         lf::Ref<LevelsMap> self = this;
-        engine().Get<lf::Tweener>().MoveTo(gameObject(), {ScreenWidth(), p.y, p.z},
+        engine().Get<lf::Tweener>().MoveTo(object(), {ScreenWidth(), p.y, p.z},
                                            {.time = 4,
                                             .ease = lf::Ease::easeInOutSine,
                                             .onComplete =
                                                 [self] {
                                                     if (LevelsMap* map = self.Get())
-                                                        map->StartCoroutine(map->moveToTarget());
+                                                        map->StartRoutine(map->moveToTarget());
                                                 }},
                                            true);
         co_return;
@@ -108,7 +108,7 @@ lf::Routine LevelsMap::moveToTarget() {
         PlacePointerOn(0);
         pointer->SetLocalScale({6, 6, 6});
         co_await lf::Seconds{0.1f};
-        tweens.ScaleTo(pointer->gameObject(), {1, 1, 1},
+        tweens.ScaleTo(pointer->object(), {1, 1, 1},
                        {.time = 0.5f, .ease = lf::Ease::easeInSine, .onComplete = spin});
         co_return;
     }
@@ -117,9 +117,9 @@ lf::Routine LevelsMap::moveToTarget() {
     PlacePointerOn(from);
     Scroll();
     lf::Transform& goal = *levels[static_cast<std::size_t>(to)].Get();
-    engine().log().Write("From : " + levels[static_cast<std::size_t>(from)]->gameObject().name);
-    engine().log().Write("To : " + goal.gameObject().name);
-    tweens.MoveTo(pointer->gameObject(), goal.localPosition(),
+    engine().log().Write("From : " + levels[static_cast<std::size_t>(from)]->object().name);
+    engine().log().Write("To : " + goal.object().name);
+    tweens.MoveTo(pointer->object(), goal.localPosition(),
                   {.time = 2, .ease = lf::Ease::easeInOutQuad, .onComplete = spin}, true);
 }
 
@@ -128,12 +128,12 @@ void LevelsMap::rotateOnce() {
     if (!pointer) return;
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
     lf::Ref<LevelsMap> self = this;
-    tweens.RotateBy(pointer->gameObject(), {0, 0, 0.5f},
+    tweens.RotateBy(pointer->object(), {0, 0, 0.5f},
                     {.time = 1.2f, .ease = lf::Ease::easeInOutBack, .onComplete = [self] {
-                         if (LevelsMap* map = self.Get()) map->StartCoroutine(map->loadGame());
+                         if (LevelsMap* map = self.Get()) map->StartRoutine(map->loadGame());
                      }});
     if (pointer->childCount() > 0)
-        tweens.RotateBy(pointer->GetChild(0)->gameObject(), {0, 0, -1},
+        tweens.RotateBy(pointer->GetChild(0)->object(), {0, 0, -1},
                         {.time = 1.2f, .ease = lf::Ease::easeInOutBack});
 }
 

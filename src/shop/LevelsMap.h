@@ -29,7 +29,7 @@ public:
     float ScreenWidth() const;
 
 protected:
-    void Start() override;
+    void StartStep() override;
 
 private:
     lf::Routine EntryRoutine();

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "platform/core/GameObject.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 
-void MapPlacement::LateUpdate() {
-    if (auto* rect = GetComponent<lf::RectTransform>())
-        rect->anchoredPosition = glm::vec2(transform().localPosition());
+void MapPlacement::LateFrameStep() {
+    if (auto* rect = Find<lf::LayoutRect>())
+        rect->anchorOffset = glm::vec2(transform().localPosition());
     if (turnFrames.empty()) return;
-    auto* picture = GetComponent<lf::UiRawImage>();
+    auto* picture = Find<lf::UiRawImage>();
     if (!picture) return;
     glm::vec3 forward = transform().rotation() * glm::vec3(1, 0, 0);
     float turns = std::atan2(forward.y, forward.x) / 6.2831853f;

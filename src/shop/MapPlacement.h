@@ -14,5 +14,5 @@ public:
     std::vector<std::shared_ptr<const lf::Image>> turnFrames;  // evenly over one full turn
 
 protected:
-    void LateUpdate() override;
+    void LateFrameStep() override;
 };

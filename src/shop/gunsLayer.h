@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 // Puts its object on render layer 8, the layer of the in-level overlay bars.
 class gunsLayer : public lf::Behaviour {
@@ -9,5 +9,5 @@ public:
     static constexpr int kLayer = 8;
 
 protected:
-    void Start() override { gameObject().layer = kLayer; }
+    void StartStep() override { object().layer = kLayer; }
 };

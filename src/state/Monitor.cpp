@@ -25,31 +25,31 @@ namespace {
 template <typename T>
 void Show(const lf::Ref<T>& what, bool shown) {
     if (!what) return;
-    if constexpr (std::is_same_v<T, lf::GameObject>)
-        what->SetActive(shown);
+    if constexpr (std::is_same_v<T, lf::SceneObject>)
+        what->SetActiveFlag(shown);
     else
-        what->gameObject().SetActive(shown);
+        what->object().SetActiveFlag(shown);
 }
 
-bool ActiveSelf(const lf::Ref<lf::GameObject>& what) {
-    return what && what->activeSelf();
+bool ActiveSelf(const lf::Ref<lf::SceneObject>& what) {
+    return what && what->activeFlag();
 }
 
-void ScaleTo(const lf::Ref<lf::GameObject>& what, glm::vec3 scale) {
+void ScaleTo(const lf::Ref<lf::SceneObject>& what, glm::vec3 scale) {
     if (what) what->transform().SetLocalScale(scale);
 }
 
 }  // namespace
 
-void Monitor::Awake() {
+void Monitor::SetUp() {
     SetUpButtons();
     if (isCreated) {
         // The hub of an earlier scene is the live one; this copy leaves quietly.
-        engine().Destroy(gameObject());
+        engine().Destroy(object());
         return;
     }
     delegateObject = this;
-    engine().DontDestroyOnLoad(gameObject());
+    engine().KeepAcrossSceneLoads(object());
     isCreated = true;
     engine().SetTargetFrameRate(60);
     FillCashPacks();
@@ -81,16 +81,16 @@ void Monitor::SetUpButtons() {
     Show(shopButton, isShopActive);
     if (responseAlert666) {
         if (lf::Transform* cash = responseAlert666->transform().Find("cash"))
-            cash->gameObject().SetActive(isShopActive);
+            cash->object().SetActiveFlag(isShopActive);
         if (lf::Transform* without = responseAlert666->transform().Find("withOutCash"))
-            without->gameObject().SetActive(!isShopActive);
+            without->object().SetActiveFlag(!isShopActive);
     }
     Show(shopAndHelpButton, isShopActive);
     Show(onlyHelpButton, !isShopActive);
     Log(isShopActive ? "shopBtnA" : "shopBtnD");
 }
 
-void Monitor::Start() {
+void Monitor::StartStep() {
     restartPrice = restartPrices;
     lapCount = engine().Get<lf::Settings>().GetInt(StoredKeys::lapCount, 1);
     gameStatusFlag = false;
@@ -118,7 +118,7 @@ void Monitor::StartUp() {
     openDoor();
 }
 
-void Monitor::Update() {
+void Monitor::FrameStep() {
     // The overlay's objects start with the scene, shown; the first frame step puts
     // them away and opens the doors.
     if (!startedUp_) {
@@ -132,7 +132,7 @@ void Monitor::Update() {
     ApplyGameScreen();
 }
 
-void Monitor::ShowOnlyDialog(lf::GameObject* only) {
+void Monitor::ShowOnlyDialog(lf::SceneObject* only) {
     Show(loadingBg, false);
     Show(blackBg, true);
     for (const auto* dialog :
@@ -280,7 +280,7 @@ void Monitor::closeDoor() {
 
 void Monitor::afterClose() {}
 
-void Monitor::MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose) {
+void Monitor::MoveFrame(lf::SceneObject* frame, glm::vec3 to, bool callAfterClose) {
     if (!frame) return;
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
     tweens.Stop(*frame);

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Event.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Prefab.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 
 namespace lf {
@@ -106,24 +106,24 @@ public:
     lf::Ref<lf::UiRawImage> continue_Play_Buttons;
     lf::Ref<lf::UiRawImage> shopAndHelpButton;
     lf::Ref<lf::UiRawImage> onlyHelpButton;
-    lf::Ref<lf::GameObject> loadingBg;
-    lf::Ref<lf::GameObject> blackBg;
-    lf::Ref<lf::GameObject> responseAlert;
-    lf::Ref<lf::GameObject> responseAlert222;
-    lf::Ref<lf::GameObject> responseAlert333;
-    lf::Ref<lf::GameObject> responseAlert444;
-    lf::Ref<lf::GameObject> responseAlert555;
-    lf::Ref<lf::GameObject> responseAlert666;
-    lf::Ref<lf::GameObject> responseAlert777;
-    lf::Ref<lf::GameObject> responseAlert888;
-    lf::Ref<lf::GameObject> gameplayInterface;
-    lf::Ref<lf::GameObject> pauseMenu;
-    lf::Ref<lf::GameObject> gameWinMenu;
-    lf::Ref<lf::GameObject> gameLooseMenu;
-    lf::Ref<lf::GameObject> wrongWay;
+    lf::Ref<lf::SceneObject> loadingBg;
+    lf::Ref<lf::SceneObject> blackBg;
+    lf::Ref<lf::SceneObject> responseAlert;
+    lf::Ref<lf::SceneObject> responseAlert222;
+    lf::Ref<lf::SceneObject> responseAlert333;
+    lf::Ref<lf::SceneObject> responseAlert444;
+    lf::Ref<lf::SceneObject> responseAlert555;
+    lf::Ref<lf::SceneObject> responseAlert666;
+    lf::Ref<lf::SceneObject> responseAlert777;
+    lf::Ref<lf::SceneObject> responseAlert888;
+    lf::Ref<lf::SceneObject> gameplayInterface;
+    lf::Ref<lf::SceneObject> pauseMenu;
+    lf::Ref<lf::SceneObject> gameWinMenu;
+    lf::Ref<lf::SceneObject> gameLooseMenu;
+    lf::Ref<lf::SceneObject> wrongWay;
     bool isFrameHorizontal = true;
-    lf::Ref<lf::GameObject> leftFrame;
-    lf::Ref<lf::GameObject> rightFrame;
+    lf::Ref<lf::SceneObject> leftFrame;
+    lf::Ref<lf::SceneObject> rightFrame;
     glm::vec3 alertNewScale{1};
     // The countdown shown when play resumes after bullets are bought.
     lf::Ref<lf::UiText> resumeText;
@@ -132,8 +132,8 @@ public:
     lf::Ref<lf::UiText> text_bulletInfo;
     lf::Ref<lf::UiImage> image_loadingEffect;
     lf::Ref<lf::UiRawImage> rawImg_ReloadButton;
-    lf::Prefab dashEffect;  // the burst where an enemy rams the player
-    lf::ClipRef dashSound;  // the crunch of that ram
+    lf::Template dashEffect;  // the burst where an enemy rams the player
+    lf::ClipRef dashSound;    // the crunch of that ram
     lf::Ref<lf::UiRawImage> shopButton;
     // Scene switches: the shop and cash-pack offers; the gun shop's first gift of cash.
     bool isShopActive = false;
@@ -155,10 +155,10 @@ public:
     void afterClose();
 
 protected:
-    void Awake() override;
-    void Start() override;
+    void SetUp() override;
+    void StartStep() override;
     // The overlay step: shows the objects the current alert and game codes ask for.
-    void Update() override;
+    void FrameStep() override;
 
 private:
     void SetUpButtons();
@@ -167,8 +167,8 @@ private:
     void ApplyAlertRequest();
     void ApplyGameScreen();
     // Shows `only` (or none) among every dialog, with the backdrop and no loading image.
-    void ShowOnlyDialog(lf::GameObject* only);
-    void MoveFrame(lf::GameObject* frame, glm::vec3 to, bool callAfterClose);
+    void ShowOnlyDialog(lf::SceneObject* only);
+    void MoveFrame(lf::SceneObject* frame, glm::vec3 to, bool callAfterClose);
 
     bool startedUp_ = false;
 };

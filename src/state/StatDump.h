@@ -10,8 +10,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 // Writes a class's shared fields into the run dump, in declared order. References
 // appear as the name of their object, or null.
@@ -38,10 +38,10 @@ public:
         T* target = ref.Get();
         if (!target)
             out_.push_back({name, nullptr});
-        else if constexpr (std::is_base_of_v<lf::GameObject, T>)
+        else if constexpr (std::is_base_of_v<lf::SceneObject, T>)
             out_.push_back({name, target->name});
         else
-            out_.push_back({name, target->gameObject().name});
+            out_.push_back({name, target->object().name});
     }
     template <class... A>
     void Add(const char* name, const lf::Event<A...>& event) {

@@ -4,10 +4,10 @@
 
 #include "opponents/Opponent.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -15,38 +15,38 @@ bool Listed(const AS_Bullet::ShotList<std::string>& tags, const std::string& tag
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 // The hits of the ray being handled; shared by every bullet, as one ray is handled at a time.
-std::vector<lf::RaycastHit>& RayHits() {
-    thread_local std::vector<lf::RaycastHit> hits;
+std::vector<lf::RayHit>& RayHits() {
+    thread_local std::vector<lf::RayHit> hits;
     return hits;
 }
 }  // namespace
 
-void AS_Bullet::Awake() {
+void AS_Bullet::SetUp() {
     initialPosition = transform().position();
     kept_.reserve(16);
     hittedList.reserve(4);
 }
 
-void AS_Bullet::Start() {
+void AS_Bullet::StartStep() {
     initialVelocity = transform().forward() * MuzzleVelocity;
     initialDirection = transform().forward();
     pointShoot = transform().position();
     latestPosition = transform().position();
-    body_ = GetComponent<lf::Rigidbody>();
-    if (!body_) body_ = gameObject().AddComponent<lf::Rigidbody>();
+    body_ = Find<lf::PhysicsBody>();
+    if (!body_) body_ = object().Add<lf::PhysicsBody>();
     body_->mass = 1;
     body_->drag = 0;
     body_->angularDrag = 0;
     detected = false;
     hited = false;
     if (!RayShoot(true)) Detect(DetectorLength);
-    Destroy(gameObject(), static_cast<float>(LifeTime));
+    Destroy(object(), static_cast<float>(LifeTime));
     body_->SetVelocity(initialVelocity);
     transform().LookAt(transform().position() + initialVelocity);
 }
 
-void AS_Bullet::FixedUpdate() {
-    lf::Rigidbody* body = body_.Get();
+void AS_Bullet::PhysicsStep() {
+    lf::PhysicsBody* body = body_.Get();
     if (body && glm::length(body->velocity()) > 0)
         transform().LookAt(transform().position() + body->velocity());
     if (!destroyed) {
@@ -56,7 +56,7 @@ void AS_Bullet::FixedUpdate() {
     latestPosition = transform().position();
 }
 
-void AS_Bullet::Update() {
+void AS_Bullet::FrameStep() {
     float moved = glm::distance(latestPosition, transform().position());
     runningmMagnitude = moved == 0 ? 0.2f : moved;
 }
@@ -64,11 +64,11 @@ void AS_Bullet::Update() {
 // Target detection only serves an action camera; a build without one has nothing to tell.
 void AS_Bullet::Detect(float /*length*/) {}
 
-void AS_Bullet::HideRenderers(lf::GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+void AS_Bullet::HideRenderers(lf::SceneObject& object) {
+    if (!object.activeInScene()) return;
     for (const auto& c : object.components())
-        if (auto* r = dynamic_cast<lf::MeshRenderer*>(c.get())) r->SetEnabled(false);
-    for (lf::Transform* child : object.transform().children()) HideRenderers(child->gameObject());
+        if (auto* r = dynamic_cast<lf::MeshDrawer*>(c.get())) r->SetEnabled(false);
+    for (lf::Transform* child : object.transform().children()) HideRenderers(child->object());
 }
 
 bool AS_Bullet::AlreadyHit(const lf::Collider& collider) const {
@@ -76,16 +76,16 @@ bool AS_Bullet::AlreadyHit(const lf::Collider& collider) const {
                        [&](const lf::Ref<lf::Collider>& c) { return c.Get() == &collider; });
 }
 
-bool AS_Bullet::Kept(const lf::RaycastHit& hit) {
+bool AS_Bullet::Kept(const lf::RayHit& hit) {
     lf::Collider* c = hit.collider;
     if (!c) return false;
     glm::vec3 toHit = hit.point - initialPosition;
     float length = glm::length(toHit);
     // Within 60 degrees of the firing line, measured from the firing point.
     if (length <= 0 || glm::dot(toHit / length, initialDirection) <= 0.5f) return false;
-    const std::string& tag = c->gameObject().tag;
+    const std::string& tag = c->object().tag;
     if (Listed(IgnoreTag, tag)) return false;
-    if (tag == gameObject().tag) return false;
+    if (tag == object().tag) return false;
     if (AlreadyHit(*c)) return false;
     hittedList.emplace_back(*c);
     return true;
@@ -106,8 +106,8 @@ bool AS_Bullet::RayShoot(bool first) {
         origin = transform().position() - direction * length;
     }
     // The running rays of every bullet in flight share one sync per physics step.
-    std::vector<lf::RaycastHit>& hits = RayHits();
-    engine().Get<lf::PhysicsWorld>().RaycastAll(
+    std::vector<lf::RayHit>& hits = RayHits();
+    engine().Get<lf::PhysicsWorld>().CastRayAll(
         origin, direction, hits, length, kRayMask, true,
         first ? lf::QuerySync::SyncFirst : lf::QuerySync::OncePerStep);
     kept_.clear();
@@ -123,35 +123,35 @@ bool AS_Bullet::RayShoot(bool first) {
     }
     if (destroyed) {
         // A spent bullet goes on unseen until it is cleared away.
-        HideRenderers(gameObject());
-        Destroy(gameObject(), 3);
+        HideRenderers(object());
+        Destroy(object(), 3);
     }
     return handled;
 }
 
-void AS_Bullet::Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool first) {
+void AS_Bullet::Handle(const lf::RayHit& hit, glm::vec3 direction, bool first) {
     lf::Engine& e = engine();
     detected = true;
     (first ? firsthited : hited) = true;
     // The collider may be gone after an effect; keep what is needed first.
-    lf::GameObject& target = hit.collider->gameObject();
-    if (lf::Rigidbody* pushed = hit.collider->attachedRigidbody())
+    lf::SceneObject& target = hit.collider->object();
+    if (lf::PhysicsBody* pushed = hit.collider->attachedRigidbody())
         pushed->AddForce(direction * static_cast<float>(HitForce));
-    lf::GameObject* effect = nullptr;
-    bool live = gameObject().tag == "Bullet";
+    lf::SceneObject* effect = nullptr;
+    bool live = object().tag == "Bullet";
     if (target.tag == "enemy") {
         if (live) {
-            if (auto* enemy = target.GetComponent<Opponent>()) {
+            if (auto* enemy = target.Find<Opponent>()) {
                 enemy->currHealth -= Monitor::damagePerShoot;
-                gameObject().tag = "Untagged";
+                object().tag = "Untagged";
             }
             if (SparkParticleHit)
-                effect = &e.Instantiate(SparkParticleHit, hit.point, target.transform().rotation(),
-                                        &target.transform());
+                effect = &e.Spawn(SparkParticleHit, hit.point, target.transform().rotation(),
+                                  &target.transform());
         }
     } else if (live && ParticleHit) {
-        effect = &e.Instantiate(ParticleHit, hit.point, target.transform().rotation(),
-                                &target.transform());
+        effect =
+            &e.Spawn(ParticleHit, hit.point, target.transform().rotation(), &target.transform());
     }
     if (effect) {
         effect->transform().LookAt(hit.point + hit.normal);

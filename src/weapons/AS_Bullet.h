@@ -7,10 +7,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectAllocator.h"
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/RayHit.h"
 
 namespace lf {
 class Collider;
@@ -29,8 +29,8 @@ public:
     // Every layer but 2, 4, 26, 27 and 29.
     static constexpr lf::LayerMask kRayMask{0xd3ffffebu};
 
-    lf::Prefab ParticleHit;
-    lf::Prefab SparkParticleHit;
+    lf::Template ParticleHit;
+    lf::Template SparkParticleHit;
     int Damage = 10;
     float MuzzleVelocity = 790;
     int LifeTime = 3;
@@ -60,22 +60,22 @@ public:
     bool RayShoot(bool first);
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void PhysicsStep() override;
+    void FrameStep() override;
 
 private:
     struct HitRecord {
         std::size_t index;
         float distance;
     };
-    bool Kept(const lf::RaycastHit& hit);
+    bool Kept(const lf::RayHit& hit);
     bool AlreadyHit(const lf::Collider& collider) const;
-    void Handle(const lf::RaycastHit& hit, glm::vec3 direction, bool first);
+    void Handle(const lf::RayHit& hit, glm::vec3 direction, bool first);
     void Detect(float length);
-    static void HideRenderers(lf::GameObject& object);
+    static void HideRenderers(lf::SceneObject& object);
 
-    lf::Ref<lf::Rigidbody> body_;
+    lf::Ref<lf::PhysicsBody> body_;
     ShotList<HitRecord> kept_;
 };

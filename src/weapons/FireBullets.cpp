@@ -1,7 +1,7 @@
 #include "weapons/FireBullets.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
@@ -10,16 +10,16 @@
 
 using PS = Monitor::PlayerStatus;
 
-void FireBullets::Awake() {
+void FireBullets::SetUp() {
     delegateObj = this;
     isFired = 0;
     buttonEnabled = 1;
     isTouched = 0;
-    rectTransform = GetComponent<lf::RectTransform>();
-    shootBtn = GetComponent<lf::UiRawImage>();
+    rectTransform = Find<lf::LayoutRect>();
+    shootBtn = Find<lf::UiRawImage>();
 }
 
-void FireBullets::Start() {
+void FireBullets::StartStep() {
     // The desktop plays as a phone does: its left mouse button is a finger. Pointer mode
     // stays for builds that set it.
     // The player's sensitivity setting, once there is one (never a divisor of 0 or less).
@@ -86,7 +86,7 @@ void FireBullets::ApplyAim() {
     }
 }
 
-void FireBullets::Update() {
+void FireBullets::FrameStep() {
     lf::Engine& engine = this->engine();
     if (Monitor::gun) {
         cameraRotation = Monitor::gun;
@@ -104,7 +104,7 @@ void FireBullets::Update() {
         if (forMobile) {
             if (input.touchCount() > 0 && ButtonShown()) {
                 isTouched = 0;
-                float perFrame = engine.time().deltaTime() * 60;
+                float perFrame = engine.time().frameTime() * 60;
                 for (const lf::Touch& touch : input.touches()) {
                     ComputeRect();
                     bool inside = lf::RectContains(rect, touch.position);

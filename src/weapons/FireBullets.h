@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/render/Image.h"
 
@@ -26,7 +26,7 @@ public:
     int isTouched = 0;
     bool forMobile = true;
     int buttonEnabled = 1;
-    lf::Ref<lf::RectTransform> rectTransform;
+    lf::Ref<lf::LayoutRect> rectTransform;
     float ActualHeight = 0, ActualWidth = 0;
     lf::Ref<lf::UiRawImage> shootBtn;
     // Keyboard axes also aim in touch mode, so a desktop player may use either hand.
@@ -41,9 +41,9 @@ public:
     static void ResetStatics();
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
 
 private:
     void ComputeRect();

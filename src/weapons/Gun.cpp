@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/settings/Settings.h"
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
@@ -17,7 +17,7 @@ using RT = Monitor::ReloadType;
 
 // ---------------------------------------------------------------- creation and start
 
-void Gun::Awake() {
+void Gun::SetUp() {
     rotationTemp_ = transform().localRotation();
     positionTemp = transform().localPosition();
     transform().SetLocalPosition(positionTemp - glm::vec3(0, 1, 0));
@@ -25,7 +25,7 @@ void Gun::Awake() {
     Monitor::playerStatus = PS::actived;
 }
 
-void Gun::Start() {
+void Gun::StartStep() {
     // A gun on show (the title's pickup) is not in play.
     if (Monitor::gameStatus == 0) {
         SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
@@ -37,16 +37,16 @@ void Gun::Start() {
     SetIndicatorFill(0);
     SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
     Monitor::displayLowAmmoFlag = 0;
-    audiosource = GetComponent<lf::AudioSource>();
+    audiosource = Find<lf::SoundSource>();
     if (lf::Camera* cam = NormalCamera.Get()) fovTemp = cam->fieldOfView;
     if (AmmoIn > 1) AmmoIn = 1;
-    anim = GetComponent<lf::Animation>();
+    anim = Find<lf::Animation>();
     if (lf::Animation* a = anim.Get()) {
         a->alwaysAnimate = true;
         if (lf::AnimationState* idle = (*a)[IdlePose]) idle->speed = 0.75f;
     }
     ShowReloadButton(false);
-    if (lf::GameObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
+    if (lf::SceneObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
     if (lf::Camera* cam = NormalCamera.Get()) cam->farClipPlane = 1000;
     WriteBulletText();
     ShowHud(true);
@@ -55,14 +55,14 @@ void Gun::Start() {
 // Until the hub's overlay step switches the HUD by game status, the gun in play shows it.
 void Gun::ShowHud(bool show) const {
     if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::GameObject* hud = hub->gameplayInterface.Get()) hud->SetActive(show);
+        if (lf::SceneObject* hud = hub->gameplayInterface.Get()) hud->SetActiveFlag(show);
 }
 
-void Gun::OnDestroy() {
+void Gun::OnRemoved() {
     ShowHud(false);
 }
 
-void Gun::OnDisable() {
+void Gun::OnDisabled() {
     // A reload or an alert in progress ends with the gun; leave the dial empty.
     SetIndicatorFill(0);
 }
@@ -91,7 +91,7 @@ void Gun::SetGun(int n) {
 
 // ---------------------------------------------------------------- frame step
 
-void Gun::Update() {
+void Gun::FrameStep() {
     PS status = Monitor::playerStatus;
     if (lf::Animation* a = anim.Get()) {
         bool freeze = status == PS::zeroAmmo || status == PS::tempHalt || status == PS::win ||
@@ -106,13 +106,13 @@ void Gun::Update() {
 
     if (StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
         Monitor::displayLowAmmoFlag = 1;
-        StartCoroutine(DisplayLowAmmo());
+        StartRoutine(DisplayLowAmmo());
     }
     if (Monitor::reloadType == RT::reloadWithButton) {
         Monitor::reloadType = RT::none;
         ReloadGunWithBullets(RT::reloadWithButton);
     }
-    timer += engine().time().deltaTime();
+    timer += engine().time().frameTime();
     if (lf::Animation* a = anim.Get();
         a && Monitor::shootFlag == 0 && !a->IsPlaying(IdlePose) && !a->IsPlaying(ReloadPose))
         a->CrossFade(IdlePose, 0.5f);
@@ -122,10 +122,10 @@ void Gun::Update() {
     if (Monitor::isBuyRutimeBulletPressed == 1) BuyBulletsRunTime();
 }
 
-void Gun::FixedUpdate() {
+void Gun::PhysicsStep() {
     if (!Active) return;
     // From the lowered start the gun rises into place over the first second.
-    float f = 4 * engine().time().fixedDeltaTime();
+    float f = 4 * engine().time().fixedStep();
     glm::vec3 p = transform().localPosition();
     transform().SetLocalPosition(glm::mix(p, positionTemp + glm::vec3(0, 0.03f, 0), f));
 }
@@ -170,10 +170,10 @@ void Gun::FireBullet() {
     glm::vec3 start = eye.position();
     if (cam) {
         const lf::Screen& screen = e.screen();
-        start = cam->ScreenToWorldPoint(
+        start = cam->ScreenToWorld(
             {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
     }
-    lf::GameObject& bullet = e.Instantiate(Bullets, start, eye.rotation());
+    lf::SceneObject& bullet = e.Spawn(Bullets, start, eye.rotation());
     auto spread = [&] { return static_cast<float>(e.random().Range(-Spread, Spread)); };
     float s1 = spread(), s2 = spread(), s3 = spread();
     glm::vec3 dir = eye.forward() + 0.001f * glm::vec3(s1 + Offset.x, s2 + Offset.y, s3);
@@ -184,8 +184,8 @@ void Gun::FireBullet() {
 void Gun::ThrowShell() {
     lf::Engine& e = engine();
     lf::Transform& spawn = *ShellSpawn;
-    lf::GameObject& shell = e.Instantiate(Shell, spawn.position(), spawn.rotation());
-    if (auto* body = shell.GetComponent<lf::Rigidbody>()) {
+    lf::SceneObject& shell = e.Spawn(Shell, spawn.position(), spawn.rotation());
+    if (auto* body = shell.Find<lf::PhysicsBody>()) {
         body->AddForce(2.0f * spawn.right(), lf::ForceMode::Impulse);
         glm::vec3 turn = lf::QuatToEuler(
             glm::quat(glm::vec3(e.random().Range(0.0f, 6.2832f), e.random().Range(0.0f, 6.2832f),
@@ -202,7 +202,7 @@ void Gun::ReloadGunWithBullets(RT rType) {
     Monitor::playerStatus = PS::gunLoading;
     if (remainingBullets <= 0) return;
     if (rType == RT::reloadAfterEmptyClip || rType == RT::reloadWithButton)
-        StartCoroutine(ReloadEffect_Dur_Type(reloadDuration, rType));
+        StartRoutine(ReloadEffect_Dur_Type(reloadDuration, rType));
 }
 
 lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
@@ -247,9 +247,9 @@ void Gun::Reload() {
     gunState = 3;
 }
 
-void Gun::SetActive(bool active) {
+void Gun::SetActiveFlag(bool active) {
     Active = active;
-    gameObject().SetActive(active);
+    object().SetActiveFlag(active);
     transform().SetLocalPosition(positionTemp - glm::vec3(0, 1, 0));
     if (lf::Camera* cam = NormalCamera.Get()) cam->fieldOfView = fovTemp;
 }
@@ -352,7 +352,7 @@ void Gun::StepAnimationStates() {
             if (a.clip() != ReloadPose) a.CrossFade(ReloadPose, 0.2f);
             lf::AnimationState* r = a[ReloadPose];
             if (r->normalizedTime() > 0.45f) {
-                StartCoroutine(AfterReload());
+                StartRoutine(AfterReload());
                 if (InfinityAmmo) {
                     Clip = ClipSize;
                 } else {
@@ -411,5 +411,5 @@ void Gun::ShowReloadButton(bool show) const {
 }
 
 void Gun::PlaySound(const lf::ClipRef& clip) const {
-    if (clip && audiosource) audiosource->PlayOneShot(clip);
+    if (clip && audiosource) audiosource->PlayOnce(clip);
 }

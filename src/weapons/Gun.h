@@ -5,10 +5,10 @@
 #include <glm/glm.hpp>
 
 #include "platform/animation/Animation.h"
-#include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Prefab.h"
+#include "platform/core/Template.h"
 #include "platform/render/Camera.h"
 #include "state/Monitor.h"
 
@@ -22,9 +22,9 @@ class Gun : public lf::Behaviour {
 public:
     // --- scene values and state, in declared order
     bool Active = true;
-    lf::Prefab Bullets;
+    lf::Template Bullets;
     float LifeTimeBullet = 5;
-    lf::Prefab Shell;
+    lf::Template Shell;
     lf::Ref<lf::Transform> ShellSpawn;
     lf::Ref<lf::Camera> NormalCamera;
     float FireRate = 0.08f;
@@ -38,7 +38,7 @@ public:
     int AmmoIn = 1;
     int AmmoPack = 90;
     std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
-    lf::Ref<lf::GameObject> FPSmain;
+    lf::Ref<lf::SceneObject> FPSmain;
     float fireRate = 2.5f;
     int clipPrize = 15;
     int loadedBullets = 0;
@@ -54,7 +54,7 @@ public:
     int countBulletFired = 0;
     int gunState = 0;
     bool boltout = false;
-    lf::Ref<lf::AudioSource> audiosource;
+    lf::Ref<lf::SoundSource> audiosource;
     lf::Ref<lf::Animation> anim;
     float fovTemp = 0;
     glm::vec3 positionTemp{0};
@@ -69,18 +69,18 @@ public:
     // Offered to the scene; nothing in play calls them.
     void Reload();
     void OffsetAdjust(glm::vec2 adj) { Offset += adj; }
-    void SetActive(bool active);
+    void SetActiveFlag(bool active);
 
     // "" + loaded + "/" + reserve, as the HUD shows it.
     std::string BulletText() const;
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void FixedUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
+    void PhysicsStep() override;
+    void OnDisabled() override;
+    void OnRemoved() override;
 
 private:
     int StoredTotal() const;

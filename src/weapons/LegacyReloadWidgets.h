@@ -29,8 +29,8 @@ public:
     void movement();
 
 protected:
-    void Start() override;
-    void LateUpdate() override;
+    void StartStep() override;
+    void LateFrameStep() override;
 
 private:
     float X() const;

@@ -1,6 +1,6 @@
 #include "weapons/LegacyReloadWidgets.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 // The picture's x: its Transform's, a viewport fraction on the flat overlay.
 float Movement::X() const {
@@ -12,7 +12,7 @@ void Movement::SetX(float x) {
     transform().SetLocalPosition({x, p.y, p.z});
 }
 
-void Movement::Start() {
+void Movement::StartStep() {
     actualPos = X();
     if (tags == 1) {
         maxDist = actualPos + maximum;
@@ -23,7 +23,7 @@ void Movement::Start() {
     }
 }
 
-void Movement::LateUpdate() {
+void Movement::LateFrameStep() {
     if (REloadButton::flag) movement();
 }
 

@@ -1,39 +1,39 @@
 #include "weapons/MuzzleFlashAnimate.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "state/Monitor.h"
 #include "weapons/FireBullets.h"
 #include "weapons/Gun.h"
 
-void MuzzleFlashAnimate::Awake() {
+void MuzzleFlashAnimate::SetUp() {
     delegateObj = this;
     // The flash is built of several pieces (a core and its fins); every one of them is the
     // flash, or the pieces left out stay lit on the muzzle between shots.
     renderers_.clear();
-    for (lf::MeshRenderer* r : gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+    for (lf::MeshDrawer* r : object().FindAllInChildren<lf::MeshDrawer>(true))
         renderers_.emplace_back(*r);
 }
 
-void MuzzleFlashAnimate::Start() {
+void MuzzleFlashAnimate::StartStep() {
     actualScale = transform().localScale();
     effectsDisplayTime = 0.5f;
     // The gun this flash sits on, when there is one: every gun model of the vehicle wakes
     // with the level and copies its rate to the hub, so the hub holds the last one's.
-    Gun* gun = gameObject().GetComponentInParent<Gun>();
+    Gun* gun = object().FindInParents<Gun>();
     shootDelay = gun ? gun->FireRate : Monitor::fireRate;
     Show(false);
 }
 
 bool MuzzleFlashAnimate::shown() const {
-    for (const lf::Ref<lf::MeshRenderer>& r : renderers_)
+    for (const lf::Ref<lf::MeshDrawer>& r : renderers_)
         if (r && r->enabled()) return true;
     return false;
 }
 
 void MuzzleFlashAnimate::Show(bool show) {
-    for (const lf::Ref<lf::MeshRenderer>& r : renderers_)
-        if (lf::MeshRenderer* renderer = r.Get()) renderer->SetEnabled(show);
+    for (const lf::Ref<lf::MeshDrawer>& r : renderers_)
+        if (lf::MeshDrawer* renderer = r.Get()) renderer->SetEnabled(show);
 }
 
 void MuzzleFlashAnimate::DisableEffects() {
@@ -41,7 +41,7 @@ void MuzzleFlashAnimate::DisableEffects() {
     Show(false);
 }
 
-void MuzzleFlashAnimate::Update() {
+void MuzzleFlashAnimate::FrameStep() {
     lf::Random& random = engine().random();
     transform().SetLocalScale({actualScale.x, random.Range(actualScale.y, 1.5f * actualScale.y),
                                random.Range(actualScale.z, 2 * actualScale.z)});
@@ -54,6 +54,6 @@ void MuzzleFlashAnimate::Update() {
         timer = 0;
     }
     if (FireBullets::isFired == 0 && shown()) Show(false);
-    timer += engine().time().deltaTime();
+    timer += engine().time().frameTime();
     if (timer >= shootDelay * effectsDisplayTime) DisableEffects();
 }

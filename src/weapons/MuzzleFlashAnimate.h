@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Behaviour.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 
 // The flickering flash at a gun's muzzle: shown when the gun asks for it, for half the
 // gun's shot interval, and hidden at once when the fire button is let go.
@@ -24,11 +24,11 @@ public:
     static void ResetStatics() { delegateObj = nullptr; }
 
 protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void SetUp() override;
+    void StartStep() override;
+    void FrameStep() override;
 
 private:
     void Show(bool show);
-    std::vector<lf::Ref<lf::MeshRenderer>> renderers_;
+    std::vector<lf::Ref<lf::MeshDrawer>> renderers_;
 };

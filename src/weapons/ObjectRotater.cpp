@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
-void ObjectRotater::Awake() {
+void ObjectRotater::SetUp() {
     delegateObj = this;
     backupSpeed = speed;
 }
@@ -16,8 +16,8 @@ void ObjectRotater::Turn(float degrees) {
     transform().Rotate({0, 1, 0}, degrees);
 }
 
-void ObjectRotater::Update() {
-    float dt = engine().time().deltaTime();
+void ObjectRotater::FrameStep() {
+    float dt = engine().time().frameTime();
     if (flag == 1) {
         Turn(speed * dt);
         return;

@@ -26,8 +26,8 @@ public:
     static void ResetStatics() { delegateObj = nullptr; }
 
 protected:
-    void Awake() override;
-    void Update() override;
+    void SetUp() override;
+    void FrameStep() override;
     void OnPointerDown() override;
     void OnPointerDrag() override;
     void OnPointerUp() override { PointerUp(); }

@@ -1,12 +1,12 @@
 #include "weapons/PlayerGun.h"
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
-void PlayerGun::Awake() {
+void PlayerGun::SetUp() {
     delegateObj = this;
     actualBullets = clipSize;
     availableBullets -= clipSize;
-    if (lf::Transform* flash = muzzleFlash.Get()) flash->gameObject().SetActive(false);
+    if (lf::Transform* flash = muzzleFlash.Get()) flash->object().SetActiveFlag(false);
     // No rate means no shots, as with the working gun.
     shootDelay = 1 / bulletsPerSecond;
 }

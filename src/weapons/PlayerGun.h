@@ -22,5 +22,5 @@ public:
     static void ResetStatics() { delegateObj = nullptr; }
 
 protected:
-    void Awake() override;
+    void SetUp() override;
 };

@@ -1,10 +1,10 @@
 #include "weapons/WobbleEffect.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/tween/Tweener.h"
 
-void WobbleEffect::Awake() {
+void WobbleEffect::SetUp() {
     dur = 0.5f;
     wobbleAmount = 0.01f;
 }
@@ -13,13 +13,13 @@ void WobbleEffect::Awake() {
 void WobbleEffect::scaleOut() {
     float a = wobbleAmount;
     engine().Get<lf::Tweener>().ScaleTo(
-        gameObject(), {-a, a, -a},
+        object(), {-a, a, -a},
         {.time = dur, .ease = lf::Ease::easeInOutSine, .onComplete = [this] { scaleIn(); }});
 }
 
 void WobbleEffect::scaleIn() {
     float a = wobbleAmount;
     engine().Get<lf::Tweener>().ScaleTo(
-        gameObject(), {a, -a, a},
+        object(), {a, -a, a},
         {.time = dur, .ease = lf::Ease::easeInOutSine, .onComplete = [this] { scaleOut(); }});
 }

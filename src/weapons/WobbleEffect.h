@@ -12,6 +12,6 @@ public:
     void scaleOut();
 
 protected:
-    void Awake() override;
-    void Start() override { scaleOut(); }
+    void SetUp() override;
+    void StartStep() override { scaleOut(); }
 };

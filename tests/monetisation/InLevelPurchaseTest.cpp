@@ -6,7 +6,7 @@
 #include "monetisation/JCBridge.h"
 #include "monetisation/PurchaseConfirmDialog.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "platform/store/DesktopPurchaseService.h"
@@ -99,20 +99,20 @@ TEST_F(InLevelPurchaseTest, TheDesktopDialogAsksAndATapOnConfirmBuysThePack) {
     Enter(std::move(desktop));
     CashPackRequest::buyThisGemPackRunTime(1);
     engine().StepFrames(2);
-    auto* dialog = engine().FindObjectOfType<PurchaseConfirmDialog>();
+    auto* dialog = engine().FindFirst<PurchaseConfirmDialog>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->panel->activeInHierarchy());
+    ASSERT_TRUE(dialog->panel->activeInScene());
     EXPECT_EQ(dialog->question->text, "Buy 15000 cash for $0.99?");
     engine().StepSeconds(30);  // the player takes their time: no timeout while asked
     EXPECT_EQ(JCBridge::inAppInProgress, 1);
-    glm::vec4 r = dialog->confirmButton->GetComponent<lf::RectTransform>()->ScreenRect();
+    glm::vec4 r = dialog->confirmButton->Find<lf::LayoutRect>()->ScreenRect();
     engine().Get<lf::Input>().InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
     engine().Step();
     engine().Get<lf::Input>().InjectTouchEnd(0);
     EXPECT_EQ(store->AwaitingPlayer(), nullptr);
     EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 20) << "credited a frame later";
     engine().Step();
-    EXPECT_FALSE(dialog->panel->activeInHierarchy());
+    EXPECT_FALSE(dialog->panel->activeInScene());
     EXPECT_TRUE(ResumesWithin(3.0));
 }
 
@@ -121,9 +121,9 @@ TEST_F(InLevelPurchaseTest, CancelOnTheDesktopDialogBuysNothing) {
     Enter(std::move(desktop));
     CashPackRequest::buyThisGemPackRunTime(1);
     engine().StepFrames(2);
-    auto* dialog = engine().FindObjectOfType<PurchaseConfirmDialog>();
+    auto* dialog = engine().FindFirst<PurchaseConfirmDialog>();
     ASSERT_NE(dialog, nullptr);
-    glm::vec4 r = dialog->cancelButton->GetComponent<lf::RectTransform>()->ScreenRect();
+    glm::vec4 r = dialog->cancelButton->Find<lf::LayoutRect>()->ScreenRect();
     engine().Get<lf::Input>().InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
     engine().StepFrames(2);
     engine().Get<lf::Input>().InjectTouchEnd(0);

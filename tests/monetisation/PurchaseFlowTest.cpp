@@ -35,9 +35,9 @@ protected:
         engine().Add<lf::PurchaseService>(std::move(store));
         store_->SetConnectionFails(connectionFails);
         engine().scenes().Register("StoreOnly", [](lf::Engine& e) {
-            e.Instantiate(HubCanvas::Prefab());
-            e.Instantiate(PurchaseTemplates::Bridge());
-            e.Instantiate(PurchaseTemplates::Manager());
+            e.Spawn(HubCanvas::Template());
+            e.Spawn(PurchaseTemplates::Bridge());
+            e.Spawn(PurchaseTemplates::Manager());
         });
         engine().LoadSceneNow("StoreOnly");
         engine().StepSeconds(0.3);  // the manager connects 0.1 s after it wakes
@@ -58,9 +58,9 @@ TEST_F(PurchaseFlowTest, TheManagerConnectsOnceATenthOfASecondAfterItWakes) {
 
 TEST_F(PurchaseFlowTest, TheLevelsOwnPurchaseAsksForPackOneAsAnInPlayRequest) {
     Open(Answer::succeed);
-    lf::GameObject& level = engine().CreateObject("GamePlay");
-    level.SetActive(false);  // the request only; no level to set up
-    level.AddComponent<GamePlay>().BuyInApp();
+    lf::SceneObject& level = engine().CreateObject("GamePlay");
+    level.SetActiveFlag(false);  // the request only; no level to set up
+    level.Add<GamePlay>().BuyInApp();
     EXPECT_EQ(Monitor::alertStatus, 1);
     EXPECT_EQ(JCBridge::inAppRequest, 1);
     engine().StepFrames(3);
@@ -236,7 +236,7 @@ TEST_F(PurchaseFlowTest, ASceneLoadKeepsOnePurchaseObjectAndCreditsOnce) {
     Open(Answer::succeed);
     engine().LoadSceneNow("StoreOnly");
     engine().StepFrames(2);
-    EXPECT_EQ(engine().FindObjectsOfType<LocalBillingManager>().size(), 1u);
+    EXPECT_EQ(engine().FindEvery<LocalBillingManager>().size(), 1u);
     CashPackRequest::buyThisGemPack(1);
     engine().LoadScene("StoreOnly");  // the answer arrives after the load
     engine().StepFrames(3);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/ModelKit.h"
 #include "opponents/Links.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "play/GamePlay.h"
-#include "scenes/ModelKit.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
 
@@ -13,12 +13,12 @@ class LinksTest : public GameFixture {
 protected:
     // A car with a body, two wheels and `paints` colour variants.
     Links& Car(int paints) {
-        lf::GameObject& car = engine().CreateObject("car");
-        lf::GameObject& body = ModelKit::Part(car, "Body", ModelKit::UnitBox(), own, {0, 0, 0});
-        lf::GameObject& wheels = ModelKit::Group(car, "Wheels");
+        lf::SceneObject& car = engine().CreateObject("car");
+        lf::SceneObject& body = ModelKit::Part(car, "Body", ModelKit::UnitBox(), own, {0, 0, 0});
+        lf::SceneObject& wheels = ModelKit::Group(car, "Wheels");
         for (int i = 0; i < 2; ++i)
             ModelKit::Part(wheels, "Wheel", ModelKit::Wheel(), own, {0, 0, 0});
-        auto& links = car.AddComponent<Links>();
+        auto& links = car.Add<Links>();
         links.actualBody = body.transform();
         links.wheels = wheels.transform();
         for (int i = 0; i < paints; ++i) {
@@ -37,13 +37,13 @@ TEST_F(LinksTest, PaintsOneOfItsVariantsOrKeepsItsOwn) {
     Links& plain = Car(0);
     Links& painted = Car(4);
     engine().Step();
-    auto* plainBody = plain.actualBody->gameObject().GetComponent<lf::MeshRenderer>();
+    auto* plainBody = plain.actualBody->object().Find<lf::MeshDrawer>();
     EXPECT_EQ(plainBody->sharedMaterial(), own);
-    auto* body = painted.actualBody->gameObject().GetComponent<lf::MeshRenderer>();
+    auto* body = painted.actualBody->object().Find<lf::MeshDrawer>();
     auto it = std::find(painted.materials.begin(), painted.materials.end(), body->sharedMaterial());
     ASSERT_NE(it, painted.materials.end());
     auto index = it - painted.materials.begin();
-    auto* wheel = painted.wheels->GetChild(1)->gameObject().GetComponent<lf::MeshRenderer>();
+    auto* wheel = painted.wheels->GetChild(1)->object().Find<lf::MeshDrawer>();
     EXPECT_EQ(wheel->sharedMaterial(), painted.wheelsmaterials[index]);
 }
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "content/SoundBank.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/Opponent.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
-#include "scenes/SoundBank.h"
 #include "state/GameStatics.h"
 #include "state/Monitor.h"
 
@@ -23,46 +23,46 @@ class MoveOpponentTest : public ::testing::Test {
 protected:
     MoveOpponentTest() {
         GameStatics::ResetAll();
-        lf::GameObject& hubObject = engine.CreateObject("hub");
-        hub = &hubObject.AddComponent<Monitor>();
-        hub->dashEffect = lf::Prefab("Burst", [](lf::GameObject&) {});
+        lf::SceneObject& hubObject = engine.CreateObject("hub");
+        hub = &hubObject.Add<Monitor>();
+        hub->dashEffect = lf::Template("Burst", [](lf::SceneObject&) {});
         hub->dashSound = SoundBank::Crunch();
         engine.Step();  // the hub starts (and resets the statuses)
         Monitor::gameStatus = 1;
         player = &Car("player", "player", {0, 0, 210}, false);
-        health = &player->AddComponent<PlayerHealth>();
+        health = &player->Add<PlayerHealth>();
         health->fullHealth = 100;
     }
     ~MoveOpponentTest() override { GameStatics::ResetAll(); }
 
-    lf::GameObject& Car(const char* name, const char* tag, glm::vec3 at, bool trigger = true) {
-        lf::GameObject& o = engine.CreateObject(name);
+    lf::SceneObject& Car(const char* name, const char* tag, glm::vec3 at, bool trigger = true) {
+        lf::SceneObject& o = engine.CreateObject(name);
         o.tag = tag;
         o.transform().SetPosition(at);
-        auto& box = o.AddComponent<lf::BoxCollider>();
+        auto& box = o.Add<lf::BoxCollider>();
         box.isTrigger = trigger;
         box.center = {0, 0.7f, 0};
         box.size = {1.9f, 1.5f, 4.3f};
         return o;
     }
     MoveOpponent& Enemy(glm::vec3 at, float damage = 7) {
-        lf::GameObject& o = Car("enemy", "enemy", at);
-        o.AddComponent<Opponent>().giveDamage = damage;
-        o.AddComponent<lf::AudioSource>();
-        auto& move = o.AddComponent<MoveOpponent>();
+        lf::SceneObject& o = Car("enemy", "enemy", at);
+        o.Add<Opponent>().giveDamage = damage;
+        o.Add<lf::SoundSource>();
+        auto& move = o.Add<MoveOpponent>();
         engine.Step();  // starts: the first move begins
         return move;
     }
     int Bursts() const {
         int n = 0;
-        for (lf::GameObject* o : engine.RootObjects())
+        for (lf::SceneObject* o : engine.RootObjects())
             n += o->name == "Burst" && !o->destroyPending();
         return n;
     }
 
     lf::Engine engine;
     Monitor* hub = nullptr;
-    lf::GameObject* player = nullptr;
+    lf::SceneObject* player = nullptr;
     PlayerHealth* health = nullptr;
 };
 
@@ -97,8 +97,8 @@ TEST_F(MoveOpponentTest, EveryMoveLandsWhereItsRulesSay) {
             EXPECT_LE(t.x, c.xHi + 1e-4f) << c.move;
             EXPECT_GE(t.z, c.zLo - 1e-4f) << c.move;
             EXPECT_LE(t.z, c.zHi + 1e-4f) << c.move;
-            EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.gameObject()), 1) << "one move at a time";
-            engine.Destroy(m.gameObject());
+            EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.object()), 1) << "one move at a time";
+            engine.Destroy(m.object());
             engine.Step();
         }
     }
@@ -125,7 +125,7 @@ TEST_F(MoveOpponentTest, MovesEaseAlongAndChainTheNextOne) {
 }
 
 TEST_F(MoveOpponentTest, ThePlayerTagDriftsSidewaysOnly) {
-    auto& drift = player->AddComponent<MoveOpponent>();
+    auto& drift = player->Add<MoveOpponent>();
     engine.Step();
     EXPECT_EQ(drift.moveTarget().z, 210) << "a wander keeps the player's z";
     drift.moveRandomly(1, 1);
@@ -143,7 +143,7 @@ TEST_F(MoveOpponentTest, PausingStopsInPlaceAndResumingStartsAFreshMove) {
         glm::vec3 stopped = m.transform().position();
         engine.StepFrames(20);
         EXPECT_EQ(m.transform().position(), stopped) << static_cast<int>(status);
-        EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.gameObject()), 0);
+        EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.object()), 0);
         Monitor::playerStatus = PS::actived;
         engine.Step();
         EXPECT_EQ(m.movesBegun(), moves + 1) << "a new wander, not the old move";
@@ -154,7 +154,7 @@ TEST_F(MoveOpponentTest, PausingStopsInPlaceAndResumingStartsAFreshMove) {
     engine.Step();
     Monitor::playerStatus = PS::gunLoading;
     engine.StepFrames(10);
-    EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.gameObject()), 0);
+    EXPECT_EQ(engine.Get<lf::Tweener>().Count(m.object()), 0);
 }
 
 TEST_F(MoveOpponentTest, ARamHurtsOncePerContactAndFallsBack) {
@@ -162,7 +162,7 @@ TEST_F(MoveOpponentTest, ARamHurtsOncePerContactAndFallsBack) {
     MoveOpponent& m = Enemy({0.5f, 0, 206.5f});
     Monitor::playerStatus = PS::paused;
     engine.StepFrames(3);
-    EXPECT_TRUE(m.GetComponent<lf::AudioSource>()->isPlaying()) << "the crunch";
+    EXPECT_TRUE(m.Find<lf::SoundSource>()->isPlaying()) << "the crunch";
     engine.StepFrames(30);
     EXPECT_FLOAT_EQ(health->currentHealth, 93);
     EXPECT_FLOAT_EQ(health->healthFraction, 0.93f);
@@ -198,7 +198,7 @@ TEST_F(MoveOpponentTest, OutsidePlayContactsDoNothingButLeavingClearsTheFlags) {
     Monitor::playerStatus = PS::paused;
     Monitor::gameStatus = -1;
     int moves = m.movesBegun();
-    lf::GameObject& other = Car("other", "enemy", {1, 0, 207});
+    lf::SceneObject& other = Car("other", "enemy", {1, 0, 207});
     engine.StepFrames(20);
     EXPECT_EQ(m.movesBegun(), moves);
     EXPECT_FLOAT_EQ(health->currentHealth, 100);
@@ -215,12 +215,12 @@ TEST_F(MoveOpponentTest, RemoveMeStopsTheCarWhereItIs) {
     player->transform().SetPosition({0, 0, 400});
     MoveOpponent& m = Enemy({0, 0, 160});
     engine.StepFrames(60);
-    lf::GameObject& car = m.gameObject();
+    lf::SceneObject& car = m.object();
     m.removeMe();
     glm::vec3 at = car.transform().position();
     engine.StepFrames(30);
     EXPECT_EQ(car.transform().position(), at);
-    EXPECT_EQ(car.GetComponent<MoveOpponent>(), nullptr);
+    EXPECT_EQ(car.Find<MoveOpponent>(), nullptr);
     EXPECT_EQ(engine.Get<lf::Tweener>().Count(car), 0);
 }
 
@@ -232,8 +232,8 @@ TEST_F(MoveOpponentTest, ScoreIsMultipliedByTheStoredGunOnce) {
     for (Case c : {Case{0, 0}, Case{1, 12}, Case{3, 36}}) {
         if (c.gun)
             engine.Get<lf::Settings>().SetInt("selectedGun", c.gun);  // the first case stores none
-        lf::GameObject& o = engine.CreateObject("stats");
-        auto& stats = o.AddComponent<Opponent>();
+        lf::SceneObject& o = engine.CreateObject("stats");
+        auto& stats = o.Add<Opponent>();
         stats.score = 12;
         stats.fullHealth = 80;
         engine.StepFrames(3);

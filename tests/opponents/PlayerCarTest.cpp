@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "opponents/PlayerCar_Script.h"
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/WheelCarKit.h"
 #include "support/GameFixture.h"
@@ -81,9 +81,9 @@ protected:
     PlayerCarTest() {
         physics_test::MakeFloor(engine());
         car = physics_test::MakeWheelCar(engine(), {0, 1.2f, 0});
-        lf::GameObject& root = car.body->gameObject();
-        sound = &root.AddComponent<lf::AudioSource>();
-        script = &root.AddComponent<PlayerCar_Script>();
+        lf::SceneObject& root = car.body->object();
+        sound = &root.Add<lf::SoundSource>();
+        script = &root.Add<PlayerCar_Script>();
         script->FrontLeftWheel = car.frontLeft();
         script->FrontRightWheel = car.frontRight();
         // Low limits and a strong engine, so the gears change within seconds.
@@ -111,7 +111,7 @@ protected:
     }
 
     physics_test::WheelCar car;
-    lf::AudioSource* sound = nullptr;
+    lf::SoundSource* sound = nullptr;
     PlayerCar_Script* script = nullptr;
 };
 

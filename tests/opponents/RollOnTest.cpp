@@ -29,11 +29,11 @@ protected:
             if (v.tag == 1) slot = &v;
         slot->tag = 2;
         slot->body->SetPosition({x, 0, 200});
-        slot->body->gameObject().AddComponent<MoveOpponent>();
+        slot->body->object().Add<MoveOpponent>();
         engine().Step();
-        return *slot->body->gameObject().GetComponent<RollOn>();
+        return *slot->body->object().Find<RollOn>();
     }
-    Opponent& Stats(RollOn& roll) { return *roll.GetComponent<Opponent>(); }
+    Opponent& Stats(RollOn& roll) { return *roll.Find<Opponent>(); }
     int Labels() const { return static_cast<int>(level->popUpList.size()); }
 
     GamePlay* level = nullptr;
@@ -66,10 +66,10 @@ TEST_F(RollOnTest, EachHitPaysOnceAndTheLethalOneKillsInTheSameFrame) {
     EXPECT_EQ(Monitor::enemiesLabel, "Enemies Killed : " + std::to_string(kills + 1) + "/" +
                                          std::to_string(level->totalEnemies));
     EXPECT_EQ(opp.currHealth, opp.fullHealth) << "back at full health for its next life";
-    EXPECT_EQ(roll.GetComponent<MoveOpponent>(), nullptr);
+    EXPECT_EQ(roll.Find<MoveOpponent>(), nullptr);
     EXPECT_TRUE(roll.rollFlag);
     ASSERT_TRUE(roll.exp);
-    EXPECT_EQ(roll.exp->gameObject().name, "Explosion");
+    EXPECT_EQ(roll.exp->object().name, "Explosion");
 
     int afterKill = Monitor::score;
     for (int i = 0; i < 10; ++i) engine().Step();
@@ -102,7 +102,7 @@ TEST_F(RollOnTest, TheWreckRollsAwayFromThePlayerAndParksAt250) {
         EXPECT_GT(c.side * (p.x - c.x), 9) << "thrown well off its lane";
         EXPECT_NEAR(peak, 2.5f, 0.1f) << "the arc rises 25 steps of 0.1";
         EXPECT_EQ(roll.bounceCount, 0);
-        EXPECT_TRUE(roll.shadow->gameObject().activeSelf());
+        EXPECT_TRUE(roll.shadow->object().activeFlag());
     }
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/ModelKit.h"
 #include "opponents/VehicleBase.h"
 #include "opponents/VehicleTextureLinks.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
-#include "scenes/ModelKit.h"
+#include "platform/render/MeshDrawer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ TEST_F(ShowroomTest, TurntableCoastsAndSlowTurnsCreep) {
     };
     for (Case c :
          {Case{1.0f, 0.99f}, Case{0.005f, 0.005f}, Case{-0.005f, 0.005f}, Case{-1.0f, -0.99f}}) {
-        auto& base = engine().CreateObject("base").AddComponent<VehicleBase>();
+        auto& base = engine().CreateObject("base").Add<VehicleBase>();
         base.speed = c.speed;
         engine().Step();
         EXPECT_NEAR(base.speed, c.after, 1e-6f) << c.speed;
@@ -32,13 +32,13 @@ TEST_F(ShowroomTest, TurntableCoastsAndSlowTurnsCreep) {
 }
 
 TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
-    lf::GameObject& cam = engine().CreateObject("cam");
+    lf::SceneObject& cam = engine().CreateObject("cam");
     cam.tag = "MainCamera";
-    cam.AddComponent<lf::Camera>();
-    lf::GameObject& stand = engine().CreateObject("stand");
+    cam.Add<lf::Camera>();
+    lf::SceneObject& stand = engine().CreateObject("stand");
     stand.transform().SetPosition({0, 0, 10});
-    stand.AddComponent<lf::BoxCollider>().size = {4, 4, 4};
-    auto& base = stand.AddComponent<VehicleBase>();
+    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
+    auto& base = stand.Add<VehicleBase>();
     lf::Input& input = engine().Get<lf::Input>();
     input.InjectPointer({640, 360});
     input.InjectMouseButton(0, true);
@@ -52,11 +52,11 @@ TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
 }
 
 TEST_F(ShowroomTest, TextureSwitcherAppliesTheFirstTextureOnceAndSurvivesEmptyLists) {
-    lf::GameObject& car = engine().CreateObject("car");
-    car.AddComponent<lf::MeshRenderer>(ModelKit::UnitBox(), ModelKit::Paint({1, 1, 1}));
-    lf::GameObject& wheels = ModelKit::Group(car, "wheels");
+    lf::SceneObject& car = engine().CreateObject("car");
+    car.Add<lf::MeshDrawer>(ModelKit::UnitBox(), ModelKit::Paint({1, 1, 1}));
+    lf::SceneObject& wheels = ModelKit::Group(car, "wheels");
     ModelKit::Part(wheels, "w", ModelKit::Wheel(), ModelKit::Paint({1, 1, 1}), {0, 0, 0});
-    auto& links = car.AddComponent<VehicleTextureLinks>();
+    auto& links = car.Add<VehicleTextureLinks>();
     links.wheels = wheels.transform();
     auto paint = std::make_shared<lf::Image>();
     auto tyre = std::make_shared<lf::Image>();
@@ -64,16 +64,12 @@ TEST_F(ShowroomTest, TextureSwitcherAppliesTheFirstTextureOnceAndSurvivesEmptyLi
     links.tyres = {tyre};
     engine().StepFrames(2);
     EXPECT_EQ(links.currentTexture, 1);
-    EXPECT_EQ(car.GetComponent<lf::MeshRenderer>()->material().mainTexture(), paint);
-    EXPECT_EQ(wheels.transform()
-                  .GetChild(0)
-                  ->gameObject()
-                  .GetComponent<lf::MeshRenderer>()
-                  ->material()
-                  .mainTexture(),
-              tyre);
+    EXPECT_EQ(car.Find<lf::MeshDrawer>()->material().mainTexture(), paint);
+    EXPECT_EQ(
+        wheels.transform().GetChild(0)->object().Find<lf::MeshDrawer>()->material().mainTexture(),
+        tyre);
 
-    auto& bare = engine().CreateObject("bare").AddComponent<VehicleTextureLinks>();
+    auto& bare = engine().CreateObject("bare").Add<VehicleTextureLinks>();
     engine().StepFrames(2);  // nothing to apply: no crash, targets still taken
     EXPECT_EQ(bare.currentTexture, 1);
 }

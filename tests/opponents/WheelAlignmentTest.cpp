@@ -25,10 +25,10 @@ protected:
     void Build(glm::vec3 at, bool withFloor) {
         if (withFloor) physics_test::MakeFloor(engine());
         car = physics_test::MakeWheelCar(engine(), at);
-        lf::GameObject& model = engine().CreateObject("wheel model", &car.body->transform());
-        align = &model.AddComponent<WheelAlignment_Script>();
+        lf::SceneObject& model = engine().CreateObject("wheel model", &car.body->transform());
+        align = &model.Add<WheelAlignment_Script>();
         align->CorrespondingCollider = car.frontLeft();
-        align->SlipPrefab = lf::Prefab("skid", [this](lf::GameObject& root) {
+        align->SlipPrefab = lf::Template("skid", [this](lf::SceneObject& root) {
             root.name = "skid";
             ++skids;
         });
@@ -74,7 +74,7 @@ TEST_F(WheelAlignmentTest, SpinsAtTheWheelsRpm) {
     for (int frame = 0; frame < 90; ++frame) {
         float before = align->RotationValue;
         engine().Step();
-        dt = engine().time().deltaTime();
+        dt = engine().time().frameTime();
         SCOPED_TRACE("frame " + std::to_string(frame));
         // The pose uses the spin as it was, then the spin moves on by rpm x 6 degrees a second.
         const lf::WheelCollider& w = car.frontLeft();
@@ -95,10 +95,10 @@ TEST_F(WheelAlignmentTest, SidewaysSlideLeavesSkidMarksAtTheContact) {
     // A frame need not hold a fixed step; the slide shows from the first step on.
     for (int frame = 0; frame < 3 && skids == 0; ++frame) engine().Step();
     ASSERT_EQ(skids, 1);
-    lf::GameObject* skid = engine().Find("skid");
+    lf::SceneObject* skid = engine().Find("skid");
     ASSERT_TRUE(skid);
-    lf::WheelHit hit;
-    ASSERT_TRUE(car.frontLeft().GetGroundHit(hit));
+    lf::WheelContact hit;
+    ASSERT_TRUE(car.frontLeft().GetGroundContact(hit));
     EXPECT_GT(std::abs(hit.sidewaysSlip), 2);
     ExpectVec(skid->transform().position(), hit.point, 1e-5f);
     ExpectTurn(skid->transform().rotation(), glm::quat(1, 0, 0, 0));
@@ -111,7 +111,7 @@ TEST_F(WheelAlignmentTest, SidewaysSlideLeavesSkidMarksAtTheContact) {
 
 TEST_F(WheelAlignmentTest, WithoutAPrefabOrACollider) {
     Build({0, 1.2f, 0}, true);
-    align->SlipPrefab = lf::Prefab();
+    align->SlipPrefab = lf::Template();
     engine().StepFrames(60);
     car.body->SetVelocity({6, 0, 0});
     engine().StepFrames(3);

@@ -9,9 +9,9 @@ namespace {
 
 class GameOverTest : public GameFixture {
 protected:
-    GameOver& Result() { return *engine().FindObjectOfType<GameOver>(); }
+    GameOver& Result() { return *engine().FindFirst<GameOver>(); }
     std::string Heading() { return Result().headingLabel->text; }
-    bool DescriptionShown() { return Result().descriptionLabel->gameObject().activeSelf(); }
+    bool DescriptionShown() { return Result().descriptionLabel->object().activeFlag(); }
 };
 
 struct Outcome {

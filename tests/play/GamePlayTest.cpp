@@ -2,7 +2,7 @@
 
 #include "opponents/Links.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
@@ -34,11 +34,11 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
         ++parked;
         EXPECT_EQ(slot.body->position(), glm::vec3(0, -4.44f, 250));
         // Parked enemies keep their lamps dark.
-        auto* links = slot.body->gameObject().GetComponent<Links>();
+        auto* links = slot.body->object().Find<Links>();
         ASSERT_NE(links, nullptr);
         for (lf::Transform* lamp :
              {links->taleLights.Get(), links->rightIndicator.Get(), links->leftIndicator.Get()})
-            for (auto* r : lamp->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true))
+            for (auto* r : lamp->object().FindAllInChildren<lf::MeshDrawer>(true))
                 EXPECT_FALSE(r->enabled());
     }
     // Two may be on the road at once on level 3; the rest of the pool waits parked.
@@ -47,10 +47,10 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
     EXPECT_EQ(level.player.body->position().z, 210);
     EXPECT_EQ(Monitor::transformOfPlayer.Get(), level.player.body.Get());
     ASSERT_TRUE(Monitor::gun);
-    EXPECT_EQ(Monitor::gun->gameObject().name, "Gun1");
+    EXPECT_EQ(Monitor::gun->object().name, "Gun1");
     int shown = 0;
     for (lf::Transform* gun : level.player.body->Find("GunsParent")->children())
-        shown += gun->gameObject().activeSelf();
+        shown += gun->object().activeFlag();
     EXPECT_EQ(shown, 1);
     // The two segments lie end to end, whichever one leads.
     float l = RoadLength(*level.road_111);
@@ -70,7 +70,7 @@ TEST_F(LevelTest, LevelOneHoldsBackEnemiesAndAGunOutOfRangeShowsGunOne) {
     ASSERT_TRUE(Monitor::gun);
     int shown = 0;
     for (lf::Transform* gun : Level().player.body->Find("GunsParent")->children())
-        shown += gun->gameObject().activeSelf() ? 1 : 0;
+        shown += gun->object().activeFlag() ? 1 : 0;
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Monitor::gun, Level().player.body->Find("GunsParent")->GetChild(0));
 }
@@ -105,16 +105,16 @@ class RoadLoopTest : public ::testing::Test {
 protected:
     RoadLoopTest() {
         GamePlay::ResetStatics();
-        lf::GameObject& o = engine.CreateObject("level");
-        play = &o.AddComponent<GamePlay>();
+        lf::SceneObject& o = engine.CreateObject("level");
+        play = &o.Add<GamePlay>();
         play->SetEnabled(false);
         play->road_111 = Segment("a");
         play->road_222 = Segment("b");
     }
     ~RoadLoopTest() override { GamePlay::ResetStatics(); }
     lf::Transform& Segment(const char* name) {
-        lf::GameObject& road = engine.CreateObject(name);
-        auto& c = road.AddComponent<lf::BoxCollider>();
+        lf::SceneObject& road = engine.CreateObject(name);
+        auto& c = road.Add<lf::BoxCollider>();
         c.size = {10, 0.1f, 100};
         c.center = {0, 0, 50};
         return road.transform();

@@ -23,11 +23,11 @@ protected:
         GamePlay::delegateObj->SetEnabled(false);
         health = PlayerHealth::delegateObj.Get();
     }
-    void Ram(float damage) { health->StartCoroutine(health->ReduceHealth(damage)); }
+    void Ram(float damage) { health->StartRoutine(health->ReduceHealth(damage)); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine().Step();
     }
-    bool Flashing() const { return health->healthBlinker && health->healthBlinker->activeSelf(); }
+    bool Flashing() const { return health->healthBlinker && health->healthBlinker->activeFlag(); }
 
     PlayerHealth* health = nullptr;
 };
@@ -113,12 +113,12 @@ TEST_F(PlayerHealthTest, ARamStillEndsTheLevelWhenTheRammerIsShotDeadAtOnce) {
     slot->tag = 2;
     // Alongside the pickup, where its box touches the pickup's.
     slot->body->SetPosition({1.2f, 0, 210});
-    slot->body->gameObject().AddComponent<MoveOpponent>();
+    slot->body->object().Add<MoveOpponent>();
     for (int i = 0; i < 10 && Monitor::gameStatus == 1; ++i) engine().Step();
     ASSERT_EQ(Monitor::gameStatus, -1) << "the ram was fatal";
-    slot->body->gameObject().GetComponent<Opponent>()->currHealth = 0;
+    slot->body->object().Find<Opponent>()->currHealth = 0;
     Frames(80);
-    EXPECT_EQ(slot->body->gameObject().GetComponent<MoveOpponent>(), nullptr);
+    EXPECT_EQ(slot->body->object().Find<MoveOpponent>(), nullptr);
     EXPECT_EQ(Monitor::gameStatus, 24) << "lost, and taken up by the result screen";
 }
 
@@ -138,12 +138,12 @@ TEST_F(PlayerHealthTest, TheRestartPriceFollowsTheLevelsGroupOfFour) {
 TEST_F(PlayerHealthTest, AShakeIsSkippedWhileTwoTweensRunOnTheVehicle) {
     Enter(5);
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
-    lf::GameObject& vehicle = health->gameObject();
-    health->StartCoroutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+    lf::SceneObject& vehicle = health->object();
+    health->StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
     EXPECT_EQ(tweens.Count(vehicle), 1);
-    health->StartCoroutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+    health->StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
     EXPECT_EQ(tweens.Count(vehicle), 2);
-    health->StartCoroutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+    health->StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
     EXPECT_EQ(tweens.Count(vehicle), 2) << "the third is skipped";
     Frames(46);
     EXPECT_EQ(tweens.Count(vehicle), 0);

@@ -26,7 +26,7 @@ protected:
         level->totalEnemies = 1;
         level->spawnOpponent();
         for (Vehicle& v : level->opponents)
-            if (v.tag == 1) enemy = v.body->gameObject().GetComponent<Opponent>();
+            if (v.tag == 1) enemy = v.body->object().Find<Opponent>();
     }
     void KillTheEnemy() {
         enemy->currHealth = 0;

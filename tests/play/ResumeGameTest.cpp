@@ -38,7 +38,7 @@ protected:
         for (int f = 1; f <= frames; ++f) {
             engine().Step();
             std::string now =
-                Countdown().gameObject().activeSelf() ? Countdown().text : std::string("(hidden)");
+                Countdown().object().activeFlag() ? Countdown().text : std::string("(hidden)");
             if (seen.empty() || seen.back().second != now) seen.emplace_back(f, now);
         }
         return seen;
@@ -51,7 +51,7 @@ TEST_F(ResumeGameTest, BulletsBoughtInPlayResumeAfterTheCountdown) {
     EXPECT_EQ(Monitor::alertStatus, 8);
     EXPECT_EQ(Monitor::responseDescription,
               "You are running out of bullets.\nBuy 60 bullets for 45");
-    EXPECT_FALSE(Countdown().gameObject().activeSelf());
+    EXPECT_FALSE(Countdown().object().activeFlag());
     Monitor::isBuyRutimeBulletPressed = 1;  // the alert's buy button
     auto seen = Watch(200);
     // Bought in frame 1, the level starts the countdown in frame 2.
@@ -88,10 +88,10 @@ TEST_F(ResumeGameTest, EachTypeOpensWithItsOwnMessage) {
     };
     Countdown().text = "as before";
     for (Case c : {Case{7, "as before"}, Case{2, "Be Ready !"}, Case{1, "Purchase Sucessful !"}}) {
-        level.StartCoroutine(level.ResumeGame(c.type));
+        level.StartRoutine(level.ResumeGame(c.type));
         EXPECT_EQ(Countdown().text, c.first) << c.type;
         Watch(160);
-        EXPECT_FALSE(Countdown().gameObject().activeSelf());
+        EXPECT_FALSE(Countdown().object().activeFlag());
     }
 }
 

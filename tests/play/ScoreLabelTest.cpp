@@ -6,7 +6,7 @@
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
-#include "ui/AkTextUpdater.h"
+#include "ui/widgets/AkTextUpdater.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ protected:
         return *level->popUpList[static_cast<std::size_t>(i)]
                     ->transform()
                     .GetChild(0)
-                    ->gameObject()
-                    .GetComponent<lf::UiText>();
+                    ->object()
+                    .Find<lf::UiText>();
     }
     GamePlay* level = nullptr;
 };
@@ -65,12 +65,12 @@ TEST_F(ScoreLabelTest, LabelsAreReusedOnceFadedAndAddedOnlyWhenAllShow) {
 
 TEST_F(ScoreLabelTest, ALabelFadesInAboutOneAndTwoThirdsSecondsThenFreesItself) {
     level->ScoreLabel(10, {0, 0, 0});
-    lf::GameObject& label = *level->popUpList[0];
+    lf::SceneObject& label = *level->popUpList[0];
     Frames(98);
-    EXPECT_TRUE(label.activeSelf());
+    EXPECT_TRUE(label.activeFlag());
     EXPECT_GT(TextOf(0).color.a, 0);
     Frames(4);
-    EXPECT_FALSE(label.activeSelf());
+    EXPECT_FALSE(label.activeFlag());
 }
 
 TEST_F(ScoreLabelTest, HudCountersShowTheCashAndTheKills) {
@@ -78,8 +78,8 @@ TEST_F(ScoreLabelTest, HudCountersShowTheCashAndTheKills) {
     Monitor::enemiesLabel = "Enemies Killed : 3/12";
     Frames(1);
     std::string cash, kills;
-    for (AkTextUpdater* t : engine().FindObjectsOfType<AkTextUpdater>()) {
-        auto* text = t->GetComponent<lf::UiText>();
+    for (AkTextUpdater* t : engine().FindEvery<AkTextUpdater>()) {
+        auto* text = t->Find<lf::UiText>();
         if (t->number == 6) cash = text->text;
         if (t->number == 1) kills = text->text;
     }

@@ -4,7 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/Primitives.h"
 #include "play/collision.h"
 
@@ -15,11 +15,11 @@ TEST(WanderingBoxTest, StaysInItsPatchAndKeepsItsSensorsAlongside) {
         lf::Services services;
         services.seed = seed;
         lf::Engine engine(std::move(services));
-        lf::GameObject& box = engine.CreateObject("box");
+        lf::SceneObject& box = engine.CreateObject("box");
         box.transform().SetPosition({0, 0, 10});
-        box.AddComponent<lf::MeshRenderer>(std::make_shared<const lf::Mesh>(lf::Primitives::Box()),
-                                           std::make_shared<lf::Material>());
-        auto& wander = box.AddComponent<collision>();
+        box.Add<lf::MeshDrawer>(std::make_shared<const lf::Mesh>(lf::Primitives::Box()),
+                                std::make_shared<lf::Material>());
+        auto& wander = box.Add<collision>();
         wander.cubiodB = engine.CreateObject("back").transform();
         wander.cubiodR = engine.CreateObject("right").transform();
         float minX = 0, maxX = 0, minZ = 10, maxZ = 10;
@@ -43,14 +43,14 @@ TEST(WanderingBoxTest, StaysInItsPatchAndKeepsItsSensorsAlongside) {
 
 TEST(WanderingBoxTest, ATriggerTurnsTopLeftAndBottomRightAround) {
     lf::Engine engine;
-    auto& wander = engine.CreateObject("box").AddComponent<collision>();
-    auto& wall = engine.CreateObject("wall").AddComponent<lf::BoxCollider>();
+    auto& wander = engine.CreateObject("box").Add<collision>();
+    auto& wall = engine.CreateObject("wall").Add<lf::BoxCollider>();
     struct Case {
         int before, after;
     };
     for (Case c : {Case{1, 1}, Case{2, 3}, Case{3, 3}, Case{4, 1}}) {
         wander.direction = c.before;
-        static_cast<lf::Behaviour&>(wander).OnTriggerEnter(wall);
+        static_cast<lf::Behaviour&>(wander).OnOverlapBegin(wall);
         EXPECT_EQ(wander.direction, c.after) << c.before;
     }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
-#include "play/EnemyCollision.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
@@ -124,9 +124,9 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     for (Vehicle& v : level->opponents) v.tag = 0, v.track = 0;
     level->trackCount = {0, 0, 3, 0, 0};
     auto flag = [&](int i) -> int& {
-        return Slot(i).body->gameObject().GetComponent<EnemyCollision>()->enmActiveFlag;
+        return Slot(i).body->object().Find<EnemyCollision>()->enmActiveFlag;
     };
-    auto move = [&](int i) { return Slot(i).body->gameObject().GetComponent<MoveOpponent>(); };
+    auto move = [&](int i) { return Slot(i).body->object().Find<MoveOpponent>(); };
     Place(Slot(0), 1, 2, 100, 0.75f);
     flag(0) = 1;
     Place(Slot(1), 1, 2, 90, 0.75f);
@@ -157,7 +157,7 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
 
     // One that already carries a movement behaviour stays approaching and is not moved.
     Place(Slot(3), 1, 3, 170);
-    Slot(3).body->gameObject().AddComponent<MoveOpponent>();
+    Slot(3).body->object().Add<MoveOpponent>();
     level->moveOpponents();
     EXPECT_EQ(Slot(3).tag, 1);
     EXPECT_EQ(Slot(3).body->position().z, 170);

@@ -63,8 +63,8 @@ TEST_F(MusicPlayerTest, BothPlayersStaySingleAcrossLoads) {
     ASSERT_TRUE(sounds);
     for (const char* scene : {"Level_1", "FirstScene", "FirstScene"}) {
         Enter(scene);
-        EXPECT_EQ(engine().FindObjectsOfType<MusicPlayingScipt>().size(), 1u) << scene;
-        EXPECT_EQ(engine().FindObjectsOfType<MusicPlayingScript>().size(), 1u) << scene;
+        EXPECT_EQ(engine().FindEvery<MusicPlayingScipt>().size(), 1u) << scene;
+        EXPECT_EQ(engine().FindEvery<MusicPlayingScript>().size(), 1u) << scene;
         EXPECT_EQ(MusicPlayingScipt::delegateObj.Get(), music) << scene;
         EXPECT_EQ(MusicPlayingScript::delegateObj.Get(), sounds) << scene;
     }

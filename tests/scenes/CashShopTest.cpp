@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/store/ScriptedPurchaseService.h"
 #include "scenes/GameContent.h"
@@ -29,9 +29,9 @@ protected:
         engine().StepSeconds(0.5);  // the store connects a tenth of a second in
     }
     void TapPack(int pack) {
-        lf::GameObject* buy = engine().Find("Pack" + std::to_string(pack) + "Buy");
+        lf::SceneObject* buy = engine().Find("Pack" + std::to_string(pack) + "Buy");
         ASSERT_NE(buy, nullptr);
-        glm::vec4 r = buy->GetComponent<lf::RectTransform>()->ScreenRect();
+        glm::vec4 r = buy->Find<lf::LayoutRect>()->ScreenRect();
         glm::vec2 centre{r.x + r.z / 2, r.y + r.w / 2};
         lf::Input& in = engine().Get<lf::Input>();
         in.InjectTouch(0, centre);

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/GameObject.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
@@ -156,8 +156,8 @@ protected:
         const lf::Screen& screen = engine().screen();
         if (Chance(0.5f)) {
             std::vector<glm::vec4> shown;
-            for (lf::RectTransform* r : engine().FindObjectsOfType<lf::RectTransform>())
-                if (r->gameObject().activeInHierarchy()) shown.push_back(r->ScreenRect());
+            for (lf::LayoutRect* r : engine().FindEvery<lf::LayoutRect>())
+                if (r->object().activeInScene()) shown.push_back(r->ScreenRect());
             if (!shown.empty()) {
                 glm::vec4 r = shown[Pick(shown.size())];
                 return {r.x + r.z / 2, r.y + r.w / 2};
@@ -242,7 +242,7 @@ TEST_P(MonkeyTest, PlaysWithoutAFault) {
             << Monitor::damagePerShoot;
         // A gun waits between shots (endlessly only with no rate stored) and counts its
         // bullets from zero up.
-        for (Gun* gun : engine().FindObjectsOfType<Gun>()) {
+        for (Gun* gun : engine().FindEvery<Gun>()) {
             if (gun->selectedGun == 0) continue;  // not loaded with a gun's stats yet
             ASSERT_GT(gun->shootDelay, 0);        // NaN fails too
             ASSERT_TRUE(std::isfinite(gun->reloadDuration) && gun->reloadDuration >= 0);

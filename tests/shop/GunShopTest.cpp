@@ -16,7 +16,7 @@ protected:
     GunSelection& Shop() { return *GunSelection::delegateObj.Get(); }
     int Int(const std::string& key) { return settings().GetInt(key); }
     bool AlertShown(int index) {
-        return Shop().image_alerts[static_cast<std::size_t>(index)]->activeSelf();
+        return Shop().image_alerts[static_cast<std::size_t>(index)]->activeFlag();
     }
     void Reenter() {
         engine().LoadScene("GunSelection");
@@ -74,13 +74,13 @@ TEST_F(GunShopTest, BuyingAGunFollowsCashAndTheUnlockChain) {
     EXPECT_EQ(Int("gunStatus_2"), 1);
     EXPECT_EQ(Int("availableBalance"), 4000);
     EXPECT_EQ(Int("selectedGun"), 2);
-    EXPECT_FALSE(Shop().gunsLockImages[0]->gameObject().activeSelf());
+    EXPECT_FALSE(Shop().gunsLockImages[0]->object().activeFlag());
     EXPECT_EQ(Shop().label_availableBalance->text, "4000");
 
     // A second first run (the guard lost) and the catalogue panel's first run keep it.
     settings().SetInt("1FirstTime_1", 0);
     Reenter();
-    engine().CreateObject("panel").AddComponent<GunS>();
+    engine().CreateObject("panel").Add<GunS>();
     engine().Step();
     EXPECT_EQ(Int("gunStatus_2"), 1);
     EXPECT_EQ(Int("flag"), 1);
@@ -106,8 +106,8 @@ TEST_F(GunShopTest, UnlockOfferOpensWhenTheCashCoversTheNextGun) {
                           .image_alerts[4]
                           ->transform()
                           .Find("Text_Description")
-                          ->gameObject()
-                          .GetComponent<lf::UiText>()
+                          ->object()
+                          .Find<lf::UiText>()
                           ->text,
                       c.text);
         }
@@ -129,7 +129,7 @@ TEST_F(GunShopTest, BulletPacksNearTheCapAreCutDownAndPricedByWhatIsLeft) {
         settings().SetInt("availableBullets_1", c.bullets);
         Shop().ShowBulletsInfo(50, 100);
         EXPECT_EQ(Shop().label_clipPack->text, c.offer) << c.bullets;
-        if (Shop().button_Buy->gameObject().activeSelf()) {
+        if (Shop().button_Buy->object().activeFlag()) {
             if (c.bullets == 949) {
                 Shop().clipPack = 50;
                 Shop().clipPrize = 100;
@@ -179,20 +179,18 @@ TEST_F(GunShopTest, CataloguePanelDrawsBarsAndMarkersAsFractionsOfTheLastGun) {
     };
     Launch();
     for (Case c : {Case{4, 5 / 17.0f, 15 / 17.0f}, Case{0, 0, 0}, Case{5, 0, 0}}) {
-        lf::GameObject& o = engine().CreateObject("panel");
-        auto& panel = o.AddComponent<GunS>();
-        lf::GameObject& bar = engine().CreateObject("bar", &o.transform());
-        bar.AddComponent<lf::RectTransform>().sizeDelta = {170, 10};
-        panel.damageBar = &bar.AddComponent<lf::UiRawImage>();
-        lf::GameObject& line = engine().CreateObject("line", &o.transform());
-        line.AddComponent<lf::RectTransform>();
-        panel.damageMaxLine = &line.AddComponent<lf::UiRawImage>();
+        lf::SceneObject& o = engine().CreateObject("panel");
+        auto& panel = o.Add<GunS>();
+        lf::SceneObject& bar = engine().CreateObject("bar", &o.transform());
+        bar.Add<lf::LayoutRect>().sizeOffset = {170, 10};
+        panel.damageBar = &bar.Add<lf::UiRawImage>();
+        lf::SceneObject& line = engine().CreateObject("line", &o.transform());
+        line.Add<lf::LayoutRect>();
+        panel.damageMaxLine = &line.Add<lf::UiRawImage>();
         panel.targetGun = c.gun;
         engine().Step();
-        EXPECT_NEAR(bar.GetComponent<lf::RectTransform>()->sizeDelta.x, 170 * c.damage, 1e-3f)
-            << c.gun;
-        EXPECT_NEAR(line.GetComponent<lf::RectTransform>()->anchoredPosition.x,
-                    170 * c.damageMarker, 1e-3f)
+        EXPECT_NEAR(bar.Find<lf::LayoutRect>()->sizeOffset.x, 170 * c.damage, 1e-3f) << c.gun;
+        EXPECT_NEAR(line.Find<lf::LayoutRect>()->anchorOffset.x, 170 * c.damageMarker, 1e-3f)
             << c.gun;
     }
 }

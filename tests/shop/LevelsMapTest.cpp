@@ -9,7 +9,7 @@ namespace {
 
 class LevelsMapTest : public GameFixture {
 protected:
-    LevelsMap& Map() { return *engine().Find("LevelsMap")->GetComponent<LevelsMap>(); }
+    LevelsMap& Map() { return *engine().Find("LevelsMap")->Find<LevelsMap>(); }
     // Steps until the scene changes or `seconds` pass; the seconds it took.
     float RunUntilLevel(float seconds) {
         for (int f = 1; f <= static_cast<int>(seconds * 60); ++f) {
@@ -59,8 +59,7 @@ TEST_F(LevelsMapTest, ClearedMarkersTurnGreenAndThePointerTravelsFromTheLastOne)
     settings().SetInt("firstTime", 1);
     LaunchInto("AreaScene");
     for (int k = 0; k < 20; ++k) {
-        auto* face =
-            Map().levels[static_cast<std::size_t>(k)]->gameObject().GetComponent<lf::UiRawImage>();
+        auto* face = Map().levels[static_cast<std::size_t>(k)]->object().Find<lf::UiRawImage>();
         EXPECT_EQ(face->texture == Map().completedTexture, k < 4) << k;
         if (k < 4) {
             EXPECT_EQ(face->color, glm::vec4(0, 1, 0, 1));

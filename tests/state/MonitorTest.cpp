@@ -22,7 +22,7 @@ TEST_F(MonitorTest, FirstHubSetsUpTheSharedTables) {
     EXPECT_EQ(Monitor::availableKeys, 3);
     EXPECT_EQ(Monitor::lapCount, 1);  // absent: 1
     EXPECT_EQ(engine().targetFrameRate(), 60);
-    EXPECT_TRUE(Monitor::delegateObject->gameObject().persistent());
+    EXPECT_TRUE(Monitor::delegateObject->object().persistent());
 }
 
 TEST_F(MonitorTest, StartUpResetsTheStatuses) {
@@ -40,8 +40,7 @@ TEST_F(MonitorTest, StartUpResetsTheStatuses) {
 }
 
 TEST_F(MonitorTest, ALaterHubDestroysItselfAndRecomputesNothing) {
-    engine().scenes().Register("Another",
-                               [](lf::Engine& e) { e.Instantiate(HubCanvas::Prefab()); });
+    engine().scenes().Register("Another", [](lf::Engine& e) { e.Spawn(HubCanvas::Template()); });
     Launch();
     Monitor* first = Monitor::delegateObject.Get();
     Monitor::inAppCashGiven[1] = 1;  // a recompute would put 15000 back
@@ -50,7 +49,7 @@ TEST_F(MonitorTest, ALaterHubDestroysItselfAndRecomputesNothing) {
     settings().SetInt("lapCount", 9);
     engine().LoadScene("Another");
     engine().StepFrames(3);
-    EXPECT_EQ(engine().FindObjectsOfType<Monitor>().size(), 1u);
+    EXPECT_EQ(engine().FindEvery<Monitor>().size(), 1u);
     EXPECT_EQ(Monitor::delegateObject.Get(), first);
     EXPECT_EQ(Monitor::inAppCashGiven[1], 1);
     EXPECT_EQ(Monitor::restartPrice[1], 2);
@@ -105,13 +104,13 @@ TEST_F(MonitorTest, DumpListsFieldsInDeclaredOrder) {
 namespace {
 
 TEST_F(MonitorTest, BridgeLogsMouseWhileThePointerDragsOverIt) {
-    lf::GameObject& cam = engine().CreateObject("cam");
+    lf::SceneObject& cam = engine().CreateObject("cam");
     cam.tag = "MainCamera";
-    cam.AddComponent<lf::Camera>();
-    lf::GameObject& pad = engine().CreateObject("pad");
+    cam.Add<lf::Camera>();
+    lf::SceneObject& pad = engine().CreateObject("pad");
     pad.transform().SetPosition({0, 0, 5});
-    pad.AddComponent<lf::BoxCollider>().size = {3, 3, 1};
-    pad.AddComponent<MonitorBridge>();
+    pad.Add<lf::BoxCollider>().size = {3, 3, 1};
+    pad.Add<MonitorBridge>();
     engine().Get<lf::Input>().InjectPointer({640, 360});
     engine().Get<lf::Input>().InjectMouseButton(0, true);
     engine().Step();

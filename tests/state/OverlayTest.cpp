@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/gui/UiRawImage.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
@@ -10,8 +10,8 @@ namespace {
 class OverlayTest : public GameFixture {
 protected:
     Monitor& Hub() { return *Monitor::delegateObject; }
-    static bool Shown(const lf::Ref<lf::GameObject>& o) { return o && o->activeSelf(); }
-    std::vector<lf::Ref<lf::GameObject>> Dialogs() {
+    static bool Shown(const lf::Ref<lf::SceneObject>& o) { return o && o->activeFlag(); }
+    std::vector<lf::Ref<lf::SceneObject>> Dialogs() {
         Monitor& h = Hub();
         return {h.responseAlert,    h.responseAlert222, h.responseAlert333, h.responseAlert444,
                 h.responseAlert555, h.responseAlert666, h.responseAlert777, h.responseAlert888};
@@ -89,7 +89,7 @@ TEST_F(OverlayTest, GameCodesSwitchThePanels) {
     engine().Step();
     EXPECT_TRUE(Shown(h.pauseMenu));
     EXPECT_TRUE(Monitor::isShowingAd);
-    h.pauseMenu->SetActive(false);
+    h.pauseMenu->SetActiveFlag(false);
     engine().Step();
     EXPECT_FALSE(Shown(h.pauseMenu)) << "the pause panel is shown once";
     Monitor::gameStatusFlag = false;
@@ -109,17 +109,17 @@ TEST_F(OverlayTest, GameCodesSwitchThePanels) {
 
 TEST_F(OverlayTest, FirstRunShowsOnlyPlayAndLaterRunsContinueAndPlay) {
     Launch();
-    EXPECT_TRUE(Hub().onlyPlayButton->gameObject().activeSelf());
-    EXPECT_FALSE(Hub().continue_Play_Buttons->gameObject().activeSelf());
-    EXPECT_FALSE(Hub().shopButton->gameObject().activeSelf()) << "the shop is off";
+    EXPECT_TRUE(Hub().onlyPlayButton->object().activeFlag());
+    EXPECT_FALSE(Hub().continue_Play_Buttons->object().activeFlag());
+    EXPECT_FALSE(Hub().shopButton->object().activeFlag()) << "the shop is off";
     EXPECT_EQ(settings().GetInt("firstTimeFlag1111"), 1);
 }
 
 TEST_F(OverlayTest, ALaterRunShowsContinueAndPlay) {
     settings().SetInt("firstTimeFlag1111", 1);
     Launch();
-    EXPECT_FALSE(Hub().onlyPlayButton->gameObject().activeSelf());
-    EXPECT_TRUE(Hub().continue_Play_Buttons->gameObject().activeSelf());
+    EXPECT_FALSE(Hub().onlyPlayButton->object().activeFlag());
+    EXPECT_TRUE(Hub().continue_Play_Buttons->object().activeFlag());
 }
 
 TEST_F(OverlayTest, TheDoorsOpenSidewaysByTheScreenWidth) {

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "content/GunTable.h"
 #include "opponents/Opponent.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/GunTable.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -39,7 +39,7 @@ protected:
         if (FireBullets* button = FireBullets::delegateObj.Get()) button->SetEnabled(false);
     }
     Gun& TheGun() {
-        Gun* g = engine().FindObjectOfType<Gun>();
+        Gun* g = engine().FindFirst<Gun>();
         EXPECT_NE(g, nullptr);
         return *g;
     }
@@ -251,22 +251,22 @@ TEST_F(GunTest, GunTableHasSevenGunsAndSaysWhatIsWrong) {
 
 class BulletTest : public GameFixture {
 protected:
-    lf::GameObject& Target(const char* name, const char* tag, glm::vec3 at) {
-        lf::GameObject& o = engine().CreateObject(name);
+    lf::SceneObject& Target(const char* name, const char* tag, glm::vec3 at) {
+        lf::SceneObject& o = engine().CreateObject(name);
         o.tag = tag;
         o.transform().SetPosition(at);
-        o.AddComponent<lf::BoxCollider>().size = {2, 2, 2};
+        o.Add<lf::BoxCollider>().size = {2, 2, 2};
         return o;
     }
     AS_Bullet& Shoot(glm::vec3 from, glm::vec3 dir) {
-        lf::Prefab bullet("Bullet", [](lf::GameObject& root) {
+        lf::Template bullet("Bullet", [](lf::SceneObject& root) {
             root.tag = "Bullet";
-            root.AddComponent<lf::Rigidbody>().useGravity = false;
-            root.AddComponent<AS_Bullet>();
+            root.Add<lf::PhysicsBody>().useGravity = false;
+            root.Add<AS_Bullet>();
         });
-        lf::GameObject& b = engine().Instantiate(bullet, from);
+        lf::SceneObject& b = engine().Spawn(bullet, from);
         b.transform().LookAt(from + dir);
-        return *b.GetComponent<AS_Bullet>();
+        return *b.Find<AS_Bullet>();
     }
 };
 
@@ -283,10 +283,10 @@ TEST_F(BulletTest, OneDamagePerBulletNearestFirstAndTheFilters) {
              {"Player", "enemy", 100, 70},  // ignored
              {"Bullet", "enemy", 100, 70},  // bullets never hit bullets
          }) {
-        lf::GameObject& a = Target("A", c.first, {0, 0, 10});
-        lf::GameObject& b = Target("B", c.second, {0, 0, 14});
-        auto& ha = a.AddComponent<Opponent>();
-        auto& hb = b.AddComponent<Opponent>();
+        lf::SceneObject& a = Target("A", c.first, {0, 0, 10});
+        lf::SceneObject& b = Target("B", c.second, {0, 0, 14});
+        auto& ha = a.Add<Opponent>();
+        auto& hb = b.Add<Opponent>();
         engine().Step();
         AS_Bullet& bullet = Shoot({0, 0, 0}, {0, 0, 1});
         engine().StepFrames(3);
@@ -295,7 +295,7 @@ TEST_F(BulletTest, OneDamagePerBulletNearestFirstAndTheFilters) {
         EXPECT_TRUE(bullet.destroyed);
         engine().Destroy(a);
         engine().Destroy(b);
-        engine().Destroy(bullet.gameObject());
+        engine().Destroy(bullet.object());
         engine().Step();
     }
 }
@@ -303,12 +303,12 @@ TEST_F(BulletTest, OneDamagePerBulletNearestFirstAndTheFilters) {
 TEST_F(BulletTest, HitsFarOffTheFiringLineAreIgnored) {
     Monitor::damagePerShoot = 30;
     // The bullet is turned after it starts: the enemy lies 80 degrees off its firing line.
-    lf::GameObject& e = Target("E", "enemy", {20, 0, 3.5f});
-    auto& health = e.AddComponent<Opponent>();
+    lf::SceneObject& e = Target("E", "enemy", {20, 0, 3.5f});
+    auto& health = e.Add<Opponent>();
     engine().Step();
     AS_Bullet& bullet = Shoot({0, 0, 0}, {0, 0, 1});
     engine().Step();
-    bullet.GetComponent<lf::Rigidbody>()->SetVelocity({320, 0, 0});
+    bullet.Find<lf::PhysicsBody>()->SetVelocity({320, 0, 0});
     bullet.transform().SetPosition({0, 0, 3.5f});
     engine().StepFrames(10);
     EXPECT_FLOAT_EQ(health.currHealth, 100);
@@ -320,7 +320,7 @@ class FireButtonTest : public GunTest {
 protected:
     glm::vec2 ButtonCentre() {
         FireBullets* b = FireBullets::delegateObj.Get();
-        glm::vec4 r = b->GetComponent<lf::RectTransform>()->ScreenRect();
+        glm::vec4 r = b->Find<lf::LayoutRect>()->ScreenRect();
         return {r.x + r.z / 2, r.y + r.w / 2};
     }
 };

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -23,17 +23,17 @@ protected:
         s.SetInt(StoredKeys::availableBullets(1), 100);
         LaunchInto("Level_1");
         if (FireBullets* button = FireBullets::delegateObj.Get()) button->SetEnabled(false);
-        Gun* gun = engine().FindObjectOfType<Gun>();
+        Gun* gun = engine().FindFirst<Gun>();
         ASSERT_NE(gun, nullptr);
-        flash_ = gun->gameObject().GetComponentInChildren<MuzzleFlashAnimate>();
+        flash_ = gun->object().FindInChildren<MuzzleFlashAnimate>();
         ASSERT_NE(flash_, nullptr);
-        pieces_ = flash_->gameObject().GetComponentsInChildren<lf::MeshRenderer>(true);
+        pieces_ = flash_->object().FindAllInChildren<lf::MeshDrawer>(true);
         ASSERT_GT(pieces_.size(), 1u) << "the flash is expected to be built of several pieces";
     }
 
     int PiecesLit() const {
         int lit = 0;
-        for (const lf::MeshRenderer* r : pieces_) lit += r->enabled() ? 1 : 0;
+        for (const lf::MeshDrawer* r : pieces_) lit += r->enabled() ? 1 : 0;
         return lit;
     }
     int AllPieces() const { return static_cast<int>(pieces_.size()); }
@@ -43,7 +43,7 @@ protected:
     }
 
     MuzzleFlashAnimate* flash_ = nullptr;
-    std::vector<lf::MeshRenderer*> pieces_;
+    std::vector<lf::MeshDrawer*> pieces_;
 };
 
 TEST_F(MuzzleFlashAnimateTest, NoPieceOfTheFlashShowsBeforeTheFirstShot) {

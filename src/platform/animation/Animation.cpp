@@ -5,7 +5,7 @@
 
 #include "platform/animation/AnimationSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 
@@ -122,10 +122,10 @@ bool Animation::isPlaying() const {
                        [](const auto& e) { return e->state.enabled; });
 }
 
-void Animation::OnEnable() {
+void Animation::OnEnabled() {
     engine().Get<AnimationSystem>().Register(*this);
 }
-void Animation::OnDisable() {
+void Animation::OnDisabled() {
     engine().Get<AnimationSystem>().Unregister(*this);
 }
 

@@ -58,8 +58,8 @@ public:
     void Advance(float dt);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     // One animated property of one transform, shared by every clip that moves it.

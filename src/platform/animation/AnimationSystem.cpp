@@ -9,7 +9,7 @@
 namespace lf {
 
 void AnimationSystem::OnAdvance() {
-    Advance(engine().time().deltaTime());
+    Advance(engine().time().frameTime());
 }
 
 void AnimationSystem::Register(Animation& animation) {

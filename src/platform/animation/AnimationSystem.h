@@ -11,7 +11,7 @@ namespace lf {
 class Animation;
 
 // The animation module: every enabled Animation on an active object is registered here and
-// advanced once a frame with the frame's deltaTime, right after the tweens advance (order
+// advanced once a frame with the frame's frameTime, right after the tweens advance (order
 // kOrder, after the Tweener's).
 class AnimationSystem : public Module {
 public:

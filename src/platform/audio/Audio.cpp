@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/core/Log.h"
 
 namespace lf {
@@ -26,13 +26,13 @@ Audio::Audio(const AudioOptions& options, Log* log) {
 }
 
 Audio::~Audio() {
-    for (AudioSource* s : sources_) s->audio_ = nullptr;
+    for (SoundSource* s : sources_) s->audio_ = nullptr;
 }
 
-void Audio::Update() {
+void Audio::CatchUp() {
     // A source may stop another; work from a copy that keeps its memory between frames.
     updating_.assign(sources_.begin(), sources_.end());
-    for (AudioSource* s : updating_)
+    for (SoundSource* s : updating_)
         if (std::find(sources_.begin(), sources_.end(), s) != sources_.end()) s->Refresh();
 }
 
@@ -42,17 +42,17 @@ void Audio::SetVolume(float volume) {
 
 void Audio::SetPaused(bool paused) {
     if (paused == paused_) return;
-    for (AudioSource* s : sources_) s->Anchor();
+    for (SoundSource* s : sources_) s->Anchor();
     paused_ = paused;
-    for (AudioSource* s : sources_) s->PushToDevice();
+    for (SoundSource* s : sources_) s->PushToDevice();
 }
 
-void Audio::Register(AudioSource& source) {
+void Audio::Register(SoundSource& source) {
     if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
         sources_.push_back(&source);
 }
 
-void Audio::Unregister(AudioSource& source) {
+void Audio::Unregister(SoundSource& source) {
     std::erase(sources_, &source);
 }
 

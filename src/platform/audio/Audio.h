@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 #include "platform/audio/detail/MixerDevice.h"
 
 #include "platform/core/Module.h"
 
 namespace lf {
 
-class AudioSource;
+class SoundSource;
 class Log;
 
 struct AudioOptions {
@@ -23,7 +23,7 @@ struct AudioOptions {
     int voices = 32;
 };
 
-// The game's sound: the SDL_mixer device, every enabled AudioSource and the listener's
+// The game's sound: the SDL_mixer device, every enabled SoundSource and the listener's
 // volume and pause. Whether or not a device is open, sources keep their playing state by
 // the engine's clock, so game logic behaves the same with sound and without.
 //
@@ -34,7 +34,7 @@ public:
     static constexpr int kOrder = 700;
     static std::unique_ptr<Audio> CreateDefault() { return std::make_unique<Audio>(); }
     int order() const override { return kOrder; }
-    void OnFrameEnd() override { Update(); }
+    void OnFrameEnd() override { CatchUp(); }
 
     // Silent: no device.
     Audio();
@@ -47,7 +47,7 @@ public:
 
     // Once a frame, from the engine: sources catch up with the clock, finished sounds
     // are let go and volume or pitch changes reach the device.
-    virtual void Update();
+    virtual void CatchUp();
 
     bool deviceOpen() const { return device_ != nullptr; }
     // Null when silent; for tests and diagnostics.
@@ -63,19 +63,19 @@ public:
     std::size_t sourceCount() const { return sources_.size(); }
 
 private:
-    friend class AudioSource;
+    friend class SoundSource;
     using VoiceId = MixerDevice::VoiceId;
 
-    void Register(AudioSource& source);
-    void Unregister(AudioSource& source);
+    void Register(SoundSource& source);
+    void Unregister(SoundSource& source);
     VoiceId StartVoice(const ClipRef& clip, bool loop, float pitch, float gain, bool paused,
                        double at);
     void SetVoice(VoiceId id, float pitch, float gain, bool paused);
     void StopVoice(VoiceId id);
 
     std::unique_ptr<MixerDevice> device_;
-    std::vector<AudioSource*> sources_;
-    std::vector<AudioSource*> updating_;
+    std::vector<SoundSource*> sources_;
+    std::vector<SoundSource*> updating_;
     float volume_ = 1;
     bool paused_ = false;
 };

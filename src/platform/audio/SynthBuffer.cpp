@@ -51,7 +51,7 @@ ClipRef SynthBuffer::ToClip(std::string name, float peak) const {
     std::vector<std::int16_t> samples(data_.size());
     for (std::size_t i = 0; i < data_.size(); ++i)
         samples[i] = static_cast<std::int16_t>(std::lround(data_[i] * scale));
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples), channels_, kRate);
+    return std::make_shared<SoundClip>(std::move(name), std::move(samples), channels_, kRate);
 }
 
 }  // namespace lf

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace lf {
 

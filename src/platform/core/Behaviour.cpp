@@ -4,34 +4,34 @@
 
 namespace lf {
 
-RoutineId Behaviour::StartCoroutine(Routine routine) {
+RoutineId Behaviour::StartRoutine(Routine routine) {
     // Unlike a disabled behaviour, one on an inactive object cannot run routines.
-    if (!gameObject().activeInHierarchy()) return 0;
+    if (!object().activeInScene()) return 0;
     return engine().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(RoutineId id) {
+void Behaviour::StopRoutine(RoutineId id) {
     engine().routines().Stop(id);
 }
 
-void Behaviour::StopAllCoroutines() {
+void Behaviour::StopRoutines() {
     engine().routines().StopAll(*this);
 }
 
 void Behaviour::RefreshRunnable() {
-    runnable_ = started_ && isActiveAndEnabled() && !gameObject().destroyPending();
+    runnable_ = started_ && runningInScene() && !object().destroyPending();
 }
 
 void Behaviour::Log(std::string_view line) const {
     engine().log().Write(line);
 }
 
-GameObject& Behaviour::Instantiate(const Prefab& prefab, glm::vec3 position,
-                                   glm::quat rotation) const {
-    return engine().Instantiate(prefab, position, rotation);
+SceneObject& Behaviour::Spawn(const Template& prefab, glm::vec3 position,
+                              glm::quat rotation) const {
+    return engine().Spawn(prefab, position, rotation);
 }
 
-void Behaviour::Destroy(GameObject& object, float delay) const {
+void Behaviour::Destroy(SceneObject& object, float delay) const {
     engine().Destroy(object, delay);
 }
 

@@ -12,32 +12,32 @@ namespace lf {
 
 class Collider;
 struct Collision;
-class GameObject;
-class Prefab;
+class SceneObject;
+class Template;
 
 // The base of every game class. The engine calls the hooks in the frame order of the
 // engine (see Engine::Step); within a phase, behaviours run in creation order.
 class Behaviour : public Component {
 public:
     // Starts a timed routine owned by this behaviour (runs at once until its first wait).
-    RoutineId StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineId id);
-    void StopAllCoroutines();
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines();
 
     bool started() const { return started_; }
 
-    // Before its first Update.
-    virtual void Start() {}
+    // Before its first FrameStep.
+    virtual void StartStep() {}
     // Every 0.02 s of game time, before physics.
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void PhysicsStep() {}
+    virtual void FrameStep() {}
+    virtual void LateFrameStep() {}
 
     // Physics reports, once per fixed step, on both objects involved.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(Collision& /*collision*/) {}
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
+    virtual void OnOverlapStay(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
+    virtual void OnImpact(Collision& /*collision*/) {}
 
     // The pointer (or a finger) pressed, dragged or released on this object's collider.
     virtual void OnPointerDown() {}
@@ -50,13 +50,13 @@ public:
 protected:
     // Shorthands for the engine's services.
     void Log(std::string_view line) const;
-    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position,
-                            glm::quat rotation = glm::quat(1, 0, 0, 0)) const;
-    void Destroy(GameObject& object, float delay = 0) const;
+    SceneObject& Spawn(const Template& prefab, glm::vec3 position,
+                       glm::quat rotation = glm::quat(1, 0, 0, 0)) const;
+    void Destroy(SceneObject& object, float delay = 0) const;
 
 private:
     friend class Engine;
-    friend class GameObject;
+    friend class SceneObject;
     // Started, enabled, on an active object and not being destroyed: the per-frame
     // hooks run. Kept up to date on every change so dispatch tests one flag.
     void RefreshRunnable();

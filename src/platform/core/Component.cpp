@@ -1,7 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace lf {
 
@@ -13,8 +13,8 @@ Engine& Component::engine() const {
     return gameObject_->engine();
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+bool Component::runningInScene() const {
+    return enabled_ && !destroyed_ && gameObject_->activeInScene();
 }
 
 void Component::SetEnabled(bool enabled) {

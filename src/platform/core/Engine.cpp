@@ -34,8 +34,8 @@ Engine::Engine(Services services)
 Engine::~Engine() {
     // Every object says goodbye while the modules it may talk to still exist.
     while (!objects_.empty()) {
-        GameObject* root = objects_.back().get();
-        while (root->transform().parent()) root = &root->transform().parent()->gameObject();
+        SceneObject* root = objects_.back().get();
+        while (root->transform().parent()) root = &root->transform().parent()->object();
         DestroyNow(*root);
     }
     for (auto& list : byHook_) list.clear();
@@ -95,13 +95,13 @@ void Engine::Step() {
     RunFixedSteps();
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->Update();
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->FrameStep();
 
     routines_.Tick();
     RunModules(kAdvanceHook, [](Module& m) { m.OnAdvance(); });
 
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateUpdate();
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateFrameStep();
 
     DestroyDue();
     if (pendingScene_) {
@@ -132,10 +132,10 @@ void Engine::RunStarts() {
         Behaviour* b = startQueue_[i].Get();
         if (!b) continue;
         b->startQueued_ = false;
-        if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending()) continue;
+        if (b->started_ || !b->runningInScene() || b->object().destroyPending()) continue;
         b->started_ = true;
         b->RefreshRunnable();
-        b->Start();
+        b->StartStep();
     }
     startQueue_.clear();
 }
@@ -148,8 +148,8 @@ void Engine::RunFixedSteps() {
         if (++steps > 8) continue;
         time_.inFixedStep_ = true;
         for (std::size_t i = 0; i < behaviours_.size(); ++i)
-            if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->FixedUpdate();
-        const float dt = time_.fixedDeltaTime();
+            if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->PhysicsStep();
+        const float dt = time_.fixedStep();
         RunModules(kFixedStepHook, [dt](Module& m) { m.OnFixedStep(dt); });
         time_.inFixedStep_ = false;
     }
@@ -190,33 +190,33 @@ int Engine::activeSceneIndex() const {
 }
 
 void Engine::PerformSceneLoad(const std::string& name) {
-    std::vector<GameObject*> doomed;
+    std::vector<SceneObject*> doomed;
     for (const auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) doomed.push_back(o.get());
-    for (GameObject* o : doomed) DestroyNow(*o);
+    for (SceneObject* o : doomed) DestroyNow(*o);
     activeScene_ = name;
     BeginBatch();
     scenes_.BuilderOf(name)(*this);
     EndBatch();
     for (std::size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->awoken_ && b->isActiveAndEnabled())
+        if (Behaviour* b = behaviours_[i]; b && b->awoken_ && b->runningInScene())
             b->OnSceneLoaded(name);
 }
 
 // ---------------------------------------------------------------- objects
 
-GameObject& Engine::CreateObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject& o = *objects_.back();
+SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& o = *objects_.back();
     if (parent) o.transform().SetParent(parent, false);
     if (batchDepth_ > 0) batchCreated_.emplace_back(o);
     return o;
 }
 
-GameObject& Engine::Instantiate(const Prefab& prefab, glm::vec3 position, glm::quat rotation,
-                                Transform* parent) {
+SceneObject& Engine::Spawn(const Template& prefab, glm::vec3 position, glm::quat rotation,
+                           Transform* parent) {
     BeginBatch();
-    GameObject& root = CreateObject(prefab.name(), parent);
+    SceneObject& root = CreateObject(prefab.name(), parent);
     if (prefab) prefab.Build(root);
     root.transform().SetPosition(position);
     root.transform().SetRotation(rotation);
@@ -224,9 +224,9 @@ GameObject& Engine::Instantiate(const Prefab& prefab, glm::vec3 position, glm::q
     return root;
 }
 
-GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
+SceneObject& Engine::Spawn(const Template& prefab, Transform* parent) {
     BeginBatch();
-    GameObject& root = CreateObject(prefab.name(), parent);
+    SceneObject& root = CreateObject(prefab.name(), parent);
     if (prefab) prefab.Build(root);
     EndBatch();
     return root;
@@ -234,34 +234,34 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent) {
 
 void Engine::EndBatch() {
     if (--batchDepth_ > 0) return;
-    // Awake may create more objects; those are awoken right away (no batch is open).
-    // Awake may instantiate, which awakens another batch inside this one: each depth keeps
+    // SetUp may create more objects; those are awoken right away (no batch is open).
+    // SetUp may instantiate, which awakens another batch inside this one: each depth keeps
     // its own list, and the lists keep their memory for the next batch.
-    std::vector<Ref<GameObject>> created;
+    std::vector<Ref<SceneObject>> created;
     if (!spareBatchLists_.empty()) {
         created = std::move(spareBatchLists_.back());
         spareBatchLists_.pop_back();
     }
     created.swap(batchCreated_);
-    for (Ref<GameObject>& r : created)
-        if (GameObject* o = r.Get()) Awaken(*o);
+    for (Ref<SceneObject>& r : created)
+        if (SceneObject* o = r.Get()) Awaken(*o);
     created.clear();
     spareBatchLists_.push_back(std::move(created));
 }
 
-void Engine::ComponentAdded(GameObject& object) {
-    if (batchDepth_ == 0 && object.activeInHierarchy()) Awaken(object);
+void Engine::ComponentAdded(SceneObject& object) {
+    if (batchDepth_ == 0 && object.activeInScene()) Awaken(object);
 }
 
-void Engine::Awaken(GameObject& object) {
-    if (!object.activeInHierarchy()) return;
+void Engine::Awaken(SceneObject& object) {
+    if (!object.activeInScene()) return;
     // Components may be added while we go; index, don't iterate.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component* c = object.components_[i].get();
         if (c->awoken_ || c->destroyed_) continue;
         c->awoken_ = true;
-        c->Awake();
-        if (!object.activeInHierarchy()) return;
+        c->SetUp();
+        if (!object.activeInScene()) return;
         if (c->enabled_ && !c->enableReported_ && !c->destroyed_) ReportEnabled(*c, true);
     }
 }
@@ -272,23 +272,23 @@ void Engine::OnBehaviourAdded(Behaviour& behaviour) {
 
 void Engine::ReportEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || c.destroyed_) return;
-    bool live = enabled && c.enabled_ && c.gameObject_->activeInHierarchy();
+    bool live = enabled && c.enabled_ && c.gameObject_->activeInScene();
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (live && !c.enableReported_) {
         c.enableReported_ = true;
-        c.OnEnable();
+        c.OnEnabled();
         if (b && !b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
             startQueue_.emplace_back(*b);
         }
     } else if (!live && c.enableReported_) {
         c.enableReported_ = false;
-        c.OnDisable();
+        c.OnDisabled();
     }
     if (b) b->RefreshRunnable();
 }
 
-void Engine::ReportActive(GameObject& object, bool active) {
+void Engine::ReportActive(SceneObject& object, bool active) {
     if (active) {
         // Inside a batch, an object that wakes up now does so with the batch.
         if (batchDepth_ == 0)
@@ -307,35 +307,35 @@ void Engine::ReportActive(GameObject& object, bool active) {
     }
 }
 
-void Engine::Destroy(GameObject& object, float delay) {
+void Engine::Destroy(SceneObject& object, float delay) {
     if (object.destroyPending_) return;
     if (delay > 0) {
         delayedDestroys_.push_back(
-            {Ref<GameObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
+            {Ref<SceneObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
         return;
     }
-    std::vector<GameObject*>& stack = destroyStack_;
+    std::vector<SceneObject*>& stack = destroyStack_;
     stack.assign(1, &object);
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        SceneObject* o = stack.back();
         stack.pop_back();
         o->destroyPending_ = true;
         for (auto& c : o->components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
-        for (Transform* child : o->transform().children()) stack.push_back(&child->gameObject());
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
     }
     destroyQueue_.emplace_back(object);
 }
 
 void Engine::Destroy(Component& component) {
-    if (&component == &component.gameObject().transform()) {
-        Destroy(component.gameObject());
+    if (&component == &component.object().transform()) {
+        Destroy(component.object());
         return;
     }
     if (component.destroyed_) return;
     ReportEnabled(component, false);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_) component.OnRemoved();
     component.destroyed_ = true;
     static_cast<Object&>(component).EndLife();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
@@ -344,31 +344,31 @@ void Engine::Destroy(Component& component) {
                      static_cast<Behaviour*>(nullptr));
         behavioursDirty_ = true;
     }
-    strippedObjects_.emplace_back(component.gameObject());
+    strippedObjects_.emplace_back(component.object());
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) {
+void Engine::KeepAcrossSceneLoads(SceneObject& object) {
     Transform* root = object.transform().root();
-    root->gameObject().persistent_ = true;
+    root->object().persistent_ = true;
 }
 
 void Engine::DestroyDue() {
     Ticks now = time_.gameTicks();
     for (auto& d : delayedDestroys_)
         if (d.at <= now)
-            if (GameObject* o = d.object.Get()) {
+            if (SceneObject* o = d.object.Get()) {
                 d.object = nullptr;
                 Destroy(*o);
             }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
 
-    // OnDestroy may destroy more objects; keep going until the queue is empty. The queue
+    // OnRemoved may destroy more objects; keep going until the queue is empty. The queue
     // holds Refs: an object may already be gone (a scene load took it) by now.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<GameObject>> queue;
+        std::vector<Ref<SceneObject>> queue;
         queue.swap(destroyQueue_);
-        for (Ref<GameObject>& r : queue)
-            if (GameObject* o = r.Get()) DestroyNow(*o);
+        for (Ref<SceneObject>& r : queue)
+            if (SceneObject* o = r.Get()) DestroyNow(*o);
     }
     CompactBehaviours();
     FreeDestroyedComponents();
@@ -377,20 +377,20 @@ void Engine::DestroyDue() {
 void Engine::FreeDestroyedComponents() {
     // A car handed over again and again gets a fresh movement component each time; the ended
     // ones go at the end of their frame instead of piling up on it.
-    for (Ref<GameObject>& r : strippedObjects_)
-        if (GameObject* o = r.Get())
+    for (Ref<SceneObject>& r : strippedObjects_)
+        if (SceneObject* o = r.Get())
             std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
     strippedObjects_.clear();
 }
 
-void Engine::DestroyNow(GameObject& object) {
+void Engine::DestroyNow(SceneObject& object) {
     object.destroyPending_ = true;
-    if (object.activeInHierarchy_) {
+    if (object.activeInScene_) {
         for (auto& c : object.components_) ReportEnabled(*c, false);
     }
     RunModules(kObjectDestroyedHook, [&object](Module& m) { m.OnObjectDestroyed(object); });
     while (!object.transform().children().empty())
-        DestroyNow(object.transform().children().back()->gameObject());
+        DestroyNow(object.transform().children().back()->object());
     for (auto& c : object.components_) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             routines_.StopAll(*b);
@@ -398,13 +398,13 @@ void Engine::DestroyNow(GameObject& object) {
                          static_cast<Behaviour*>(nullptr));
             behavioursDirty_ = true;
         }
-        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        if (c->awoken_ && !c->destroyed_) c->OnRemoved();
         c->destroyed_ = true;
     }
     DetachFromOwner(object);
 }
 
-void Engine::DetachFromOwner(GameObject& object) {
+void Engine::DetachFromOwner(SceneObject& object) {
     Transform& t = object.transform();
     if (t.parent_) std::erase(t.parent_->children_, &t);
     t.parent_ = nullptr;
@@ -412,7 +412,7 @@ void Engine::DetachFromOwner(GameObject& object) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& p) { return p.get() == &object; });
     if (it == objects_.end()) return;
-    std::unique_ptr<GameObject> doomed = std::move(*it);
+    std::unique_ptr<SceneObject> doomed = std::move(*it);
     objects_.erase(it);
 }
 
@@ -422,27 +422,27 @@ void Engine::CompactBehaviours() {
     behavioursDirty_ = false;
 }
 
-GameObject* Engine::Find(std::string_view name) const {
+SceneObject* Engine::Find(std::string_view name) const {
     for (const auto& o : objects_)
-        if (o->name == name && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+        if (o->name == name && o->activeInScene() && !o->destroyPending()) return o.get();
     return nullptr;
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
+SceneObject* Engine::FindTagged(std::string_view tag) const {
     for (const auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending()) return o.get();
+        if (o->tag == tag && o->activeInScene() && !o->destroyPending()) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::FindAllTagged(std::string_view tag) const {
+    std::vector<SceneObject*> out;
     for (const auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy() && !o->destroyPending()) out.push_back(o.get());
+        if (o->tag == tag && o->activeInScene() && !o->destroyPending()) out.push_back(o.get());
     return out;
 }
 
-std::vector<GameObject*> Engine::RootObjects() const {
-    std::vector<GameObject*> out;
+std::vector<SceneObject*> Engine::RootObjects() const {
+    std::vector<SceneObject*> out;
     for (const auto& o : objects_)
         if (!o->transform().parent()) out.push_back(o.get());
     return out;

@@ -13,14 +13,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Clock.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Module.h"
-#include "platform/core/Prefab.h"
 #include "platform/core/Random.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/SceneRegistry.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
 namespace lf {
@@ -60,10 +60,10 @@ struct Services {
 // The scene core: objects, batches, destroys, time, timed routines and the frame phases of
 // one running game, with the modules (services) plugged into it.
 //
-// One frame (Step): 1 modules begin the frame (input is read, the pointer routed); 2 Start
+// One frame (Step): 1 modules begin the frame (input is read, the pointer routed); 2 StartStep
 // for behaviours not started yet; 3 zero or more fixed steps of 0.02 s game time
-// (FixedUpdate, then the modules' fixed step: physics and its reports); 4 Update; 5 timed
-// routines resume, then the modules advance (tweens); 6 LateUpdate; 7 due destroys, then a
+// (PhysicsStep, then the modules' fixed step: physics and its reports); 4 FrameStep; 5 timed
+// routines resume, then the modules advance (tweens); 6 LateFrameStep; 7 due destroys, then a
 // requested scene load, then the modules end the frame (sound); 8 the modules render.
 class Engine {
 public:
@@ -95,41 +95,40 @@ public:
     std::optional<std::string> pendingSceneLoad() const { return pendingScene_; }
 
     // --- objects
-    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
-    GameObject& Instantiate(const Prefab& prefab, glm::vec3 position,
-                            glm::quat rotation = glm::quat(1, 0, 0, 0),
-                            Transform* parent = nullptr);
-    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    SceneObject& Spawn(const Template& prefab, glm::vec3 position,
+                       glm::quat rotation = glm::quat(1, 0, 0, 0), Transform* parent = nullptr);
+    SceneObject& Spawn(const Template& prefab, Transform* parent = nullptr);
     // Destroys the object and its children at the end of the frame, or after `delay`
     // seconds of game time.
-    void Destroy(GameObject& object, float delay = 0);
+    void Destroy(SceneObject& object, float delay = 0);
     void Destroy(Component& component);
     // Keeps a root object (and its children) across scene loads.
-    void DontDestroyOnLoad(GameObject& object);
+    void KeepAcrossSceneLoads(SceneObject& object);
     // Active objects only, as a player could see them.
-    GameObject* Find(std::string_view name) const;
-    GameObject* FindWithTag(std::string_view tag) const;
-    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    SceneObject* Find(std::string_view name) const;
+    SceneObject* FindTagged(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllTagged(std::string_view tag) const;
     template <class T>
-    T* FindObjectOfType() const {
+    T* FindFirst() const {
         for (const auto& o : objects_)
-            if (o->activeInHierarchy() && !o->destroyPending())
-                if (T* t = o->GetComponent<T>()) return t;
+            if (o->activeInScene() && !o->destroyPending())
+                if (T* t = o->Find<T>()) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> FindEvery() const {
         std::vector<T*> out;
         for (const auto& o : objects_)
-            if (o->activeInHierarchy() && !o->destroyPending())
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
+            if (o->activeInScene() && !o->destroyPending())
+                for (T* t : o->FindAll<T>()) out.push_back(t);
         return out;
     }
     // Root objects in creation order, kept ones included.
-    std::vector<GameObject*> RootObjects() const;
+    std::vector<SceneObject*> RootObjects() const;
     std::size_t objectCount() const { return objects_.size(); }
 
-    // Groups object creation: Awake and OnEnable run for everything made inside a
+    // Groups object creation: SetUp and OnEnabled run for everything made inside a
     // batch, in creation order, when the outermost batch ends.
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
@@ -166,17 +165,17 @@ public:
 
     // --- used by the object model
     void OnBehaviourAdded(Behaviour& behaviour);
-    void ComponentAdded(GameObject& object);
+    void ComponentAdded(SceneObject& object);
     void ReportEnabled(Component& component, bool enabled);
-    void ReportActive(GameObject& object, bool active);
+    void ReportActive(SceneObject& object, bool active);
 
 private:
-    void Awaken(GameObject& object);
+    void Awaken(SceneObject& object);
     void RunStarts();
     void RunFixedSteps();
     void DestroyDue();
-    void DestroyNow(GameObject& object);
-    void DetachFromOwner(GameObject& object);
+    void DestroyNow(SceneObject& object);
+    void DetachFromOwner(SceneObject& object);
     void PerformSceneLoad(const std::string& name);
     void CompactBehaviours();
     void FreeDestroyedComponents();
@@ -200,20 +199,20 @@ private:
     std::array<std::vector<Module*>, kModuleHookCount> byHook_;
     std::uint64_t modulesVersion_ = 0;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Ref<Behaviour>> startQueue_;
     struct DelayedDestroy {
-        Ref<GameObject> object;
+        Ref<SceneObject> object;
         Ticks at;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<SceneObject>> destroyQueue_;
     // Objects that lost a component this frame: the ended ones let go of their memory.
-    std::vector<Ref<GameObject>> strippedObjects_;
-    std::vector<Ref<GameObject>> batchCreated_;
-    std::vector<std::vector<Ref<GameObject>>> spareBatchLists_;
-    std::vector<GameObject*> destroyStack_;
+    std::vector<Ref<SceneObject>> strippedObjects_;
+    std::vector<Ref<SceneObject>> batchCreated_;
+    std::vector<std::vector<Ref<SceneObject>>> spareBatchLists_;
+    std::vector<SceneObject*> destroyStack_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

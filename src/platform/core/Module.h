@@ -8,14 +8,14 @@ namespace lf {
 
 class Behaviour;
 class Engine;
-class GameObject;
+class SceneObject;
 
 // A service plugged into the engine: input, physics, tweens, sound, drawing and whatever
 // comes later. The scene core knows none of them; each module takes part in the frame
 // through the hooks it overrides, run in the fixed places of Engine::Step:
 //
 //   1  OnFrameBegin    right after the frame's time is known (read input, route the pointer)
-//   3  OnFixedStep    in each fixed step, after every FixedUpdate (physics and its reports)
+//   3  OnFixedStep    in each fixed step, after every PhysicsStep (physics and its reports)
 //   5  OnAdvance      after the timed routines resume (tweens, animation)
 //   7  OnFrameEnd     after due destroys and a scene load (sound)
 //   8  OnRender       last
@@ -35,8 +35,8 @@ public:
     virtual void OnFrameEnd() {}
     virtual void OnRender() {}
 
-    // An object is leaving the scene (its components' OnDestroy has not run yet).
-    virtual void OnObjectDestroyed(GameObject& /*object*/) {}
+    // An object is leaving the scene (its components' OnRemoved has not run yet).
+    virtual void OnObjectDestroyed(SceneObject& /*object*/) {}
 
     Engine& engine() const { return *engine_; }
 
@@ -74,7 +74,7 @@ constexpr unsigned HooksOf() {
     if (!std::is_same_v<decltype(&Impl::OnAdvance), void (Module::*)()>) hooks |= kAdvanceHook;
     if (!std::is_same_v<decltype(&Impl::OnFrameEnd), void (Module::*)()>) hooks |= kFrameEndHook;
     if (!std::is_same_v<decltype(&Impl::OnRender), void (Module::*)()>) hooks |= kRenderHook;
-    if (!std::is_same_v<decltype(&Impl::OnObjectDestroyed), void (Module::*)(GameObject&)>)
+    if (!std::is_same_v<decltype(&Impl::OnObjectDestroyed), void (Module::*)(SceneObject&)>)
         hooks |= kObjectDestroyedHook;
     return hooks;
 }

@@ -8,7 +8,7 @@ namespace lf {
 // empty as soon as its target is destroyed, whoever destroyed it.
 using LifeToken = std::shared_ptr<const bool>;
 
-// A weak handle to a GameObject or Component. Every field that keeps an object
+// A weak handle to a SceneObject or Component. Every field that keeps an object
 // keeps a Ref, never a raw pointer: a destroyed target simply reads as null.
 template <class T>
 class Ref {

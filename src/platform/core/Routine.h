@@ -25,7 +25,7 @@ struct WaitUntil {  // checked once per frame, in the routine phase
     std::function<bool()> ready;
 };
 
-// A timed routine: a C++20 coroutine started on a behaviour with StartCoroutine.
+// A timed routine: a C++20 coroutine started on a behaviour with StartRoutine.
 // It runs at once until its first wait, then resumes in the routine phase of the
 // frame whose wait is over. It ends with its behaviour or when its object is
 // deactivated. A routine can co_await another routine and resumes once that ends.
@@ -88,7 +88,7 @@ private:
     Handle handle_;
 };
 
-// Id of a started routine, for StopCoroutine. 0 is never used.
+// Id of a started routine, for StopRoutine. 0 is never used.
 using RoutineId = std::uint64_t;
 
 }  // namespace lf

@@ -21,11 +21,11 @@ std::string ClassName(const Component& component) {
 }
 
 namespace {
-nlohmann::ordered_json Snapshot(const GameObject& o) {
+nlohmann::ordered_json Snapshot(const SceneObject& o) {
     nlohmann::ordered_json j;
     j["name"] = o.name;
     j["tag"] = o.tag;
-    j["active"] = o.activeSelf();
+    j["active"] = o.activeFlag();
     glm::vec3 p = o.transform().position();
     j["position"] = {p.x, p.y, p.z};
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
@@ -33,7 +33,7 @@ nlohmann::ordered_json Snapshot(const GameObject& o) {
     j["components"] = components;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const Transform* child : o.transform().children())
-        children.push_back(Snapshot(child->gameObject()));
+        children.push_back(Snapshot(child->object()));
     j["children"] = children;
     return j;
 }
@@ -41,7 +41,7 @@ nlohmann::ordered_json Snapshot(const GameObject& o) {
 
 nlohmann::ordered_json SnapshotObjects(const Engine& engine) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const GameObject* root : engine.RootObjects()) out.push_back(Snapshot(*root));
+    for (const SceneObject* root : engine.RootObjects()) out.push_back(Snapshot(*root));
     return out;
 }
 

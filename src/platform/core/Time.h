@@ -21,11 +21,11 @@ constexpr double TicksToSeconds(Ticks ticks) {
 // The engine's clocks, read by everyone through Engine::time().
 class Time {
 public:
-    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime() : delta_; }
-    float unscaledDeltaTime() const { return unscaledDelta_; }
-    float fixedDeltaTime() const { return static_cast<float>(TicksToSeconds(fixedTicks_)); }
+    float frameTime() const { return inFixedStep_ ? fixedStep() : delta_; }
+    float realFrameTime() const { return unscaledDelta_; }
+    float fixedStep() const { return static_cast<float>(TicksToSeconds(fixedTicks_)); }
     float time() const { return static_cast<float>(TicksToSeconds(gameTicks_)); }
-    float realtimeSinceStartup() const { return static_cast<float>(TicksToSeconds(realTicks_)); }
+    float realSinceStart() const { return static_cast<float>(TicksToSeconds(realTicks_)); }
     std::int64_t frameCount() const { return frameCount_; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 
 namespace lf {
 
@@ -78,8 +78,8 @@ glm::vec3 Transform::eulerAngles() const {
     return QuatToEuler(rotation());
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::vec3 Transform::worldScale() const {
+    return parent_ ? parent_->worldScale() * localScale_ : localScale_;
 }
 
 void Transform::SetPosition(glm::vec3 p) {
@@ -143,7 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
     glm::vec3 worldPos = position();
     glm::quat worldRot = rotation();
-    glm::vec3 worldScale = lossyScale();
+    glm::vec3 scaleInWorld = worldScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -151,10 +151,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
-        SetLocalScale(worldScale / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps));
+        glm::vec3 ps = parent_ ? parent_->worldScale() : glm::vec3(1);
+        SetLocalScale(scaleInWorld / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps));
     }
-    gameObject().RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+    object().RefreshActive(parent_ ? parent_->object().activeInScene() : true);
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -166,7 +166,7 @@ Transform* Transform::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (Transform* child : children_) {
-        if (child->gameObject().name != head || child->gameObject().destroyPending()) continue;
+        if (child->object().name != head || child->object().destroyPending()) continue;
         if (slash == std::string_view::npos) return child;
         if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
     }

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/gui/UiSystem.h"
 
 namespace lf {
 
-void Canvas::OnEnable() {
+void Canvas::OnEnabled() {
     engine().Get<UiSystem>().Add(*this);
 }
-void Canvas::OnDisable() {
+void Canvas::OnDisabled() {
     engine().Get<UiSystem>().Remove(*this);
 }
 
@@ -46,7 +46,7 @@ RectFrame Canvas::frame() const {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (t->gameObject().GetComponent<Canvas>()) return false;
+        if (t->object().Find<Canvas>()) return false;
     return true;
 }
 

@@ -49,8 +49,8 @@ public:
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 }  // namespace lf

@@ -13,8 +13,8 @@ namespace lf {
 class UiGraphic : public Component {
 public:
     glm::vec4 color{1};
-    // Whether a touch on it stops here (see UiSystem::Raycast).
-    bool raycastTarget = true;
+    // Whether a touch on it stops here (see UiSystem::CastRay).
+    bool catchesTouches = true;
 
     virtual void Populate(const RectFrame& frame, UiDrawList& out) = 0;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Transform.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 
 namespace lf {
 
@@ -25,7 +25,7 @@ void UiScrollbar::SetDirection(Direction direction) {
     UpdateHandle();
 }
 
-void UiScrollbar::SetHandleRect(RectTransform* handle) {
+void UiScrollbar::SetHandleRect(LayoutRect* handle) {
     handle_ = handle;
     UpdateHandle();
 }
@@ -47,7 +47,7 @@ void UiScrollbar::Set(float value, bool notify) {
 }
 
 void UiScrollbar::UpdateHandle() {
-    RectTransform* handle = handle_.Get();
+    LayoutRect* handle = handle_.Get();
     if (!handle) return;
     float start = value_ * (1 - size_);
     if (reversed()) start = 1 - start - size_;
@@ -59,11 +59,11 @@ void UiScrollbar::UpdateHandle() {
 }
 
 bool UiScrollbar::AlongTrack(glm::vec2 screenPoint, float& along, float& length) const {
-    RectTransform* handle = handle_.Get();
+    LayoutRect* handle = handle_.Get();
     if (!handle) return false;
     Transform* track = handle->transform().parent();
     if (!track) return false;
-    RectFrame frame = RectTransform::FrameOf(*track);
+    RectFrame frame = LayoutRect::FrameOf(*track);
     int a = axis();
     glm::vec2 local = frame.ScreenToLocal(screenPoint);
     length = frame.rect[2 + a];

@@ -8,7 +8,7 @@
 
 namespace lf {
 
-class RectTransform;
+class LayoutRect;
 
 // A bar whose handle covers `size` of its track (the handle's parent rect) and slides along
 // it with `value`. The scrollbar sets the handle's anchors; give the handle zero offsets to
@@ -28,8 +28,8 @@ public:
     void SetSize(float size);
     Direction direction() const { return direction_; }
     void SetDirection(Direction direction);
-    RectTransform* handleRect() const { return handle_.Get(); }
-    void SetHandleRect(RectTransform* handle);
+    LayoutRect* handleRect() const { return handle_.Get(); }
+    void SetHandleRect(LayoutRect* handle);
 
     // Grabs the handle where the pointer is; pressing the track beside the handle moves the
     // handle's middle under the pointer first.
@@ -41,7 +41,7 @@ public:
     bool dragging() const { return dragging_; }
 
 protected:
-    void Awake() override { UpdateHandle(); }
+    void SetUp() override { UpdateHandle(); }
 
 private:
     int axis() const;
@@ -53,7 +53,7 @@ private:
     void Set(float value, bool notify);
     void UpdateHandle();
 
-    Ref<RectTransform> handle_;
+    Ref<LayoutRect> handle_;
     float value_ = 0;
     float size_ = 0.2f;
     Direction direction_ = Direction::LeftToRight;

@@ -4,23 +4,23 @@
 
 #include "platform/core/Engine.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/GuiElement.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/gui/OverlayElement.h"
 #include "platform/gui/UiGraphic.h"
 
 namespace lf {
 
 namespace {
 
-void GatherTree(const GameObject& object, const RectFrame& frame,
+void GatherTree(const SceneObject& object, const RectFrame& frame,
                 std::vector<UiSystem::Entry>& out) {
     object.ForEachComponent<UiGraphic>([&](UiGraphic& graphic) {
         if (graphic.enabled()) out.push_back({&graphic, nullptr, frame});
     });
     for (Transform* child : object.transform().children()) {
-        const GameObject& childObject = child->gameObject();
-        if (!childObject.activeInHierarchy() || childObject.destroyPending()) continue;
-        const RectTransform* rect = childObject.GetComponent<RectTransform>();
+        const SceneObject& childObject = child->object();
+        if (!childObject.activeInScene() || childObject.destroyPending()) continue;
+        const LayoutRect* rect = childObject.Find<LayoutRect>();
         GatherTree(childObject, rect ? rect->ResolveIn(frame) : frame, out);
     }
 }
@@ -33,17 +33,17 @@ void UiSystem::Add(Canvas& canvas) {
 void UiSystem::Remove(Canvas& canvas) {
     std::erase(canvases_, &canvas);
 }
-void UiSystem::Add(GuiElement& element) {
+void UiSystem::Add(OverlayElement& element) {
     overlay_.push_back(&element);
 }
-void UiSystem::Remove(GuiElement& element) {
+void UiSystem::Remove(OverlayElement& element) {
     std::erase(overlay_, &element);
 }
 
 void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
     out.clear();
     for (Canvas* canvas : canvases_)
-        if (canvas->isRootCanvas() && !canvas->gameObject().destroyPending()) out.push_back(canvas);
+        if (canvas->isRootCanvas() && !canvas->object().destroyPending()) out.push_back(canvas);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
@@ -58,17 +58,16 @@ std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
 const std::vector<UiSystem::Entry>& UiSystem::Gather() {
     entries_.clear();
     sortedOverlay_.clear();
-    for (GuiElement* element : overlay_)
-        if (!element->gameObject().destroyPending()) sortedOverlay_.push_back(element);
+    for (OverlayElement* element : overlay_)
+        if (!element->object().destroyPending()) sortedOverlay_.push_back(element);
     std::stable_sort(sortedOverlay_.begin(), sortedOverlay_.end(),
-                     [](GuiElement* a, GuiElement* b) {
+                     [](OverlayElement* a, OverlayElement* b) {
                          return a->transform().position().z < b->transform().position().z;
                      });
-    for (GuiElement* element : sortedOverlay_) entries_.push_back({nullptr, element, {}});
+    for (OverlayElement* element : sortedOverlay_) entries_.push_back({nullptr, element, {}});
 
     SortedCanvases(sortedCanvases_);
-    for (Canvas* canvas : sortedCanvases_)
-        GatherTree(canvas->gameObject(), canvas->frame(), entries_);
+    for (Canvas* canvas : sortedCanvases_) GatherTree(canvas->object(), canvas->frame(), entries_);
     return entries_;
 }
 
@@ -83,13 +82,13 @@ void UiSystem::Collect(UiDrawList& out) {
     }
 }
 
-Component* UiSystem::Raycast(glm::vec2 screenPoint) {
+Component* UiSystem::CastRay(glm::vec2 screenPoint) {
     const std::vector<Entry>& entries = Gather();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->graphic) {
-            if (it->graphic->raycastTarget && RectContains(it->frame.ScreenRect(), screenPoint))
+            if (it->graphic->catchesTouches && RectContains(it->frame.ScreenRect(), screenPoint))
                 return it->graphic;
-        } else if (it->element->raycastTarget && it->element->HitTest(screenPoint)) {
+        } else if (it->element->catchesTouches && it->element->HitTest(screenPoint)) {
             return it->element;
         }
     }

@@ -13,7 +13,7 @@ namespace lf {
 
 class Canvas;
 class Component;
-class GuiElement;
+class OverlayElement;
 class UiGraphic;
 
 // Turns the scene's screen UI into the renderer's draw list and answers which piece of it
@@ -32,15 +32,15 @@ public:
 
     // One drawable piece, where it goes this frame.
     struct Entry {
-        UiGraphic* graphic = nullptr;   // on a canvas, or
-        GuiElement* element = nullptr;  // on the flat overlay
-        RectFrame frame;                // a canvas graphic's rect
+        UiGraphic* graphic = nullptr;       // on a canvas, or
+        OverlayElement* element = nullptr;  // on the flat overlay
+        RectFrame frame;                    // a canvas graphic's rect
     };
 
     // Replaces the list's contents with this frame's quads, back to front.
     void Collect(UiDrawList& out);
-    // The topmost graphic under a screen pixel whose raycastTarget is set, or null.
-    Component* Raycast(glm::vec2 screenPoint);
+    // The topmost graphic under a screen pixel whose catchesTouches is set, or null.
+    Component* CastRay(glm::vec2 screenPoint);
     // Everything that draws this frame, back to front. Valid until the next call.
     const std::vector<Entry>& Gather();
     // The active, enabled root canvases in the order they draw.
@@ -48,18 +48,18 @@ public:
 
     void Add(Canvas& canvas);
     void Remove(Canvas& canvas);
-    void Add(GuiElement& element);
-    void Remove(GuiElement& element);
+    void Add(OverlayElement& element);
+    void Remove(OverlayElement& element);
 
 private:
     void SortedCanvases(std::vector<Canvas*>& out) const;
 
     std::vector<Canvas*> canvases_;
-    std::vector<GuiElement*> overlay_;
+    std::vector<OverlayElement*> overlay_;
     // Reused every frame, so gathering does not allocate once warm.
     std::vector<Entry> entries_;
     std::vector<Canvas*> sortedCanvases_;
-    std::vector<GuiElement*> sortedOverlay_;
+    std::vector<OverlayElement*> sortedOverlay_;
 };
 
 }  // namespace lf

@@ -66,7 +66,7 @@ void Input::Warn(const std::string& line) const {
 }
 
 void Input::BeginFrame(std::int64_t frame) {
-    float dt = engine_ ? engine_->time().unscaledDeltaTime()
+    float dt = engine_ ? engine_->time().realFrameTime()
                        : kDefaultFrameSeconds *
                              static_cast<float>(std::max<std::int64_t>(1, frame - lastFrame_));
     lastFrame_ = frame;

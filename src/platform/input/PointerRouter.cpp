@@ -30,19 +30,19 @@ PointerState Read(const Input& input) {
 }
 
 template <class Hook>
-void Send(GameObject& object, Hook hook) {
-    for (Behaviour* b : object.GetComponents<Behaviour>())
-        if (b->isActiveAndEnabled()) (b->*hook)();
+void Send(SceneObject& object, Hook hook) {
+    for (Behaviour* b : object.FindAll<Behaviour>())
+        if (b->runningInScene()) (b->*hook)();
 }
 
-GameObject* UnderPointer(Engine& engine, glm::vec2 position) {
+SceneObject* UnderPointer(Engine& engine, glm::vec2 position) {
     Camera* camera = Camera::main(engine);
     if (!camera) return nullptr;
-    Ray ray = camera->ScreenPointToRay(position);
-    static const LayerMask kPickable = ~LayerMask::Of(LayerMask::NameToLayer("Ignore Raycast"));
-    auto hit = engine.Get<PhysicsWorld>().Raycast(ray.origin, ray.direction, camera->farClipPlane,
+    Ray ray = camera->RayThroughScreen(position);
+    static const LayerMask kPickable = ~LayerMask::Of(LayerMask::NameToLayer("Ignore CastRay"));
+    auto hit = engine.Get<PhysicsWorld>().CastRay(ray.origin, ray.direction, camera->farClipPlane,
                                                   kPickable);
-    return hit && hit->collider ? &hit->collider->gameObject() : nullptr;
+    return hit && hit->collider ? &hit->collider->object() : nullptr;
 }
 }  // namespace
 
@@ -50,12 +50,12 @@ void PointerRouter::Route(Engine& engine) {
     PointerState p = Read(engine.Get<Input>());
     if (p.down) {
         pressed_ = UnderPointer(engine, p.position);
-        if (GameObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDown);
+        if (SceneObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDown);
     } else if (p.held) {
-        if (GameObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDrag);
+        if (SceneObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDrag);
     }
     if (p.up) {
-        if (GameObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerUp);
+        if (SceneObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerUp);
         pressed_ = nullptr;
     }
 }

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/core/GameObject.h"
 #include "platform/core/Module.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace lf {
 
@@ -28,7 +28,7 @@ public:
     void Route(Engine& engine);
 
 private:
-    Ref<GameObject> pressed_;
+    Ref<SceneObject> pressed_;
 };
 
 }  // namespace lf

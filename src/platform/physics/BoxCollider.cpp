@@ -18,8 +18,8 @@ constexpr float kMinHalfExtent = 1e-4f;
 
 }  // namespace
 
-glm::vec3 BoxCollider::ShapeExtents(glm::vec3 lossyScale) const {
-    return glm::max(glm::abs(size * lossyScale) * 0.5f, glm::vec3(kMinHalfExtent));
+glm::vec3 BoxCollider::ShapeExtents(glm::vec3 worldScale) const {
+    return glm::max(glm::abs(size * worldScale) * 0.5f, glm::vec3(kMinHalfExtent));
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 extents) const {
@@ -31,7 +31,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 extents) cons
 
 BoxCollider::Pose BoxCollider::WorldPose() const {
     const Transform& t = transform();
-    glm::vec3 scale = t.lossyScale();
+    glm::vec3 scale = t.worldScale();
     glm::quat rotation = t.rotation();
     return {t.position() + rotation * (center * scale), rotation, ShapeExtents(scale)};
 }
@@ -44,8 +44,8 @@ Bounds BoxCollider::bounds() const {
     return {pose.center, half * 2.0f};
 }
 
-std::optional<RaycastHit> BoxCollider::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                               float maxDistance) {
+std::optional<RayHit> BoxCollider::CastRay(glm::vec3 origin, glm::vec3 direction,
+                                           float maxDistance) {
     float length = glm::length(direction);
     if (!(length > 0)) return std::nullopt;
     glm::vec3 dir = direction / length;
@@ -78,7 +78,7 @@ std::optional<RaycastHit> BoxCollider::Raycast(glm::vec3 origin, glm::vec3 direc
 
     glm::vec3 localNormal(0);
     localNormal[enterAxis] = d[enterAxis] > 0 ? -1.0f : 1.0f;
-    RaycastHit hit;
+    RayHit hit;
     hit.distance = enter;
     hit.point = origin + dir * enter;
     hit.normal = pose.rotation * localNormal;

@@ -14,11 +14,11 @@ public:
     glm::vec3 size{1};
 
     Bounds bounds() const override;
-    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
-                                      float maxDistance) override;
+    std::optional<RayHit> CastRay(glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance) override;
 
 protected:
-    glm::vec3 ShapeExtents(glm::vec3 lossyScale) const override;
+    glm::vec3 ShapeExtents(glm::vec3 worldScale) const override;
     glm::vec3 ShapeCenter() const override { return center; }
     std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 extents) const override;
 

@@ -1,8 +1,8 @@
 #include "platform/physics/Collider.h"
 
 #include "platform/core/Engine.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 
 namespace lf {
 
@@ -10,22 +10,22 @@ Collider::~Collider() {
     Leave(false);
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    Rigidbody* body = GetComponent<Rigidbody>();
+PhysicsBody* Collider::attachedRigidbody() const {
+    PhysicsBody* body = Find<PhysicsBody>();
     return body && body->enabled() ? body : nullptr;
 }
 
-void Collider::OnEnable() {
+void Collider::OnEnabled() {
     engine().Get<PhysicsWorld>().Register(*this);
 }
 
 // A collider switched off tells the triggers it was in that it left; one being destroyed
 // leaves silently.
-void Collider::OnDisable() {
-    Leave(!gameObject().destroyPending());
+void Collider::OnDisabled() {
+    Leave(!object().destroyPending());
 }
 
-void Collider::OnDestroy() {
+void Collider::OnRemoved() {
     gone_ = true;
     Leave(false);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/core/Bounds.h"
 #include "platform/core/Component.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 
 class btCollisionShape;
 
@@ -15,10 +15,10 @@ namespace lf {
 
 class ColliderProxy;
 class PhysicsWorld;
-class Rigidbody;
+class PhysicsBody;
 
 // A shape the physics world knows about while it is enabled on an active object. It follows
-// its Transform; a solid one on an object with a Rigidbody is part of that body's shape
+// its Transform; a solid one on an object with a PhysicsBody is part of that body's shape
 // instead. A trigger only reports overlaps; a solid collider also pushes.
 class Collider : public Component {
 public:
@@ -29,20 +29,20 @@ public:
     // The world box around the collider where its transform is now.
     virtual Bounds bounds() const = 0;
     // This collider alone, wherever its transform is now; a ray that starts inside misses.
-    virtual std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
-                                              float maxDistance) = 0;
-    // The enabled Rigidbody on this object, if any.
-    Rigidbody* attachedRigidbody() const;
+    virtual std::optional<RayHit> CastRay(glm::vec3 origin, glm::vec3 direction,
+                                          float maxDistance) = 0;
+    // The enabled PhysicsBody on this object, if any.
+    PhysicsBody* attachedRigidbody() const;
     // Simulated by the physics world right now: enabled, on an active object, not destroyed.
     bool inWorld() const { return world_ != nullptr; }
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnRemoved() override;
 
     // The shape's dimensions in world units at the given scale; a change rebuilds the shape.
-    virtual glm::vec3 ShapeExtents(glm::vec3 lossyScale) const = 0;
+    virtual glm::vec3 ShapeExtents(glm::vec3 worldScale) const = 0;
     // The shape's centre in the object's local space.
     virtual glm::vec3 ShapeCenter() const = 0;
     virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 extents) const = 0;
@@ -56,7 +56,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     ColliderProxy* proxy_ = nullptr;
-    // OnDestroy has run: the collider is gone even though its memory lives on for a while.
+    // OnRemoved has run: the collider is gone even though its memory lives on for a while.
     bool gone_ = false;
 };
 

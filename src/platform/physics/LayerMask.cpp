@@ -12,7 +12,7 @@ std::array<std::string, LayerMask::kLayerCount>& Names() {
         std::array<std::string, LayerMask::kLayerCount> n;
         n[0] = "Default";
         n[1] = "TransparentFX";
-        n[2] = "Ignore Raycast";
+        n[2] = "Ignore CastRay";
         n[4] = "Water";
         n[5] = "UI";
         return n;

@@ -4,9 +4,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
@@ -33,7 +33,7 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys every object first; anything left must let go of us now.
     while (!colliders_.empty()) Unregister(colliders_.back()->collider(), false);
-    while (!bodies_.empty()) Unregister(bodies_.back()->rigidbody());
+    while (!bodies_.empty()) Unregister(bodies_.back()->physicsBody());
     while (!wheels_.empty()) Unregister(*wheels_.back());
 }
 
@@ -55,24 +55,24 @@ void PhysicsWorld::Unregister(Collider& collider, bool reportExits) {
     std::erase_if(colliders_, [&](const auto& p) { return p.get() == proxy; });
 }
 
-void PhysicsWorld::Register(Rigidbody& rigidbody) {
-    if (rigidbody.world_) return;
-    auto proxy = std::make_unique<BodyProxy>(rigidbody, scene_->world());
-    rigidbody.world_ = this;
-    rigidbody.proxy_ = proxy.get();
+void PhysicsWorld::Register(PhysicsBody& physicsBody) {
+    if (physicsBody.world_) return;
+    auto proxy = std::make_unique<BodyProxy>(physicsBody, scene_->world());
+    physicsBody.world_ = this;
+    physicsBody.proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
     candidatesDirty_ = true;
 }
 
-void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
-    BodyProxy* proxy = rigidbody.proxy_;
+void PhysicsWorld::Unregister(PhysicsBody& physicsBody) {
+    BodyProxy* proxy = physicsBody.proxy_;
     if (!proxy) return;
     for (const auto& c : colliders_) {
         if (c->candidate == proxy) c->candidate = nullptr;
         if (c->body() == proxy) c->SetBody(nullptr);
     }
-    rigidbody.world_ = nullptr;
-    rigidbody.proxy_ = nullptr;
+    physicsBody.world_ = nullptr;
+    physicsBody.proxy_ = nullptr;
     std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
     candidatesDirty_ = true;
 }
@@ -92,7 +92,7 @@ void PhysicsWorld::Unregister(WheelCollider& wheel) {
 
 void PhysicsWorld::RefreshCandidates() {
     for (const auto& c : colliders_) {
-        Rigidbody* rb = c->collider().gameObject().GetComponent<Rigidbody>();
+        PhysicsBody* rb = c->collider().object().Find<PhysicsBody>();
         c->candidate = rb ? rb->proxy_ : nullptr;
     }
 }
@@ -132,7 +132,7 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::StepWheels(float dt) {
     for (WheelCollider* w : wheels_)
-        w->Probe(*this, wheelHits_, CollidingLayers(w->gameObject().layer));
+        w->Probe(*this, wheelHits_, CollidingLayers(w->object().layer));
     // A car has a handful of wheels and a scene a handful of cars: counting them pairwise
     // costs less than keeping groups up to date.
     for (WheelCollider* w : wheels_) {
@@ -157,48 +157,48 @@ LayerMask PhysicsWorld::CollidingLayers(int layer) const {
     return mask;
 }
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                                float maxDistance, LayerMask layerMask,
-                                                bool hitTriggers, QuerySync sync) {
-    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, sync, rayHits_);
+std::optional<RayHit> PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction,
+                                            float maxDistance, LayerMask layerMask,
+                                            bool hitTriggers, QuerySync sync) {
+    CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, sync, rayHits_);
     if (rayHits_.empty()) return std::nullopt;
     return *std::min_element(
         rayHits_.begin(), rayHits_.end(),
-        [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+        [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
 }
 
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                                 float maxDistance, LayerMask layerMask,
-                                                 bool hitTriggers) {
-    std::vector<RaycastHit> hits;
-    RaycastAll(origin, direction, hits, maxDistance, layerMask, hitTriggers);
+std::vector<RayHit> PhysicsWorld::CastRayAll(glm::vec3 origin, glm::vec3 direction,
+                                             float maxDistance, LayerMask layerMask,
+                                             bool hitTriggers) {
+    std::vector<RayHit> hits;
+    CastRayAll(origin, direction, hits, maxDistance, layerMask, hitTriggers);
     return hits;
 }
 
-std::size_t PhysicsWorld::RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                     std::vector<RaycastHit>& hits, float maxDistance,
+std::size_t PhysicsWorld::CastRayAll(glm::vec3 origin, glm::vec3 direction,
+                                     std::vector<RayHit>& hits, float maxDistance,
                                      LayerMask layerMask, bool hitTriggers, QuerySync sync) {
-    CastRay(origin, direction, maxDistance, layerMask, hitTriggers, sync, hits);
+    CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, sync, hits);
     // The broadphase reports in tree order, not along the ray.
     std::sort(hits.begin(), hits.end(),
-              [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+              [](const RayHit& x, const RayHit& y) { return x.distance < y.distance; });
     return hits.size();
 }
 
-void PhysicsWorld::CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                           LayerMask layerMask, bool hitTriggers, QuerySync sync,
-                           std::vector<RaycastHit>& hits) {
+void PhysicsWorld::CollectRayHits(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                  LayerMask layerMask, bool hitTriggers, QuerySync sync,
+                                  std::vector<RayHit>& hits) {
     if (sync == QuerySync::SyncFirst) SyncTransforms();
     if (sync == QuerySync::OncePerStep && onceSyncedAtStep_ != steps_) {
         SyncTransforms();
         onceSyncedAtStep_ = steps_;
     }
-    CastRaySynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);
+    CollectRayHitsSynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);
 }
 
-void PhysicsWorld::CastRaySynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                 LayerMask layerMask, bool hitTriggers,
-                                 std::vector<RaycastHit>& hits) {
+void PhysicsWorld::CollectRayHitsSynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                        LayerMask layerMask, bool hitTriggers,
+                                        std::vector<RayHit>& hits) {
     hits.clear();
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0)) return;
@@ -208,7 +208,7 @@ void PhysicsWorld::CastRaySynced(glm::vec3 origin, glm::vec3 direction, float ma
     rayCandidates_->Reset(dir, reach);
     scene_->broadphase().rayTest(ToBullet(origin), ToBullet(origin + dir * reach), *rayCandidates_);
     auto test = [&](Collider& c) {
-        if (auto hit = c.Raycast(origin, dir, maxDistance)) hits.push_back(*hit);
+        if (auto hit = c.CastRay(origin, dir, maxDistance)) hits.push_back(*hit);
     };
     for (const btCollisionObject* object : rayCandidates_->objects) {
         auto* info = static_cast<const ProxyInfo*>(object->getUserPointer());

@@ -13,7 +13,7 @@
 #include "platform/physics/ContactEvent.h"
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/RaycastHit.h"
+#include "platform/physics/RayHit.h"
 
 namespace lf {
 
@@ -25,7 +25,7 @@ class ContactTracker;
 class Engine;
 class RayCandidates;
 class ReportDispatcher;
-class Rigidbody;
+class PhysicsBody;
 class WheelCollider;
 
 // The engine's physics, on Bullet. Colliders, rigidbodies and wheels join it while enabled on
@@ -35,7 +35,7 @@ class WheelCollider;
 //
 // Reports: a trigger collider and any other collider whose shapes overlap report enter, stay
 // every step, and exit; two solids report collision enter when they start touching, if one
-// of them has a dynamic Rigidbody. A collider switched off (or its object deactivated) makes
+// of them has a dynamic PhysicsBody. A collider switched off (or its object deactivated) makes
 // its trigger partners hear an exit at the next step; a destroyed one leaves without a word.
 //
 // Whether a query first brings colliders and bodies up to date with their transforms.
@@ -47,7 +47,7 @@ class WheelCollider;
 //  - AsLastSynced: no sync; for a query right after another with nothing changed between.
 enum class QuerySync { SyncFirst, OncePerStep, AsLastSynced };
 
-// A module: it steps in each fixed step, after every FixedUpdate (order kOrder).
+// A module: it steps in each fixed step, after every PhysicsStep (order kOrder).
 class PhysicsWorld : public Module {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -78,45 +78,44 @@ public:
 
     // The nearest collider the ray meets within `maxDistance`. Only colliders in the world
     // on objects not being destroyed are hit; a ray starting inside a collider misses it.
-    std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
-                                      float maxDistance = kInfinity,
-                                      LayerMask layerMask = LayerMask::All(),
-                                      bool hitTriggers = true,
-                                      QuerySync sync = QuerySync::SyncFirst);
+    std::optional<RayHit> CastRay(glm::vec3 origin, glm::vec3 direction,
+                                  float maxDistance = kInfinity,
+                                  LayerMask layerMask = LayerMask::All(), bool hitTriggers = true,
+                                  QuerySync sync = QuerySync::SyncFirst);
     // Every collider the ray meets, nearest first.
-    std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                       float maxDistance = kInfinity,
-                                       LayerMask layerMask = LayerMask::All(),
-                                       bool hitTriggers = true);
+    std::vector<RayHit> CastRayAll(glm::vec3 origin, glm::vec3 direction,
+                                   float maxDistance = kInfinity,
+                                   LayerMask layerMask = LayerMask::All(), bool hitTriggers = true);
     // The same into `hits`, which keeps its memory from call to call; returns the count.
-    std::size_t RaycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
+    std::size_t CastRayAll(glm::vec3 origin, glm::vec3 direction, std::vector<RayHit>& hits,
                            float maxDistance = kInfinity, LayerMask layerMask = LayerMask::All(),
                            bool hitTriggers = true, QuerySync sync = QuerySync::SyncFirst);
 
     std::size_t colliderCount() const { return colliders_.size(); }
-    std::size_t rigidbodyCount() const { return bodies_.size(); }
+    std::size_t physicsBodyCount() const { return bodies_.size(); }
     std::size_t wheelCount() const { return wheels_.size(); }
 
 private:
     friend class Collider;
-    friend class Rigidbody;
+    friend class PhysicsBody;
     friend class WheelCollider;
 
     void Register(Collider& collider);
     void Unregister(Collider& collider, bool reportExits);
-    void Register(Rigidbody& rigidbody);
-    void Unregister(Rigidbody& rigidbody);
+    void Register(PhysicsBody& physicsBody);
+    void Unregister(PhysicsBody& physicsBody);
     void Register(WheelCollider& wheel);
     void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
     void StepWheels(float dt);
     // The layers that touch objects on `layer`.
     LayerMask CollidingLayers(int layer) const;
-    void CastRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask layerMask,
-                 bool hitTriggers, QuerySync sync, std::vector<RaycastHit>& hits);
+    void CollectRayHits(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                        LayerMask layerMask, bool hitTriggers, QuerySync sync,
+                        std::vector<RayHit>& hits);
     // The same with every collider already in sync, in the broadphase's order.
-    void CastRaySynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                       LayerMask layerMask, bool hitTriggers, std::vector<RaycastHit>& hits);
+    void CollectRayHitsSynced(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                              LayerMask layerMask, bool hitTriggers, std::vector<RayHit>& hits);
 
     LayerCollisionMatrix layers_;
     std::unique_ptr<BulletScene> scene_;
@@ -127,9 +126,9 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     // In the order they joined, which is the order they push their cars in.
     std::vector<WheelCollider*> wheels_;
-    std::vector<RaycastHit> wheelHits_;
+    std::vector<RayHit> wheelHits_;
     std::vector<ContactEvent> events_;
-    std::vector<RaycastHit> rayHits_;
+    std::vector<RayHit> rayHits_;
     glm::vec3 gravity_{0, -9.81f, 0};
     std::uint64_t nextId_ = 1;
     // Physics steps taken, and the count when a once-per-step query last synced.

@@ -8,8 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/detail/BodyProxy.h"
 
 namespace lf {
@@ -34,15 +34,15 @@ WheelCollider::~WheelCollider() {
     Leave();
 }
 
-void WheelCollider::OnEnable() {
+void WheelCollider::OnEnabled() {
     engine().Get<PhysicsWorld>().Register(*this);
 }
 
-void WheelCollider::OnDisable() {
+void WheelCollider::OnDisabled() {
     Leave();
 }
 
-void WheelCollider::OnDestroy() {
+void WheelCollider::OnRemoved() {
     Leave();
 }
 
@@ -50,7 +50,7 @@ void WheelCollider::Leave() {
     if (world_) world_->Unregister(*this);
     grounded_ = false;
     ground_ = nullptr;
-    hit_ = WheelHit{};
+    hit_ = WheelContact{};
 }
 
 float WheelCollider::rpm() const {
@@ -61,7 +61,7 @@ bool WheelCollider::isGrounded() const {
     return grounded_ && ground_;
 }
 
-bool WheelCollider::GetGroundHit(WheelHit& hit) const {
+bool WheelCollider::GetGroundContact(WheelContact& hit) const {
     if (!isGrounded()) return false;
     hit = hit_;
     hit.collider = ground_.Get();
@@ -89,13 +89,13 @@ void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const
     rotation = transform().rotation() * EulerToQuat({spinAngle_, steerAngle, 0});
 }
 
-Rigidbody* WheelCollider::attachedRigidbody() const {
-    Rigidbody* body = gameObject().GetComponentInParent<Rigidbody>();
+PhysicsBody* WheelCollider::attachedRigidbody() const {
+    PhysicsBody* body = object().FindInParents<PhysicsBody>();
     return body && body->enabled() ? body : nullptr;
 }
 
-void WheelCollider::Probe(PhysicsWorld& world, std::vector<RaycastHit>& hits, LayerMask layers) {
-    Rigidbody* body = attachedRigidbody();
+void WheelCollider::Probe(PhysicsWorld& world, std::vector<RayHit>& hits, LayerMask layers) {
+    PhysicsBody* body = attachedRigidbody();
     body_ = body && body->proxy_ ? body : nullptr;
     grounded_ = false;
     ground_ = nullptr;
@@ -103,9 +103,9 @@ void WheelCollider::Probe(PhysicsWorld& world, std::vector<RaycastHit>& hits, La
     Transform* car = body_ ? &body_->transform() : transform().root();
     float reach = std::max(0.0f, suspensionDistance) + std::max(radius, kMinRadius);
     glm::vec3 origin = worldCenter();
-    world.CastRaySynced(origin, -up(), reach, layers, false, hits);
-    const RaycastHit* nearest = nullptr;
-    for (const RaycastHit& h : hits) {
+    world.CollectRayHitsSynced(origin, -up(), reach, layers, false, hits);
+    const RayHit* nearest = nullptr;
+    for (const RayHit& h : hits) {
         if (h.collider->transform().IsChildOf(*car)) continue;
         if (!nearest || h.distance < nearest->distance) nearest = &h;
     }
@@ -145,7 +145,7 @@ void WheelCollider::Drive(float dt, glm::vec3 gravity, int carWheels, int ground
 
     glm::vec3 v(0);
     if (body_) v = body_->GetPointVelocity(p);
-    Rigidbody* groundBody = hit_.collider->attachedRigidbody();
+    PhysicsBody* groundBody = hit_.collider->attachedRigidbody();
     if (groundBody) v -= groundBody->GetPointVelocity(p);
     float r = std::max(radius, kMinRadius);
     float vLong = glm::dot(v, f);

@@ -7,20 +7,20 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/physics/JointSpring.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/RaycastHit.h"
-#include "platform/physics/WheelFrictionCurve.h"
-#include "platform/physics/WheelHit.h"
+#include "platform/physics/RayHit.h"
+#include "platform/physics/SuspensionSpring.h"
+#include "platform/physics/TyreGrip.h"
+#include "platform/physics/WheelContact.h"
 
 namespace lf {
 
 class Collider;
 class PhysicsWorld;
-class Rigidbody;
+class PhysicsBody;
 
 // A wheel for a vehicle: a ray cast down from the wheel's centre stands for the tyre, and the
-// forces it makes push the Rigidbody of the nearest parent (the car). Put it on a child object
+// forces it makes push the PhysicsBody of the nearest parent (the car). Put it on a child object
 // of the car; the wheel's up and forward axes are that object's. The wheel hangs between
 // `center` (fully compressed) and `suspensionDistance` below it (fully extended).
 //
@@ -38,7 +38,7 @@ public:
 
     float radius = 0.5f;
     float suspensionDistance = 0.3f;
-    JointSpring suspensionSpring;
+    SuspensionSpring suspensionSpring;
     float mass = 20;
     // Newton metres per radian per second that slow the wheel's spin in the air.
     float wheelDampingRate = 0.25f;
@@ -49,8 +49,8 @@ public:
     float brakeTorque = 0;
     // Degrees about the wheel's up axis; positive turns right.
     float steerAngle = 0;
-    WheelFrictionCurve forwardFriction;
-    WheelFrictionCurve sidewaysFriction;
+    TyreGrip forwardFriction;
+    TyreGrip sidewaysFriction;
 
     // Turns per minute. On the ground, the ground speed along the wheel's rolling direction
     // over its circumference; in the air, the spin the torques give it.
@@ -58,7 +58,7 @@ public:
     bool isGrounded() const;
     // False, leaving `hit` as it was, unless the wheel touched ground at the last step and
     // that collider still exists.
-    bool GetGroundHit(WheelHit& hit) const;
+    bool GetGroundContact(WheelContact& hit) const;
     // The share of the car's mass this wheel carried at the last step.
     float sprungMass() const { return sprungMass_; }
     // The wheel's centre (fully compressed) in world space, and its up axis.
@@ -67,20 +67,20 @@ public:
     // Where a wheel model goes: the hub at the suspension's travel of the last step, turned by
     // the steering and the spin.
     void GetWorldPose(glm::vec3& position, glm::quat& rotation) const;
-    // The car: the enabled Rigidbody on this object or the nearest parent, if any.
-    Rigidbody* attachedRigidbody() const;
+    // The car: the enabled PhysicsBody on this object or the nearest parent, if any.
+    PhysicsBody* attachedRigidbody() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnRemoved() override;
 
 private:
     friend class PhysicsWorld;
 
     void Leave();
     // The step's first half, for every wheel: finds the car and the ground.
-    void Probe(PhysicsWorld& world, std::vector<RaycastHit>& hits, LayerMask layers);
+    void Probe(PhysicsWorld& world, std::vector<RayHit>& hits, LayerMask layers);
     // The second half, knowing how many wheels share the car and how many of them touch.
     void Drive(float dt, glm::vec3 gravity, int carWheels, int groundedCarWheels);
     void SpinFree(float dt);
@@ -88,9 +88,9 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     // Valid from Probe to the end of the step only.
-    Rigidbody* body_ = nullptr;
+    PhysicsBody* body_ = nullptr;
     Ref<Collider> ground_;
-    WheelHit hit_;
+    WheelContact hit_;
     bool grounded_ = false;
     // From full extension towards full compression, in metres; more than the suspension
     // distance when the tyre is squashed.

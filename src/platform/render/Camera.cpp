@@ -50,13 +50,13 @@ glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 v) const {
     return transform().position() + transform().rotation() * q;
 }
 
-glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+glm::vec3 Camera::WorldToScreen(glm::vec3 world) const {
     glm::vec3 v = WorldToViewportPoint(world);
     glm::vec4 r = pixelRect();
     return {r.x + v.x * r.z, r.y + v.y * r.w, v.z};
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 s) const {
+glm::vec3 Camera::ScreenToWorld(glm::vec3 s) const {
     glm::vec4 r = pixelRect();
     glm::vec2 v((s.x - r.x) / (r.z > 0 ? r.z : 1), (s.y - r.y) / (r.w > 0 ? r.w : 1));
     return ViewportToWorldPoint({v, s.z});
@@ -67,26 +67,26 @@ Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
     return {origin, glm::normalize(origin - transform().position())};
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-    glm::vec3 origin = ScreenToWorldPoint({screen, nearClipPlane});
+Ray Camera::RayThroughScreen(glm::vec2 screen) const {
+    glm::vec3 origin = ScreenToWorld({screen, nearClipPlane});
     return {origin, glm::normalize(origin - transform().position())};
 }
 
 Camera* Camera::main(Engine& engine) {
     Camera* first = nullptr;
     for (Camera* c : engine.Get<Renderer>().renderList().cameras()) {
-        if (!c->enabled() || c->gameObject().destroyPending()) continue;
-        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!c->enabled() || c->object().destroyPending()) continue;
+        if (c->object().HasTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;
 }
 
-void Camera::OnEnable() {
+void Camera::OnEnabled() {
     engine().Get<Renderer>().renderList().Add(*this);
 }
 
-void Camera::OnDisable() {
+void Camera::OnDisabled() {
     engine().Get<Renderer>().renderList().Remove(*this);
 }
 

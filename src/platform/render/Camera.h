@@ -42,19 +42,19 @@ public:
 
     glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
-    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
-    glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+    glm::vec3 WorldToScreen(glm::vec3 world) const;
+    glm::vec3 ScreenToWorld(glm::vec3 screen) const;
     // From the near plane through the point, away from the camera.
     Ray ViewportPointToRay(glm::vec2 viewport) const;
-    Ray ScreenPointToRay(glm::vec2 screen) const;
+    Ray RayThroughScreen(glm::vec2 screen) const;
 
     // The first enabled camera on an active object tagged "MainCamera", else the
     // first enabled camera; null when there is none.
     static Camera* main(Engine& engine);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     float TanHalfFov() const;

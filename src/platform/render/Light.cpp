@@ -9,11 +9,11 @@ glm::vec3 Light::direction() const {
     return glm::normalize(transform().forward());
 }
 
-void Light::OnEnable() {
+void Light::OnEnabled() {
     engine().Get<Renderer>().renderList().Add(*this);
 }
 
-void Light::OnDisable() {
+void Light::OnDisabled() {
     engine().Get<Renderer>().renderList().Remove(*this);
 }
 

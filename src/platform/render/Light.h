@@ -19,8 +19,8 @@ public:
     glm::vec3 direction() const;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 }  // namespace lf

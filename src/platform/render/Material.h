@@ -18,11 +18,11 @@ enum class BlendMode {
     Additive,     // adds light: glows, sparks, muzzle flashes
 };
 
-// How a surface looks. Several renderers may share one (MeshRenderer::SetMaterial);
-// MeshRenderer::material() hands out a renderer's own copy to change freely.
+// How a surface looks. Several renderers may share one (MeshDrawer::SetMaterial);
+// MeshDrawer::material() hands out a renderer's own copy to change freely.
 //
 // Named properties: "_Color" is the main colour, "_TintColor" a tint multiplied in
-// (white unless set), "_EmissionColor" the emission; "_MainTex" is the main texture.
+// (white unless set), "glow" the emission; "picture" is the main texture.
 // Other names are kept for game code but do not change the drawing.
 class Material {
 public:

@@ -21,33 +21,33 @@ glm::vec3 ShortestEuler(glm::vec3 from, glm::vec3 to) {
 }
 }  // namespace
 
-void Tweener::Add(Kind kind, GameObject& target, glm::vec3 to, TweenOptions options) {
-    Tween t{kind, Ref<GameObject>(target), &target, {}, {}, {}, {}, 0, false, false};
+void Tweener::Add(Kind kind, SceneObject& target, glm::vec3 to, TweenOptions options) {
+    Tween t{kind, Ref<SceneObject>(target), &target, {}, {}, {}, {}, 0, false, false};
     t.to = to;
     t.options = std::move(options);
     t.elapsed = -std::max(0.0f, t.options.delay);
     tweens_.push_back(std::move(t));
 }
 
-void Tweener::MoveTo(GameObject& target, glm::vec3 position, TweenOptions o, bool local) {
+void Tweener::MoveTo(SceneObject& target, glm::vec3 position, TweenOptions o, bool local) {
     Add(local ? Kind::MoveLocal : Kind::Move, target, position, std::move(o));
 }
-void Tweener::MoveBy(GameObject& target, glm::vec3 amount, TweenOptions o) {
+void Tweener::MoveBy(SceneObject& target, glm::vec3 amount, TweenOptions o) {
     Add(Kind::MoveBy, target, amount, std::move(o));
 }
-void Tweener::ScaleTo(GameObject& target, glm::vec3 scale, TweenOptions o) {
+void Tweener::ScaleTo(SceneObject& target, glm::vec3 scale, TweenOptions o) {
     Add(Kind::Scale, target, scale, std::move(o));
 }
-void Tweener::RotateTo(GameObject& target, glm::vec3 euler, TweenOptions o, bool local) {
+void Tweener::RotateTo(SceneObject& target, glm::vec3 euler, TweenOptions o, bool local) {
     Add(local ? Kind::RotateLocal : Kind::Rotate, target, euler, std::move(o));
 }
-void Tweener::RotateBy(GameObject& target, glm::vec3 turns, TweenOptions o) {
+void Tweener::RotateBy(SceneObject& target, glm::vec3 turns, TweenOptions o) {
     Add(Kind::RotateBy, target, turns, std::move(o));
 }
-void Tweener::ShakeRotation(GameObject& target, glm::vec3 amount, TweenOptions o) {
+void Tweener::ShakeRotation(SceneObject& target, glm::vec3 amount, TweenOptions o) {
     Add(Kind::ShakeRot, target, amount, std::move(o));
 }
-void Tweener::ShakePosition(GameObject& target, glm::vec3 amount, TweenOptions o) {
+void Tweener::ShakePosition(SceneObject& target, glm::vec3 amount, TweenOptions o) {
     Add(Kind::ShakePos, target, amount, std::move(o));
 }
 
@@ -143,7 +143,7 @@ void Tweener::Advance() {
             t.done = true;
             continue;
         }
-        t.elapsed += t.options.ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime();
+        t.elapsed += t.options.ignoreTimeScale ? time.realFrameTime() : time.frameTime();
         if (t.elapsed < 0) continue;
         if (!t.begun) Begin(t);
         float p = t.options.time > 0 ? std::min(1.0f, t.elapsed / t.options.time) : 1.0f;
@@ -159,7 +159,7 @@ void Tweener::Advance() {
     completed_.clear();
 }
 
-void Tweener::Stop(const GameObject& target) {
+void Tweener::Stop(const SceneObject& target) {
     for (Tween& t : tweens_)
         if (t.owner == &target) t.done = true;
 }
@@ -168,7 +168,7 @@ void Tweener::StopAll() {
     for (Tween& t : tweens_) t.done = true;
 }
 
-int Tweener::Count(const GameObject& target) const {
+int Tweener::Count(const SceneObject& target) const {
     return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [&](const Tween& t) {
         return !t.done && t.owner == &target && t.target;
     }));

@@ -14,7 +14,7 @@
 namespace lf {
 
 class Engine;
-class GameObject;
+class SceneObject;
 
 struct TweenOptions {
     float time = 1;
@@ -35,22 +35,22 @@ public:
     static std::unique_ptr<Tweener> CreateDefault() { return std::make_unique<Tweener>(); }
     int order() const override { return kOrder; }
     void OnAdvance() override { Advance(); }
-    void OnObjectDestroyed(GameObject& object) override { Stop(object); }
+    void OnObjectDestroyed(SceneObject& object) override { Stop(object); }
 
-    void MoveTo(GameObject& target, glm::vec3 position, TweenOptions options, bool local = false);
-    void MoveBy(GameObject& target, glm::vec3 amount, TweenOptions options);  // in local axes
-    void ScaleTo(GameObject& target, glm::vec3 scale, TweenOptions options);
+    void MoveTo(SceneObject& target, glm::vec3 position, TweenOptions options, bool local = false);
+    void MoveBy(SceneObject& target, glm::vec3 amount, TweenOptions options);  // in local axes
+    void ScaleTo(SceneObject& target, glm::vec3 scale, TweenOptions options);
     // Euler degrees; each axis takes the shorter way round.
-    void RotateTo(GameObject& target, glm::vec3 euler, TweenOptions options, bool local = false);
+    void RotateTo(SceneObject& target, glm::vec3 euler, TweenOptions options, bool local = false);
     // Full turns about the local axes (1 = 360 degrees).
-    void RotateBy(GameObject& target, glm::vec3 turns, TweenOptions options);
+    void RotateBy(SceneObject& target, glm::vec3 turns, TweenOptions options);
     // Random offsets up to `amount` (degrees or units) that fade out; ends where it began.
-    void ShakeRotation(GameObject& target, glm::vec3 amount, TweenOptions options);
-    void ShakePosition(GameObject& target, glm::vec3 amount, TweenOptions options);
+    void ShakeRotation(SceneObject& target, glm::vec3 amount, TweenOptions options);
+    void ShakePosition(SceneObject& target, glm::vec3 amount, TweenOptions options);
 
-    void Stop(const GameObject& target);
+    void Stop(const SceneObject& target);
     void StopAll();
-    int Count(const GameObject& target) const;
+    int Count(const SceneObject& target) const;
     int Count() const;
 
     void Advance();
@@ -69,8 +69,8 @@ private:
     };
     struct Tween {
         Kind kind;
-        Ref<GameObject> target;
-        const GameObject* owner;
+        Ref<SceneObject> target;
+        const SceneObject* owner;
         glm::vec3 from{0};
         glm::vec3 to{0};
         glm::quat startRotation{1, 0, 0, 0};
@@ -80,7 +80,7 @@ private:
         bool done = false;
     };
 
-    void Add(Kind kind, GameObject& target, glm::vec3 to, TweenOptions options);
+    void Add(Kind kind, SceneObject& target, glm::vec3 to, TweenOptions options);
     void Begin(Tween& t);
     void Apply(Tween& t, float progress);
 

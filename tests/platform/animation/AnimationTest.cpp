@@ -27,9 +27,9 @@ AnimationClip Slide(std::string name, float seconds, float distance,
 // An engine with a model: "Gun" and its child "Part"; every frame is 1/60 s.
 struct Rig {
     Engine engine;
-    GameObject& gun = engine.CreateObject("Gun");
-    GameObject& part = engine.CreateObject("Part", &gun.transform());
-    Animation& anim = gun.AddComponent<Animation>();
+    SceneObject& gun = engine.CreateObject("Gun");
+    SceneObject& part = engine.CreateObject("Part", &gun.transform());
+    Animation& anim = gun.Add<Animation>();
     Rig() { anim.alwaysAnimate = true; }
     float x() const { return part.transform().localPosition().x; }
 };
@@ -199,7 +199,7 @@ TEST(AnimationTest, UnknownClipsAndDisabledAnimations) {
     EXPECT_EQ(rig.engine.Get<AnimationSystem>().count(), 1u);
     rig.engine.StepFrames(6);
     EXPECT_GT(rig.x(), frozen);
-    rig.gun.SetActive(false);
+    rig.gun.SetActiveFlag(false);
     EXPECT_EQ(rig.engine.Get<AnimationSystem>().count(), 0u)
         << "an inactive object leaves the module";
 }

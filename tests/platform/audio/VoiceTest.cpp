@@ -12,7 +12,7 @@ ClipRef Ramp(int frames, int channels = 1, int rate = 44100) {
     std::vector<std::int16_t> s;
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) s.push_back(static_cast<std::int16_t>(100 * i + 10 * c));
-    return std::make_shared<AudioClip>("ramp", s, channels, rate);
+    return std::make_shared<SoundClip>("ramp", s, channels, rate);
 }
 
 std::vector<std::int16_t> Render(Voice& v, int frames) {
@@ -76,7 +76,7 @@ TEST(VoiceTest, LoopsWrapAndPauseHoldsThePlace) {
 
 TEST(VoiceTest, GainChangesRampAcrossTheBlock) {
     Voice v;
-    v.clip = std::make_shared<AudioClip>("flat", std::vector<std::int16_t>(100, 10000), 1, 44100);
+    v.clip = std::make_shared<SoundClip>("flat", std::vector<std::int16_t>(100, 10000), 1, 44100);
     Render(v, 10);
     v.gain = 0;
     auto out = Render(v, 10);

@@ -10,7 +10,7 @@ namespace {
 int gDestroyed = 0;
 
 class Counted : public Behaviour {
-    void OnDestroy() override { ++gDestroyed; }
+    void OnRemoved() override { ++gDestroyed; }
 };
 
 // A destroy asked for in a frame must not outlive the objects it names: a scene load in
@@ -19,13 +19,13 @@ TEST(DestroyAcrossLoadTest, QueuedAndDelayedDestroysOfObjectsALoadTookAreDropped
     gDestroyed = 0;
     Engine engine;
     engine.scenes().Register("Next", [](Engine& e) { e.CreateObject("fresh"); });
-    GameObject& soon = engine.CreateObject("soon");
-    soon.AddComponent<Counted>();
-    GameObject& later = engine.CreateObject("later");
-    later.AddComponent<Counted>();
-    GameObject& kept = engine.CreateObject("kept");
-    kept.AddComponent<Counted>();
-    engine.DontDestroyOnLoad(kept);
+    SceneObject& soon = engine.CreateObject("soon");
+    soon.Add<Counted>();
+    SceneObject& later = engine.CreateObject("later");
+    later.Add<Counted>();
+    SceneObject& kept = engine.CreateObject("kept");
+    kept.Add<Counted>();
+    engine.KeepAcrossSceneLoads(kept);
 
     engine.Destroy(soon);
     engine.Destroy(later, 0.5f);

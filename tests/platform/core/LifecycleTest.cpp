@@ -15,14 +15,14 @@ std::vector<std::string>* gJournal = nullptr;
 class Probe : public Behaviour {
 public:
     std::string id = "p";
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void SetUp() override { Note("SetUp"); }
+    void OnEnabled() override { Note("OnEnabled"); }
+    void StartStep() override { Note("StartStep"); }
+    void PhysicsStep() override { Note("PhysicsStep"); }
+    void FrameStep() override { Note("FrameStep"); }
+    void LateFrameStep() override { Note("LateFrameStep"); }
+    void OnDisabled() override { Note("OnDisabled"); }
+    void OnRemoved() override { Note("OnRemoved"); }
     void OnSceneLoaded(std::string_view name) override { Note("Loaded " + std::string(name)); }
 
 private:
@@ -38,77 +38,78 @@ protected:
 
 TEST_F(LifecycleTest, HooksRunInFrameOrder) {
     Engine engine;
-    engine.CreateObject("a").AddComponent<Probe>();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    engine.CreateObject("a").Add<Probe>();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:SetUp", "p:OnEnabled"}));
     journal.clear();
     // 1/60 s is less than one fixed step; the second frame carries over.
     engine.Step();
     engine.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Start", "p:Update", "p:LateUpdate",
-                                                 "p:FixedUpdate", "p:Update", "p:LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:StartStep", "p:FrameStep", "p:LateFrameStep",
+                                        "p:PhysicsStep", "p:FrameStep", "p:LateFrameStep"}));
 }
 
 TEST_F(LifecycleTest, BatchAwakensAfterValuesAreSetAndInCreationOrder) {
     Engine engine;
     engine.BeginBatch();
-    auto& first = engine.CreateObject("a").AddComponent<Probe>();
+    auto& first = engine.CreateObject("a").Add<Probe>();
     first.id = "first";
-    auto& second = engine.CreateObject("b").AddComponent<Probe>();
+    auto& second = engine.CreateObject("b").Add<Probe>();
     second.id = "second";
     EXPECT_TRUE(journal.empty());
     engine.EndBatch();
-    EXPECT_EQ(journal, (std::vector<std::string>{"first:Awake", "first:OnEnable", "second:Awake",
-                                                 "second:OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:SetUp", "first:OnEnabled", "second:SetUp",
+                                                 "second:OnEnabled"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitForActivation) {
     Engine engine;
     engine.BeginBatch();
-    GameObject& o = engine.CreateObject("a");
-    o.AddComponent<Probe>();
-    o.SetActive(false);
+    SceneObject& o = engine.CreateObject("a");
+    o.Add<Probe>();
+    o.SetActiveFlag(false);
     engine.EndBatch();
     engine.StepFrames(3);
     EXPECT_TRUE(journal.empty());
-    o.SetActive(true);
+    o.SetActiveFlag(true);
     engine.Step();
-    EXPECT_EQ(journal.front(), "p:Awake");
-    EXPECT_EQ(journal[2], "p:Start");
+    EXPECT_EQ(journal.front(), "p:SetUp");
+    EXPECT_EQ(journal[2], "p:StartStep");
     journal.clear();
-    o.SetActive(false);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable"}));
+    o.SetActiveFlag(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisabled"}));
 }
 
 TEST_F(LifecycleTest, AnObjectActivatedInsideABatchWakesWithIt) {
     Engine engine;
-    GameObject& o = engine.CreateObject("a");
-    o.SetActive(false);
-    o.AddComponent<Probe>();
+    SceneObject& o = engine.CreateObject("a");
+    o.SetActiveFlag(false);
+    o.Add<Probe>();
     engine.BeginBatch();
-    o.SetActive(true);
+    o.SetActiveFlag(true);
     EXPECT_TRUE(journal.empty());
     engine.EndBatch();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:SetUp", "p:OnEnabled"}));
 }
 
 TEST_F(LifecycleTest, ChildFollowsParentActivity) {
     Engine engine;
-    GameObject& parent = engine.CreateObject("parent");
-    GameObject& child = engine.CreateObject("child", &parent.transform());
-    child.AddComponent<Probe>();
-    parent.SetActive(false);
-    EXPECT_FALSE(child.activeInHierarchy());
-    EXPECT_TRUE(child.activeSelf());
-    EXPECT_EQ(journal.back(), "p:OnDisable");
-    parent.SetActive(true);
-    EXPECT_EQ(journal.back(), "p:OnEnable");
+    SceneObject& parent = engine.CreateObject("parent");
+    SceneObject& child = engine.CreateObject("child", &parent.transform());
+    child.Add<Probe>();
+    parent.SetActiveFlag(false);
+    EXPECT_FALSE(child.activeInScene());
+    EXPECT_TRUE(child.activeFlag());
+    EXPECT_EQ(journal.back(), "p:OnDisabled");
+    parent.SetActiveFlag(true);
+    EXPECT_EQ(journal.back(), "p:OnEnabled");
 }
 
 TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndEmptiesRefs) {
     Engine engine;
-    GameObject& o = engine.CreateObject("a");
-    Ref<Probe> probe = o.AddComponent<Probe>();
-    Ref<GameObject> ref = o;
+    SceneObject& o = engine.CreateObject("a");
+    Ref<Probe> probe = o.Add<Probe>();
+    Ref<SceneObject> ref = o;
     engine.Step();
     journal.clear();
     engine.Destroy(o);
@@ -116,26 +117,26 @@ TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndEmptiesRefs) {
     engine.Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(probe);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisabled", "p:OnRemoved"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     Engine engine;
-    GameObject& o = engine.CreateObject("a");
-    Ref<Probe> probe = o.AddComponent<Probe>();
+    SceneObject& o = engine.CreateObject("a");
+    Ref<Probe> probe = o.Add<Probe>();
     engine.Step();
     journal.clear();
     engine.Destroy(*probe);
     EXPECT_FALSE(probe);
-    EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(o.Find<Probe>(), nullptr);
     engine.StepFrames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisabled", "p:OnRemoved"}));
     EXPECT_EQ(engine.Find("a"), &o);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
     Engine engine;
-    Ref<GameObject> ref = engine.CreateObject("a");
+    Ref<SceneObject> ref = engine.CreateObject("a");
     engine.Destroy(*ref, 0.5f);
     engine.StepFrames(29);
     EXPECT_TRUE(ref);
@@ -145,8 +146,8 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
 
 TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
     Engine engine;
-    GameObject& parent = engine.CreateObject("parent");
-    Ref<GameObject> child = engine.CreateObject("child", &parent.transform());
+    SceneObject& parent = engine.CreateObject("parent");
+    Ref<SceneObject> child = engine.CreateObject("child", &parent.transform());
     engine.Destroy(parent);
     engine.Step();
     EXPECT_FALSE(child);
@@ -155,24 +156,24 @@ TEST_F(LifecycleTest, DestroyingAParentTakesItsChildren) {
 
 TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdateAndStartsWhenEnabled) {
     Engine engine;
-    auto& p = engine.CreateObject("a").AddComponent<Probe>();
+    auto& p = engine.CreateObject("a").Add<Probe>();
     p.SetEnabled(false);
     journal.clear();
     engine.StepFrames(2);
     EXPECT_TRUE(journal.empty());
     p.SetEnabled(true);
     engine.Step();
-    EXPECT_EQ(journal[0], "p:OnEnable");
-    EXPECT_EQ(journal[1], "p:Start");
+    EXPECT_EQ(journal[0], "p:OnEnabled");
+    EXPECT_EQ(journal[1], "p:StartStep");
 }
 
 TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     Engine engine;
     engine.scenes().Register("One", [](Engine& e) {
-        auto& keep = e.CreateObject("keeper").AddComponent<Probe>();
+        auto& keep = e.CreateObject("keeper").Add<Probe>();
         keep.id = "keep";
-        e.DontDestroyOnLoad(keep.gameObject());
-        e.CreateObject("local").AddComponent<Probe>().id = "local";
+        e.KeepAcrossSceneLoads(keep.object());
+        e.CreateObject("local").Add<Probe>().id = "local";
     });
     engine.scenes().Register("Two", [](Engine& e) { e.CreateObject("two"); });
     engine.LoadSceneNow("One");
@@ -186,7 +187,7 @@ TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentOnes) {
     EXPECT_EQ(engine.Find("local"), nullptr);
     EXPECT_NE(engine.Find("keeper"), nullptr);
     EXPECT_NE(engine.Find("two"), nullptr);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), "local:OnDestroy"), journal.end());
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "local:OnRemoved"), journal.end());
     EXPECT_NE(std::find(journal.begin(), journal.end(), "keep:Loaded Two"), journal.end());
     EXPECT_EQ(engine.scenes().IndexOf("Two"), 1);
 }
@@ -205,17 +206,17 @@ TEST_F(LifecycleTest, UnknownSceneIsLoggedAndIgnored) {
 
 TEST_F(LifecycleTest, InstantiateBuildsTheWholeCopyBeforeAwake) {
     Engine engine;
-    Prefab prefab("Car", [](GameObject& root) {
-        GameObject& wheel = root.engine().CreateObject("wheel", &root.transform());
-        wheel.AddComponent<Probe>().id = "wheel";
-        root.AddComponent<Probe>().id = "car";
+    Template prefab("Car", [](SceneObject& root) {
+        SceneObject& wheel = root.engine().CreateObject("wheel", &root.transform());
+        wheel.Add<Probe>().id = "wheel";
+        root.Add<Probe>().id = "car";
     });
-    GameObject& car = engine.Instantiate(prefab, {1, 2, 3});
+    SceneObject& car = engine.Spawn(prefab, {1, 2, 3});
     EXPECT_EQ(car.name, "Car");
     EXPECT_EQ(car.transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(car.transform().Find("wheel")->position(), glm::vec3(1, 2, 3));
-    EXPECT_EQ(journal, (std::vector<std::string>{"car:Awake", "car:OnEnable", "wheel:Awake",
-                                                 "wheel:OnEnable"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"car:SetUp", "car:OnEnabled", "wheel:SetUp",
+                                                 "wheel:OnEnabled"}));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ public:
     void OnAdvance() override { Note(Name() + " advance"); }
     void OnFrameEnd() override { Note(Name() + " end"); }
     void OnRender() override { Note(Name() + " render"); }
-    void OnObjectDestroyed(GameObject& o) override { Note(Name() + " destroyed " + o.name); }
+    void OnObjectDestroyed(SceneObject& o) override { Note(Name() + " destroyed " + o.name); }
 
 private:
     static std::string Name() { return "m" + std::to_string(Order); }
@@ -46,9 +46,9 @@ public:
 };
 
 class Watcher : public Behaviour {
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
+    void PhysicsStep() override { Note("PhysicsStep"); }
+    void FrameStep() override { Note("FrameStep"); }
+    void LateFrameStep() override { Note("LateFrameStep"); }
 };
 
 class ModuleTest : public ::testing::Test {
@@ -62,20 +62,20 @@ TEST_F(ModuleTest, ModulesRunInTheirPhasesByOrderWhateverOrderTheyJoinedIn) {
     Engine engine;
     engine.Get<Late>();
     engine.Get<Early>();
-    engine.CreateObject("w").AddComponent<Watcher>();
+    engine.CreateObject("w").Add<Watcher>();
     engine.Step();
     journal.clear();
     engine.Step();  // the second frame holds the first fixed step
-    EXPECT_EQ(journal, (std::vector<std::string>{"m10 begin", "m20 begin", "FixedUpdate",
-                                                 "m10 fixed", "m20 fixed", "Update", "m10 advance",
-                                                 "m20 advance", "LateUpdate", "m10 end", "m20 end",
-                                                 "m10 render", "m20 render"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "m10 begin", "m20 begin", "PhysicsStep", "m10 fixed", "m20 fixed",
+                           "FrameStep", "m10 advance", "m20 advance", "LateFrameStep", "m10 end",
+                           "m20 end", "m10 render", "m20 render"}));
 }
 
 TEST_F(ModuleTest, ADestroyedObjectIsAnnouncedToEveryModuleOnce) {
     Engine engine;
     engine.Get<Early>();
-    GameObject& doomed = engine.CreateObject("doomed");
+    SceneObject& doomed = engine.CreateObject("doomed");
     engine.Destroy(doomed);
     engine.Step();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "m10 destroyed doomed"), 1);

@@ -16,8 +16,8 @@ public:
 // new object: a Ref to the destroyed one stays empty and the new one starts fresh.
 TEST(ObjectMemoryTest, DestroyedComponentMemoryGoesToTheNextOneWithAFreshIdentity) {
     Engine engine;
-    GameObject& car = engine.CreateObject("car");
-    Marker& first = car.AddComponent<Marker>();
+    SceneObject& car = engine.CreateObject("car");
+    Marker& first = car.Add<Marker>();
     first.value = 7;
     Ref<Marker> old(first);
     const void* where = &first;
@@ -26,7 +26,7 @@ TEST(ObjectMemoryTest, DestroyedComponentMemoryGoesToTheNextOneWithAFreshIdentit
     std::size_t kept = Object::KeptMemoryCount();
     engine.Step();
 
-    Marker& second = car.AddComponent<Marker>();
+    Marker& second = car.Add<Marker>();
     EXPECT_EQ(static_cast<const void*>(&second), where);
     EXPECT_LT(Object::KeptMemoryCount(), kept + 1);
     EXPECT_FALSE(old) << "a Ref to the destroyed component must not see its successor";
@@ -34,7 +34,7 @@ TEST(ObjectMemoryTest, DestroyedComponentMemoryGoesToTheNextOneWithAFreshIdentit
     Ref<Marker> fresh(second);
     EXPECT_EQ(fresh.Get(), &second);
     EXPECT_EQ(second.value, 0);
-    EXPECT_EQ(car.GetComponent<Marker>(), &second);
+    EXPECT_EQ(car.Find<Marker>(), &second);
 }
 
 // Whole objects are recycled the same way, with their components, their lists of components
@@ -42,9 +42,9 @@ TEST(ObjectMemoryTest, DestroyedComponentMemoryGoesToTheNextOneWithAFreshIdentit
 TEST(ObjectMemoryTest, ObjectsMadeAndDestroyedInALoopStopTakingNewMemory) {
     Engine engine;
     auto makeAndDestroy = [&] {
-        GameObject& shot = engine.CreateObject("shot");
-        shot.AddComponent<Marker>();
-        shot.AddComponent<Marker>();
+        SceneObject& shot = engine.CreateObject("shot");
+        shot.Add<Marker>();
+        shot.Add<Marker>();
         for (int i = 0; i < 3; ++i) engine.CreateObject("tracer", &shot.transform());
         EXPECT_EQ(shot.transform().childCount(), 3);
         engine.Destroy(shot);

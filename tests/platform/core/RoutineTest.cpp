@@ -29,7 +29,7 @@ public:
     Routine StopsItself() {
         frames.push_back(1);
         co_await NextFrame{};
-        StopAllCoroutines();
+        StopRoutines();
         frames.push_back(2);  // still runs: a routine stops at its next wait
         co_await NextFrame{};
         frames.push_back(3);
@@ -42,12 +42,12 @@ public:
 
 struct RoutineTest : ::testing::Test {
     Engine engine;
-    Runner& runner = engine.CreateObject("r").AddComponent<Runner>();
+    Runner& runner = engine.CreateObject("r").Add<Runner>();
 };
 
 TEST_F(RoutineTest, RunsAtOnceThenOncePerFrame) {
     engine.Step();
-    runner.StartCoroutine(runner.Ticks(3));
+    runner.StartRoutine(runner.Ticks(3));
     EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1}));
     engine.StepFrames(3);
     EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1, 2, 3}));
@@ -55,7 +55,7 @@ TEST_F(RoutineTest, RunsAtOnceThenOncePerFrame) {
 }
 
 TEST_F(RoutineTest, AwaitingARoutineResumesAfterItEnds) {
-    runner.StartCoroutine(runner.Parent());
+    runner.StartRoutine(runner.Parent());
     engine.StepFrames(40);
     ASSERT_EQ(runner.frames.size(), 2u);
     EXPECT_EQ(runner.frames[0], 30);
@@ -63,21 +63,21 @@ TEST_F(RoutineTest, AwaitingARoutineResumesAfterItEnds) {
 }
 
 TEST_F(RoutineTest, EndsWhenTheObjectIsDeactivatedOrDestroyed) {
-    runner.StartCoroutine(runner.Ticks(100));
+    runner.StartRoutine(runner.Ticks(100));
     engine.StepFrames(2);
-    runner.gameObject().SetActive(false);
+    runner.object().SetActiveFlag(false);
     EXPECT_EQ(engine.routines().Count(), 0);
-    runner.gameObject().SetActive(true);
-    runner.StartCoroutine(runner.Ticks(100));
-    runner.StartCoroutine(runner.Ticks(100));
+    runner.object().SetActiveFlag(true);
+    runner.StartRoutine(runner.Ticks(100));
+    runner.StartRoutine(runner.Ticks(100));
     EXPECT_EQ(engine.routines().CountFor(runner), 2);
-    engine.Destroy(runner.gameObject());
+    engine.Destroy(runner.object());
     engine.Step();
     EXPECT_EQ(engine.routines().Count(), 0);
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItselfSafely) {
-    runner.StartCoroutine(runner.StopsItself());
+    runner.StartRoutine(runner.StopsItself());
     engine.StepFrames(3);
     EXPECT_EQ(runner.frames, (std::vector<std::int64_t>{1, 2}));
     EXPECT_EQ(engine.routines().Count(), 0);
@@ -85,7 +85,7 @@ TEST_F(RoutineTest, ARoutineMayStopItselfSafely) {
 
 TEST_F(RoutineTest, WaitUntilIsPolledEachFrame) {
     bool open = false;
-    runner.StartCoroutine(runner.Gate(open));
+    runner.StartRoutine(runner.Gate(open));
     engine.StepFrames(5);
     EXPECT_TRUE(runner.frames.empty());
     open = true;
@@ -94,8 +94,8 @@ TEST_F(RoutineTest, WaitUntilIsPolledEachFrame) {
 }
 
 TEST_F(RoutineTest, RoutinesDoNotStartOnInactiveObjects) {
-    runner.gameObject().SetActive(false);
-    EXPECT_EQ(runner.StartCoroutine(runner.Ticks(3)), 0u);
+    runner.object().SetActiveFlag(false);
+    EXPECT_EQ(runner.StartRoutine(runner.Ticks(3)), 0u);
     EXPECT_TRUE(runner.frames.empty());
 }
 
@@ -103,8 +103,8 @@ TEST_F(RoutineTest, RoutinesDoNotStartOnInactiveObjects) {
 // ones instead of taking new memory each time; a frame still running is never handed out.
 TEST_F(RoutineTest, EndedRoutineFramesAreReused) {
     auto startTwo = [&] {
-        runner.StartCoroutine(runner.Ticks(1));
-        runner.StartCoroutine(runner.Ticks(1));
+        runner.StartRoutine(runner.Ticks(1));
+        runner.StartRoutine(runner.Ticks(1));
     };
     startTwo();
     engine.Step();

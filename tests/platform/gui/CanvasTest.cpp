@@ -65,8 +65,8 @@ TEST_F(CanvasTest, ConstantPixelSizeKeepsItsFactorOnAnyScreen) {
 
 TEST_F(CanvasTest, OnlyTheTopCanvasOfATreeIsARoot) {
     Canvas& outer = MakeCanvas("outer");
-    GameObject& inner = engine().CreateObject("inner", &outer.transform());
-    Canvas& innerCanvas = inner.AddComponent<Canvas>();
+    SceneObject& inner = engine().CreateObject("inner", &outer.transform());
+    Canvas& innerCanvas = inner.Add<Canvas>();
     EXPECT_TRUE(outer.isRootCanvas());
     EXPECT_FALSE(innerCanvas.isRootCanvas());
 }

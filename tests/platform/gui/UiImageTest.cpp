@@ -17,8 +17,8 @@ protected:
 
     template <class T>
     T& Make() {
-        RectTransform& rect = MakeRect("g", canvas_, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {64, 32}});
-        return rect.gameObject().AddComponent<T>();
+        LayoutRect& rect = MakeRect("g", canvas_, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {64, 32}});
+        return rect.object().Add<T>();
     }
     UiQuad OnlyQuad() {
         UiDrawList list;

@@ -9,15 +9,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/gui/Canvas.h"
-#include "platform/gui/RectTransform.h"
+#include "platform/gui/LayoutRect.h"
 
 // Anchors, pivot, position and size of a test rect; the defaults are a centred 100×100.
 struct Placement {
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};
-    glm::vec2 anchoredPosition{0};
-    glm::vec2 sizeDelta{100};
+    glm::vec2 anchorOffset{0};
+    glm::vec2 sizeOffset{100};
 };
 
 // A headless engine (1280×720 screen, captured log) with helpers for building UI trees.
@@ -36,21 +36,21 @@ protected:
     const lf::CapturedLog& log() const { return *log_; }
 
     lf::Canvas& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-        lf::GameObject& object = engine_->CreateObject(name);
-        lf::Canvas& canvas = object.AddComponent<lf::Canvas>();
+        lf::SceneObject& object = engine_->CreateObject(name);
+        lf::Canvas& canvas = object.Add<lf::Canvas>();
         canvas.sortingOrder = sortingOrder;
         return canvas;
     }
 
-    lf::RectTransform& MakeRect(const std::string& name, lf::Component& parent,
-                                const Placement& p = Placement()) {
-        lf::GameObject& object = engine_->CreateObject(name, &parent.transform());
-        lf::RectTransform& rect = object.AddComponent<lf::RectTransform>();
+    lf::LayoutRect& MakeRect(const std::string& name, lf::Component& parent,
+                             const Placement& p = Placement()) {
+        lf::SceneObject& object = engine_->CreateObject(name, &parent.transform());
+        lf::LayoutRect& rect = object.Add<lf::LayoutRect>();
         rect.anchorMin = p.anchorMin;
         rect.anchorMax = p.anchorMax;
         rect.pivot = p.pivot;
-        rect.anchoredPosition = p.anchoredPosition;
-        rect.sizeDelta = p.sizeDelta;
+        rect.anchorOffset = p.anchorOffset;
+        rect.sizeOffset = p.sizeOffset;
         return rect;
     }
 

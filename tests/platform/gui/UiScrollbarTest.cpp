@@ -19,10 +19,10 @@ protected:
         bool vertical = direction == UiScrollbar::Direction::BottomToTop ||
                         direction == UiScrollbar::Direction::TopToBottom;
         glm::vec2 trackSize = vertical ? glm::vec2(20, 200) : glm::vec2(200, 20);
-        RectTransform& track =
+        LayoutRect& track =
             MakeRect("track", canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 50}, trackSize});
         handle_ = &MakeRect("handle", track, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-        UiScrollbar& bar = track.gameObject().AddComponent<UiScrollbar>();
+        UiScrollbar& bar = track.object().Add<UiScrollbar>();
         bar.SetDirection(direction);
         bar.SetSize(size);
         bar.SetHandleRect(handle_);
@@ -31,7 +31,7 @@ protected:
     }
     glm::vec4 Handle() const { return handle_->ScreenRect(); }
 
-    RectTransform* handle_ = nullptr;
+    LayoutRect* handle_ = nullptr;
     std::vector<float> raised_;
 };
 

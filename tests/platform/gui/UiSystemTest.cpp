@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gui/GuiTexture.h"
+#include "platform/gui/OverlayPicture.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiScene.h"
 #include "platform/gui/UiSystem.h"
@@ -15,8 +15,8 @@ class UiSystemTest : public UiScene {
 protected:
     // An image tagged by the red channel of its colour, so quads can be told apart.
     UiImage& Tagged(Component& parent, float tag, const Placement& p = {}) {
-        RectTransform& rect = MakeRect("image", parent, p);
-        UiImage& image = rect.gameObject().AddComponent<UiImage>();
+        LayoutRect& rect = MakeRect("image", parent, p);
+        UiImage& image = rect.object().Add<UiImage>();
         image.color = {tag, 0, 0, 1};
         return image;
     }
@@ -45,19 +45,19 @@ TEST_F(UiSystemTest, DrawsCanvasesBySortingOrderAndGraphicsInHierarchyOrder) {
     Tagged(bottom, 1);
     UiImage& hidden = Tagged(bottom, 2);
     Tagged(hidden, 3);
-    hidden.gameObject().SetActive(false);  // takes its child along
+    hidden.object().SetActiveFlag(false);  // takes its child along
     UiImage& disabled = Tagged(bottom, 4);
     disabled.SetEnabled(false);
     Tagged(disabled, 5);  // still drawn: only the graphic is off
 
     // The canvas object's own graphic goes under its children.
-    UiImage& backdrop = middle.gameObject().AddComponent<UiImage>();
+    UiImage& backdrop = middle.object().Add<UiImage>();
     backdrop.color = {7, 0, 0, 1};
     Tagged(middle, 8);
 
     EXPECT_EQ(DrawnTags(), (std::vector<float>{1, 5, 7, 8, 10, 11, 12, 13, 14}));
 
-    top.gameObject().SetActive(false);
+    top.object().SetActiveFlag(false);
     bottom.SetEnabled(false);
     EXPECT_EQ(DrawnTags(), (std::vector<float>{7, 8}));
 }
@@ -66,12 +66,12 @@ TEST_F(UiSystemTest, FlatOverlayDrawsUnderCanvasesByDepth) {
     Canvas& canvas = MakeCanvas();
     Tagged(canvas, 9);
     auto overlay = [&](float tag, float z) {
-        GameObject& object = engine().CreateObject("overlay");
+        SceneObject& object = engine().CreateObject("overlay");
         object.transform().SetPosition({0.5f, 0.5f, z});
-        GuiTexture& t = object.AddComponent<GuiTexture>();
+        OverlayPicture& t = object.Add<OverlayPicture>();
         t.texture = std::make_shared<Image>();
         t.color = {tag / 2, 0, 0, 0.5f};
-        t.pixelInset = {0, 0, 10, 10};
+        t.pixelArea = {0, 0, 10, 10};
         return &t;
     };
     overlay(3, 2);
@@ -91,32 +91,32 @@ TEST_F(UiSystemTest, RaycastFindsTheTopmostTargetUnderThePoint) {
     UiImage& badge = Tagged(button, 4, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {40, 40}});
 
     const glm::vec2 middle{640, 360};
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast(middle), &label);
-    label.raycastTarget = false;
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast(middle), &button);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &label);
+    label.catchesTouches = false;
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &button);
     // The badge hangs over the button's top-right corner, above the button.
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({745, 415}), &badge);
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({735, 405}), &badge);
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({715, 385}), &button);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({745, 415}), &badge);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({735, 405}), &badge);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({715, 385}), &button);
     // Outside the button only the low canvas is left.
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({100, 100}), &lowFull);
-    button.gameObject().SetActive(false);
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast(middle), &lowFull);
-    lowFull.raycastTarget = false;
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast(middle), nullptr);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({100, 100}), &lowFull);
+    button.object().SetActiveFlag(false);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &lowFull);
+    lowFull.catchesTouches = false;
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), nullptr);
 }
 
 TEST_F(UiSystemTest, RaycastReachesTheFlatOverlayBelowCanvases) {
     Canvas& canvas = MakeCanvas();
     UiImage& corner = Tagged(canvas, 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}});
-    GameObject& object = engine().CreateObject("fire");
+    SceneObject& object = engine().CreateObject("fire");
     object.transform().SetPosition({0, 0, 0});
-    GuiTexture& fire = object.AddComponent<GuiTexture>();
-    fire.pixelInset = {0, 0, 300, 300};  // no texture: unseen, still touchable
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({50, 50}), &corner);
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({200, 200}), &fire);
-    fire.raycastTarget = false;
-    EXPECT_EQ(engine().Get<UiSystem>().Raycast({200, 200}), nullptr);
+    OverlayPicture& fire = object.Add<OverlayPicture>();
+    fire.pixelArea = {0, 0, 300, 300};  // no texture: unseen, still touchable
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({50, 50}), &corner);
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({200, 200}), &fire);
+    fire.catchesTouches = false;
+    EXPECT_EQ(engine().Get<UiSystem>().CastRay({200, 200}), nullptr);
 }
 
 TEST_F(UiSystemTest, QuadRectsComeFromTheResolvedLayout) {
@@ -127,7 +127,7 @@ TEST_F(UiSystemTest, QuadRectsComeFromTheResolvedLayout) {
     engine().Get<UiSystem>().Collect(list);
     ASSERT_EQ(list.quads.size(), 1u);
     ExpectRectNear(list.quads[0].rect, {20, 720 - 20 - 60, 1240, 60});
-    ExpectRectNear(list.quads[0].rect, bar.GetComponent<RectTransform>()->ScreenRect());
+    ExpectRectNear(list.quads[0].rect, bar.Find<LayoutRect>()->ScreenRect());
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ protected:
 
     // A text in the screen rect (100, 100, width, height).
     UiText& MakeText(const std::string& text, int fontSize, glm::vec2 size = {400, 200}) {
-        RectTransform& rect = MakeRect("text", canvas_, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, size});
-        UiText& t = rect.gameObject().AddComponent<UiText>();
+        LayoutRect& rect = MakeRect("text", canvas_, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, size});
+        UiText& t = rect.object().Add<UiText>();
         t.text = text;
         t.fontSize = fontSize;
         return t;
@@ -246,10 +246,10 @@ TEST_F(UiTextTest, RendersAgainOnlyWhenTheLookChanges) {
     text.fontSize = 22;
     Draw();
     EXPECT_EQ(text.block().renderCount(), 3);
-    text.GetComponent<RectTransform>()->sizeDelta.x = 250;
+    text.Find<LayoutRect>()->sizeOffset.x = 250;
     Draw();
     EXPECT_EQ(text.block().renderCount(), 4);
-    text.GetComponent<RectTransform>()->sizeDelta.y = 50;  // height alone: same pixels
+    text.Find<LayoutRect>()->sizeOffset.y = 50;  // height alone: same pixels
     Draw();
     EXPECT_EQ(text.block().renderCount(), 4);
 }

@@ -23,13 +23,13 @@ public:
 
 struct PointerRouterTest : ::testing::Test {
     PointerRouterTest() {
-        GameObject& cam = engine.CreateObject("cam");
+        SceneObject& cam = engine.CreateObject("cam");
         cam.tag = "MainCamera";
-        cam.AddComponent<Camera>();
-        GameObject& box = engine.CreateObject("box");
+        cam.Add<Camera>();
+        SceneObject& box = engine.CreateObject("box");
         box.transform().SetPosition({0, 0, 10});
-        box.AddComponent<BoxCollider>().size = {2, 2, 2};
-        target = &box.AddComponent<Pressable>();
+        box.Add<BoxCollider>().size = {2, 2, 2};
+        target = &box.Add<Pressable>();
     }
     Input& input() { return engine.Get<Input>(); }
     Engine engine;

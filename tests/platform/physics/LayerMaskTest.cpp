@@ -15,7 +15,7 @@ TEST(LayerMaskTest, BuiltInLayerNames) {
         int layer;
     };
     for (Case c :
-         {Case{"Default", 0}, Case{"TransparentFX", 1}, Case{"Ignore Raycast", 2}, Case{"Water", 4},
+         {Case{"Default", 0}, Case{"TransparentFX", 1}, Case{"Ignore CastRay", 2}, Case{"Water", 4},
           Case{"UI", 5}, Case{"Nowhere", -1}, Case{"", -1}, Case{"default", -1}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);

@@ -17,14 +17,14 @@ protected:
     QuerySyncTest() : box(&MakeBox(engine, "box", {10, 0, 5})) {}
 
     std::string Cast(QuerySync sync) {
-        auto hit = engine.Get<PhysicsWorld>().Raycast({0, 0, 0}, {0, 0, 1}, 20, LayerMask::All(),
+        auto hit = engine.Get<PhysicsWorld>().CastRay({0, 0, 0}, {0, 0, 1}, 20, LayerMask::All(),
                                                       true, sync);
-        return hit ? hit->collider->gameObject().name : "none";
+        return hit ? hit->collider->object().name : "none";
     }
     void MoveOntoTheRay() { box->transform().SetPosition({0, 0, 5}); }
 
     Engine engine;
-    GameObject* box;
+    SceneObject* box;
 };
 
 TEST_F(QuerySyncTest, EachKindOfQuerySeesTheMoveWhenItShould) {

@@ -17,15 +17,15 @@ using Journal = std::vector<std::string>;
 class TriggerTest : public ::testing::Test {
 protected:
     TriggerTest() {
-        stepper = &engine.CreateObject("clock").AddComponent<Stepper>();
+        stepper = &engine.CreateObject("clock").Add<Stepper>();
         trigger = &MakeBox(engine, "trigger", {0, 0, 0}, glm::vec3(1), true);
         mover = &MakeBox(engine, "mover", {-3, 0, 0});
         triggerLog = &Record(*trigger, journal, stepper);
         moverLog = &Record(*mover, journal, stepper);
     }
     void Run(int steps) { RunSteps(engine, *stepper, steps); }
-    // Moves the mover 0.3 along x in each fixed step, in its FixedUpdate.
-    void Drive() { mover->AddComponent<Stepper>().delta = {0.3f, 0, 0}; }
+    // Moves the mover 0.3 along x in each fixed step, in its PhysicsStep.
+    void Drive() { mover->Add<Stepper>().delta = {0.3f, 0, 0}; }
     Journal Of(const std::string& who) const {
         Journal out;
         for (const std::string& line : journal)
@@ -43,8 +43,8 @@ protected:
 
     Engine engine;
     Stepper* stepper = nullptr;
-    GameObject* trigger = nullptr;
-    GameObject* mover = nullptr;
+    SceneObject* trigger = nullptr;
+    SceneObject* mover = nullptr;
     Recorder* triggerLog = nullptr;
     Recorder* moverLog = nullptr;
     Journal journal;
@@ -65,7 +65,7 @@ class TriggerPassTest : public TriggerTest, public ::testing::WithParamInterface
 TEST_P(TriggerPassTest, EnterStayExitOverFixedSteps) {
     const MoverCase& c = GetParam();
     if (c.body) {
-        auto& body = mover->AddComponent<Rigidbody>();
+        auto& body = mover->Add<PhysicsBody>();
         body.isKinematic = c.kinematic;
         body.useGravity = false;
         if (!c.kinematic) body.SetVelocity({15, 0, 0});
@@ -88,8 +88,7 @@ TEST_F(TriggerTest, OverlapIsExactNotBoxToBox) {
     // shape does not.
     mover->transform().SetEulerAngles({0, 0, 45});
     mover->transform().SetPosition({1.1f, 1.1f, 0});
-    ASSERT_TRUE(mover->GetComponent<Collider>()->bounds().Intersects(
-        trigger->GetComponent<Collider>()->bounds()));
+    ASSERT_TRUE(mover->Find<Collider>()->bounds().Intersects(trigger->Find<Collider>()->bounds()));
     Run(3);
     EXPECT_TRUE(journal.empty());
     mover->transform().SetPosition({0.7f, 0.7f, 0});
@@ -99,7 +98,7 @@ TEST_F(TriggerTest, OverlapIsExactNotBoxToBox) {
 
 TEST_F(TriggerTest, ScaledShapeReachesTheTrigger) {
     // Three units from the trigger, stretched four times along x and pushed toward it.
-    auto* box = mover->GetComponent<BoxCollider>();
+    auto* box = mover->Find<BoxCollider>();
     Run(2);
     EXPECT_TRUE(journal.empty());
     mover->transform().SetLocalScale({4, 1, 1});
@@ -130,14 +129,14 @@ TEST_F(TriggerTest, IgnoredLayersNeitherTriggerNorStay) {
 }
 
 TEST_F(TriggerTest, BodyColliderThatOverlapsIsTheOneReported) {
-    GameObject& cart = engine.CreateObject("cart");
+    SceneObject& cart = engine.CreateObject("cart");
     cart.transform().SetPosition({0, 5, 0});
     auto& left = AddBox(cart);
     left.center = {-3, 0, 0};
     auto& right = AddBox(cart);
     right.center = {3, 0, 0};
-    cart.AddComponent<Rigidbody>().isKinematic = true;
-    GameObject& gate = MakeBox(engine, "gate", {3, 5, 0}, glm::vec3(1), true);
+    cart.Add<PhysicsBody>().isKinematic = true;
+    SceneObject& gate = MakeBox(engine, "gate", {3, 5, 0}, glm::vec3(1), true);
     std::vector<Collider*> heard;
     Record(gate, journal, stepper).onEnter = [&](Collider& other) { heard.push_back(&other); };
     Run(1);
@@ -159,19 +158,19 @@ TEST_F(TriggerTest, OnlyActiveEnabledBehavioursHear) {
 TEST_F(TriggerTest, SwitchedOffColliderLeavesWithAnExitForTheOtherSide) {
     struct Case {
         const char* what;
-        std::function<void(GameObject&)> off;
+        std::function<void(SceneObject&)> off;
     };
     std::vector<Case> cases = {
-        {"collider disabled", [](GameObject& o) { o.GetComponent<Collider>()->SetEnabled(false); }},
-        {"object deactivated", [](GameObject& o) { o.SetActive(false); }},
+        {"collider disabled", [](SceneObject& o) { o.Find<Collider>()->SetEnabled(false); }},
+        {"object deactivated", [](SceneObject& o) { o.SetActiveFlag(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Engine local;
         Journal log;
-        auto& clock = local.CreateObject("clock").AddComponent<Stepper>();
-        GameObject& zone = MakeBox(local, "zone", {0, 0, 0}, glm::vec3(1), true);
-        GameObject& visitor = MakeBox(local, "visitor", {0.2f, 0, 0});
+        auto& clock = local.CreateObject("clock").Add<Stepper>();
+        SceneObject& zone = MakeBox(local, "zone", {0, 0, 0}, glm::vec3(1), true);
+        SceneObject& visitor = MakeBox(local, "visitor", {0.2f, 0, 0});
         Record(zone, log, &clock);
         Record(visitor, log, &clock);
         RunSteps(local, clock, 2);
@@ -197,9 +196,9 @@ TEST_F(TriggerTest, DestroyedColliderLeavesSilently) {
 
     // A collider component destroyed on its own goes at once, the same way.
     journal.clear();
-    GameObject& other = MakeBox(engine, "other", {-0.2f, 0, 0});
+    SceneObject& other = MakeBox(engine, "other", {-0.2f, 0, 0});
     Run(2);
-    engine.Destroy(*other.GetComponent<Collider>());
+    engine.Destroy(*other.Find<Collider>());
     Run(2);
     int entered = last + 4;
     EXPECT_EQ(Of("trigger"), (Journal{std::to_string(entered) + " trigger:enter other",
@@ -207,10 +206,10 @@ TEST_F(TriggerTest, DestroyedColliderLeavesSilently) {
 }
 
 TEST_F(TriggerTest, DestroyingTheOtherObjectInsideEnterIsSafe) {
-    GameObject& second = MakeBox(engine, "second", {0, 0, 0}, glm::vec3(1), true);
+    SceneObject& second = MakeBox(engine, "second", {0, 0, 0}, glm::vec3(1), true);
     Record(second, journal, stepper);
     triggerLog->onEnter = [&](Collider& other) {
-        if (other.gameObject().name == "mover") engine.Destroy(other.gameObject());
+        if (other.object().name == "mover") engine.Destroy(other.object());
     };
     mover->transform().SetPosition({0.2f, 0, 0});
     Run(4);
@@ -227,10 +226,10 @@ TEST_F(TriggerTest, DestroyingTheOtherObjectInsideEnterIsSafe) {
 
 TEST_F(TriggerTest, DestroyingTheColliderInsideEnterSkipsItsLaterReports) {
     // Destroying a component is immediate: the rest of the step's reports about it are dropped.
-    GameObject& second = MakeBox(engine, "second", {0, 0, 0}, glm::vec3(1), true);
+    SceneObject& second = MakeBox(engine, "second", {0, 0, 0}, glm::vec3(1), true);
     Record(second, journal, stepper);
     triggerLog->onEnter = [&](Collider& other) {
-        if (other.gameObject().name == "mover") engine.Destroy(other);
+        if (other.object().name == "mover") engine.Destroy(other);
     };
     mover->transform().SetPosition({0.2f, 0, 0});
     Run(3);

@@ -16,7 +16,7 @@ struct WheelCar {
     static constexpr float kMass = 1500;
     static constexpr float kHalfHeight = 0.5f;
 
-    lf::Rigidbody* body = nullptr;
+    lf::PhysicsBody* body = nullptr;
     // Front left, front right, rear left, rear right.
     std::array<lf::WheelCollider*, 4> wheels{};
 
@@ -41,7 +41,7 @@ struct WheelCar {
     }
 };
 
-inline lf::GameObject& MakeFloor(lf::Engine& engine) {
+inline lf::SceneObject& MakeFloor(lf::Engine& engine) {
     return MakeBox(engine, "floor", {0, -0.5f, 0}, {1000, 1, 1000});
 }
 
@@ -50,19 +50,19 @@ template <class Configure>
 WheelCar MakeWheelCar(lf::Engine& engine, glm::vec3 position, Configure configure) {
     WheelCar car;
     engine.BeginBatch();
-    lf::GameObject& root = engine.CreateObject("car");
+    lf::SceneObject& root = engine.CreateObject("car");
     root.transform().SetPosition(position);
     AddBox(root, {2, 2 * WheelCar::kHalfHeight, 4});
-    car.body = &root.AddComponent<lf::Rigidbody>();
+    car.body = &root.Add<lf::PhysicsBody>();
     car.body->mass = WheelCar::kMass;
     const std::array<glm::vec3, 4> corners{
         glm::vec3(-0.9f, -0.5f, 1.5f), glm::vec3(0.9f, -0.5f, 1.5f), glm::vec3(-0.9f, -0.5f, -1.5f),
         glm::vec3(0.9f, -0.5f, -1.5f)};
     const std::array<const char*, 4> names{"frontLeft", "frontRight", "rearLeft", "rearRight"};
     for (int i = 0; i < 4; ++i) {
-        lf::GameObject& w = engine.CreateObject(names[i], &root.transform());
+        lf::SceneObject& w = engine.CreateObject(names[i], &root.transform());
         w.transform().SetLocalPosition(corners[i]);
-        auto& wheel = w.AddComponent<lf::WheelCollider>();
+        auto& wheel = w.Add<lf::WheelCollider>();
         wheel.radius = 0.4f;
         wheel.suspensionDistance = 0.3f;
         configure(wheel);

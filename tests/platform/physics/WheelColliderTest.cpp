@@ -30,7 +30,7 @@ float RpmAt(float groundSpeed, float radius) {
 
 class WheelColliderTest : public ::testing::Test {
 protected:
-    WheelColliderTest() { stepper = &engine.CreateObject("clock").AddComponent<Stepper>(); }
+    WheelColliderTest() { stepper = &engine.CreateObject("clock").Add<Stepper>(); }
     void Run(int steps) { RunSteps(engine, *stepper, steps); }
     // A car on the floor, settled on its springs.
     WheelCar SettledCar() {
@@ -61,8 +61,8 @@ class WheelRestTest : public ::testing::TestWithParam<SpringCase> {};
 TEST_P(WheelRestTest, CarSettlesWithSpringsAtTheirTarget) {
     const SpringCase& c = GetParam();
     Engine engine;
-    auto& stepper = engine.CreateObject("clock").AddComponent<Stepper>();
-    GameObject& floor = MakeFloor(engine);
+    auto& stepper = engine.CreateObject("clock").Add<Stepper>();
+    SceneObject& floor = MakeFloor(engine);
     WheelCar car = MakeWheelCar(engine, {0, 1.25f, 0}, [&](WheelCollider& w) {
         w.suspensionSpring = {c.spring, c.damper, c.targetPosition};
     });
@@ -72,11 +72,11 @@ TEST_P(WheelRestTest, CarSettlesWithSpringsAtTheirTarget) {
     EXPECT_NEAR(glm::length(car.body->velocity()), 0, 1e-3f);
     EXPECT_NEAR(glm::angle(car.body->transform().rotation()), 0, 1e-3f);
     for (WheelCollider* w : car.wheels) {
-        SCOPED_TRACE(w->gameObject().name);
+        SCOPED_TRACE(w->object().name);
         ASSERT_TRUE(w->isGrounded());
-        WheelHit hit;
-        ASSERT_TRUE(w->GetGroundHit(hit));
-        EXPECT_EQ(hit.collider, floor.GetComponent<Collider>());
+        WheelContact hit;
+        ASSERT_TRUE(w->GetGroundContact(hit));
+        EXPECT_EQ(hit.collider, floor.Find<Collider>());
         ExpectVec(hit.normal, {0, 1, 0}, 1e-4f);
         EXPECT_NEAR(hit.point.y, 0, 1e-4f);
         EXPECT_NEAR(hit.force, WheelCar::kMass / 4 * kG, 5.0f);
@@ -190,8 +190,8 @@ TEST_P(WheelSteerTest, FrontWheelsTurnTheCar) {
                         glm::vec3(0, 0, 1);
     glm::vec3 axle = turn * glm::vec3(1, 0, 0);
     EXPECT_NEAR(glm::dot(axle, steered), 0, 1e-4f);
-    WheelHit hit;
-    ASSERT_TRUE(car.frontLeft().GetGroundHit(hit));
+    WheelContact hit;
+    ASSERT_TRUE(car.frontLeft().GetGroundContact(hit));
     EXPECT_NEAR(glm::dot(hit.forwardDir, steered), 1, 1e-3f);
     EXPECT_NEAR(glm::dot(hit.sidewaysDir, glm::cross(glm::vec3(0, 1, 0), hit.forwardDir)), 1,
                 1e-3f);
@@ -211,8 +211,8 @@ TEST_F(WheelColliderTest, TooMuchSteeringAtSpeedSlidesSideways) {
     float largest = 0;
     for (int i = 0; i < 100; ++i) {
         Run(1);
-        WheelHit hit;
-        if (car.frontLeft().GetGroundHit(hit))
+        WheelContact hit;
+        if (car.frontLeft().GetGroundContact(hit))
             largest = std::max(largest, std::abs(hit.sidewaysSlip));
     }
     EXPECT_GT(largest, 2);
@@ -230,9 +230,9 @@ TEST_F(WheelColliderTest, InTheAirTheWheelSpinsWithItsTorque) {
     Run(n);
 
     EXPECT_FALSE(driven.isGrounded());
-    WheelHit hit;
+    WheelContact hit;
     hit.force = -1;
-    EXPECT_FALSE(driven.GetGroundHit(hit));
+    EXPECT_FALSE(driven.GetGroundContact(hit));
     EXPECT_EQ(hit.force, -1);
     // A solid disc (I = m r^2 / 2) under the torque, less the wheel's own damping.
     float inertia = 0.5f * driven.mass * driven.radius * driven.radius;
@@ -286,7 +286,7 @@ TEST_P(WheelGroundTest, WhatCountsAsGround) {
     car.body->useGravity = false;
     engine.Get<PhysicsWorld>().IgnoreLayerCollision(0, 9);
     const glm::vec3 under = car.frontLeft().worldCenter() - glm::vec3(0, 0.5f, 0);
-    GameObject& block = engine.CreateObject("block");
+    SceneObject& block = engine.CreateObject("block");
     if (c.partOfCar) block.transform().SetParent(&car.body->transform());
     block.transform().SetPosition(under);
     AddBox(block, glm::vec3(0.4f), c.trigger);
@@ -305,14 +305,14 @@ INSTANTIATE_TEST_SUITE_P(Blocks, WheelGroundTest,
 
 TEST_F(WheelColliderTest, GroundGoneMeansNoGroundHit) {
     WheelCar car = SettledCar();
-    GameObject* floor = engine.Find("floor");
+    SceneObject* floor = engine.Find("floor");
     ASSERT_TRUE(floor);
     engine.Destroy(*floor);
     engine.Step();
     // Before the next step knows, the wheel already forgets a ground that is no more.
     EXPECT_FALSE(car.frontLeft().isGrounded());
-    WheelHit hit;
-    EXPECT_FALSE(car.frontLeft().GetGroundHit(hit));
+    WheelContact hit;
+    EXPECT_FALSE(car.frontLeft().GetGroundContact(hit));
     Run(20);
     EXPECT_LT(car.body->velocity().y, -1);
 }
@@ -330,24 +330,24 @@ TEST_F(WheelColliderTest, WheelsComeAndGoWithTheirObjects) {
     car.frontLeft().SetEnabled(true);
     Run(150);
     EXPECT_NEAR(car.body->transform().position().y, car.restHeight(), 5e-3f);
-    engine.Destroy(car.wheels[3]->gameObject());
+    engine.Destroy(car.wheels[3]->object());
     engine.Step();
     EXPECT_EQ(engine.Get<PhysicsWorld>().wheelCount(), 3u);
 }
 
 TEST_F(WheelColliderTest, WheelWithoutBodyStillFeelsTheGround) {
     MakeFloor(engine);
-    GameObject& post = engine.CreateObject("post");
+    SceneObject& post = engine.CreateObject("post");
     post.transform().SetPosition({3, 0.6f, 0});
-    auto& wheel = post.AddComponent<WheelCollider>();
+    auto& wheel = post.Add<WheelCollider>();
     wheel.motorTorque = 100;
     Run(5);
     EXPECT_TRUE(wheel.isGrounded());
     EXPECT_EQ(wheel.attachedRigidbody(), nullptr);
     EXPECT_EQ(wheel.rpm(), 0);
     EXPECT_EQ(wheel.sprungMass(), 0);
-    WheelHit hit;
-    ASSERT_TRUE(wheel.GetGroundHit(hit));
+    WheelContact hit;
+    ASSERT_TRUE(wheel.GetGroundContact(hit));
     EXPECT_EQ(hit.force, 0);
     glm::vec3 hub;
     glm::quat turn;
@@ -356,12 +356,12 @@ TEST_F(WheelColliderTest, WheelWithoutBodyStillFeelsTheGround) {
 }
 
 TEST_F(WheelColliderTest, DrivingOnAFloatingRaftPushesItBack) {
-    GameObject& raft = MakeBox(engine, "raft", {0, -0.5f, 0}, {40, 1, 40});
-    auto& raftBody = raft.AddComponent<Rigidbody>();
+    SceneObject& raft = MakeBox(engine, "raft", {0, -0.5f, 0}, {40, 1, 40});
+    auto& raftBody = raft.Add<PhysicsBody>();
     raftBody.mass = 3000;
     raftBody.useGravity = false;
     raftBody.constraints =
-        RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+        PhysicsBodyConstraints::FreezePositionY | PhysicsBodyConstraints::FreezeRotation;
     WheelCar car = MakeWheelCar(engine, {0, 1.2f, 0});
     Run(150);
     car.SetMotor(300, 300);
@@ -376,7 +376,7 @@ TEST_F(WheelColliderTest, DrivingOnAFloatingRaftPushesItBack) {
 TEST(WheelDeterminismTest, SameDriveSameResult) {
     auto drive = [] {
         Engine engine;
-        auto& stepper = engine.CreateObject("clock").AddComponent<Stepper>();
+        auto& stepper = engine.CreateObject("clock").Add<Stepper>();
         MakeFloor(engine);
         WheelCar car = MakeWheelCar(engine, {0, 1.3f, 0});
         RunSteps(engine, stepper, 50);

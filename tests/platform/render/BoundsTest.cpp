@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/Primitives.h"
 
 using namespace lf;
@@ -25,12 +25,11 @@ class RendererBounds : public ::testing::TestWithParam<BoundsCase> {};
 TEST_P(RendererBounds, BoxTheTransformedMesh) {
     const BoundsCase& c = GetParam();
     Engine engine;
-    GameObject& o = engine.CreateObject("box");
+    SceneObject& o = engine.CreateObject("box");
     o.transform().SetPosition(c.position);
     o.transform().SetEulerAngles(c.euler);
     o.transform().SetLocalScale(c.scale);
-    auto& r = o.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box({2, 1, 1})),
-                                           nullptr);
+    auto& r = o.Add<MeshDrawer>(std::make_shared<const Mesh>(Primitives::Box({2, 1, 1})), nullptr);
     Bounds b = r.bounds();
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(b.center[i], c.center[i], 1e-4f) << "axis " << i;
@@ -48,15 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundsCase{{1, 0, 0}, {0, 45, 0}, {1, 1, 1}, {1, 0, 0}, {kDiag, 1, kDiag}},
                       BoundsCase{{0, 0, 0}, {0, 0, 90}, {1, 3, 1}, {0, 0, 0}, {3, 2, 1}}));
 
-TEST(MeshRendererBounds, FollowTheParentsTransform) {
+TEST(MeshDrawerBounds, FollowTheParentsTransform) {
     Engine engine;
-    GameObject& parent = engine.CreateObject("parent");
+    SceneObject& parent = engine.CreateObject("parent");
     parent.transform().SetPosition({10, 0, 0});
     parent.transform().SetLocalScale({2, 2, 2});
-    GameObject& child = engine.CreateObject("child", &parent.transform());
+    SceneObject& child = engine.CreateObject("child", &parent.transform());
     child.transform().SetLocalPosition({1, 0, 0});
-    auto& r =
-        child.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box()), nullptr);
+    auto& r = child.Add<MeshDrawer>(std::make_shared<const Mesh>(Primitives::Box()), nullptr);
     Bounds b = r.bounds();
     EXPECT_NEAR(b.center.x, 12, 1e-5f);
     EXPECT_NEAR(b.size.x, 2, 1e-5f);
@@ -64,11 +62,11 @@ TEST(MeshRendererBounds, FollowTheParentsTransform) {
     EXPECT_FALSE(b.Contains({13.1f, 0, 0}));
 }
 
-TEST(MeshRendererBounds, NoMeshIsAPointAtTheObject) {
+TEST(MeshDrawerBounds, NoMeshIsAPointAtTheObject) {
     Engine engine;
-    GameObject& o = engine.CreateObject("empty");
+    SceneObject& o = engine.CreateObject("empty");
     o.transform().SetPosition({1, 2, 3});
-    Bounds b = o.AddComponent<MeshRenderer>().bounds();
+    Bounds b = o.Add<MeshDrawer>().bounds();
     EXPECT_EQ(b.center, glm::vec3(1, 2, 3));
     EXPECT_EQ(b.size, glm::vec3(0));
 }

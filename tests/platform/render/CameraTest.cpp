@@ -15,10 +15,10 @@ namespace {
 class CameraMath : public ::testing::Test {
 protected:
     Camera& MakeCamera(glm::vec3 position = {0, 0, 0}, glm::vec3 euler = {0, 0, 0}) {
-        GameObject& o = engine.CreateObject("Camera");
+        SceneObject& o = engine.CreateObject("Camera");
         o.transform().SetPosition(position);
         o.transform().SetEulerAngles(euler);
-        return o.AddComponent<Camera>();
+        return o.Add<Camera>();
     }
     Engine engine;
 };
@@ -34,30 +34,30 @@ TEST_F(CameraMath, WorldToScreenAndBackReturnsThePoint) {
     camera.fieldOfView = 50;
     const glm::vec3 points[] = {{3, 4, 0}, {10, -2, 20}, {-5, 8, 3}, {0, 0, 100}};
     for (glm::vec3 p : points) {
-        glm::vec3 screen = camera.WorldToScreenPoint(p);
-        ExpectVec3Near(camera.ScreenToWorldPoint(screen), p, 1e-3f * (1 + screen.z));
+        glm::vec3 screen = camera.WorldToScreen(p);
+        ExpectVec3Near(camera.ScreenToWorld(screen), p, 1e-3f * (1 + screen.z));
     }
     const glm::vec3 screens[] = {{0, 0, 1}, {640, 360, 7}, {1279, 719, 50}, {200, 600, 0.5f}};
     for (glm::vec3 s : screens)
-        ExpectVec3Near(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(s)), s, 1e-2f);
+        ExpectVec3Near(camera.WorldToScreen(camera.ScreenToWorld(s)), s, 1e-2f);
 }
 
 TEST_F(CameraMath, ScreenZIsTheDistanceAlongTheViewAxis) {
     Camera& camera = MakeCamera({0, 2, 0}, {0, 90, 0});  // looking along +x
-    glm::vec3 s = camera.WorldToScreenPoint({8, 2, 3});
+    glm::vec3 s = camera.WorldToScreen({8, 2, 3});
     EXPECT_NEAR(s.z, 8, 1e-4f);
-    EXPECT_NEAR(camera.WorldToScreenPoint({-8, 2, 3}).z, -8, 1e-4f);
+    EXPECT_NEAR(camera.WorldToScreen({-8, 2, 3}).z, -8, 1e-4f);
 }
 
 TEST_F(CameraMath, RayThroughTheScreenCentreGoesAlongForward) {
     Camera& camera = MakeCamera({1, 2, 3}, {20, -40, 0});
-    Ray ray = camera.ScreenPointToRay({640, 360});
+    Ray ray = camera.RayThroughScreen({640, 360});
     ExpectVec3Near(ray.direction, camera.transform().forward(), 1e-5f);
     ExpectVec3Near(
         ray.origin,
         camera.transform().position() + camera.transform().forward() * camera.nearClipPlane, 1e-5f);
     // A ray off centre leans towards its side of the screen.
-    Ray right = camera.ScreenPointToRay({1200, 360});
+    Ray right = camera.RayThroughScreen({1200, 360});
     EXPECT_GT(glm::dot(right.direction, camera.transform().right()), 0.3f);
     EXPECT_NEAR(glm::length(right.direction), 1, 1e-5f);
 }
@@ -73,12 +73,12 @@ TEST_F(CameraMath, PointsLandOnTheirSideOfTheScreen) {
                           {{2, -1, 10}, true, false},
                           {{-2, -1, 10}, false, false}};
     for (const Case& c : cases) {
-        glm::vec3 s = camera.WorldToScreenPoint(c.world);
+        glm::vec3 s = camera.WorldToScreen(c.world);
         EXPECT_EQ(s.x > 640, c.right) << c.world.x;
         EXPECT_EQ(s.y > 360, c.top) << c.world.y;
         EXPECT_GT(s.z, 0);
     }
-    ExpectVec3Near(camera.WorldToScreenPoint({0, 0, 10}), {640, 360, 10}, 1e-3f);
+    ExpectVec3Near(camera.WorldToScreen({0, 0, 10}), {640, 360, 10}, 1e-3f);
 }
 
 TEST_F(CameraMath, TheEdgesOfTheViewAreTheEdgesOfTheViewport) {
@@ -95,11 +95,11 @@ TEST_F(CameraMath, ScreenPointsFollowTheCameraRectAndTheScreenSize) {
     Camera& camera = MakeCamera();
     camera.rect = {0.5f, 0, 0.5f, 1};  // right half
     EXPECT_EQ(camera.pixelRect(), glm::vec4(640, 0, 640, 720));
-    ExpectVec3Near(camera.WorldToScreenPoint({0, 0, 5}), {960, 360, 5}, 1e-3f);
+    ExpectVec3Near(camera.WorldToScreen({0, 0, 5}), {960, 360, 5}, 1e-3f);
     engine.screen().width = 800;
     engine.screen().height = 600;
     EXPECT_NEAR(camera.aspect(), 400.0f / 600.0f, 1e-6f);
-    ExpectVec3Near(camera.WorldToScreenPoint({0, 0, 5}), {600, 300, 5}, 1e-3f);
+    ExpectVec3Near(camera.WorldToScreen({0, 0, 5}), {600, 300, 5}, 1e-3f);
 }
 
 TEST_F(CameraMath, GlMatricesAgreeWithTheScreenMaths) {
@@ -123,12 +123,12 @@ TEST_F(CameraMath, MainCameraPrefersTheTaggedEnabledOne) {
     Camera& first = MakeCamera();
     Camera& tagged = MakeCamera();
     EXPECT_EQ(Camera::main(engine), &first);
-    tagged.gameObject().tag = "MainCamera";
+    tagged.object().tag = "MainCamera";
     EXPECT_EQ(Camera::main(engine), &tagged);
     tagged.SetEnabled(false);
     EXPECT_EQ(Camera::main(engine), &first);
     tagged.SetEnabled(true);
-    tagged.gameObject().SetActive(false);
+    tagged.object().SetActiveFlag(false);
     EXPECT_EQ(Camera::main(engine), &first);
     first.SetEnabled(false);
     EXPECT_EQ(Camera::main(engine), nullptr);

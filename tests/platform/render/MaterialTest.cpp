@@ -2,7 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 
 using namespace lf;
 
@@ -16,7 +16,7 @@ TEST(MaterialTest, NamedColoursMapToTheMainColourTintAndEmission) {
     EXPECT_EQ(m.finalColor(), glm::vec4(0.5f, 0.25f, 0.125f, 0.5f));
     m.SetColor("_Color", {0, 1, 0, 1});
     EXPECT_EQ(m.color(), glm::vec4(0, 1, 0, 1));
-    m.SetColor("_EmissionColor", {0.2f, 0.3f, 0.4f, 1});
+    m.SetColor("glow", {0.2f, 0.3f, 0.4f, 1});
     EXPECT_EQ(m.emission, glm::vec3(0.2f, 0.3f, 0.4f));
 }
 
@@ -34,9 +34,9 @@ TEST(MaterialTest, OtherNamesAreKeptAndUnknownOnesReadBlack) {
 TEST(MaterialTest, MainTexIsTheMainTexture) {
     Material m;
     auto image = std::make_shared<const Image>();
-    m.SetTexture("_MainTex", image);
+    m.SetTexture("picture", image);
     EXPECT_EQ(m.mainTexture(), image);
-    EXPECT_EQ(m.GetTexture("_MainTex"), image);
+    EXPECT_EQ(m.GetTexture("picture"), image);
     auto detail = std::make_shared<const Image>();
     m.SetTexture("_DetailTex", detail);
     EXPECT_EQ(m.GetTexture("_DetailTex"), detail);
@@ -44,11 +44,11 @@ TEST(MaterialTest, MainTexIsTheMainTexture) {
     EXPECT_EQ(m.GetTexture("_BumpMap"), nullptr);
 }
 
-TEST(MeshRendererMaterial, OwnCopyLeavesTheSharedOneAlone) {
+TEST(MeshDrawerMaterial, OwnCopyLeavesTheSharedOneAlone) {
     Engine engine;
     auto shared = std::make_shared<Material>(glm::vec4(1, 0, 0, 1));
-    auto& a = engine.CreateObject("a").AddComponent<MeshRenderer>(nullptr, shared);
-    auto& b = engine.CreateObject("b").AddComponent<MeshRenderer>(nullptr, shared);
+    auto& a = engine.CreateObject("a").Add<MeshDrawer>(nullptr, shared);
+    auto& b = engine.CreateObject("b").Add<MeshDrawer>(nullptr, shared);
     EXPECT_EQ(a.sharedMaterial(), b.sharedMaterial());
 
     Material& own = a.material();
@@ -65,9 +65,9 @@ TEST(MeshRendererMaterial, OwnCopyLeavesTheSharedOneAlone) {
     EXPECT_NE(&a.material(), shared.get());
 }
 
-TEST(MeshRendererMaterial, OwnMaterialWithoutOneIsTheDefault) {
+TEST(MeshDrawerMaterial, OwnMaterialWithoutOneIsTheDefault) {
     Engine engine;
-    auto& r = engine.CreateObject("r").AddComponent<MeshRenderer>();
+    auto& r = engine.CreateObject("r").Add<MeshDrawer>();
     EXPECT_EQ(r.sharedMaterial(), nullptr);
     EXPECT_EQ(r.material().color(), glm::vec4(1));
     EXPECT_NE(r.sharedMaterial(), nullptr);

@@ -11,7 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/Primitives.h"
 
 // An engine drawing through a hidden GL window of 320×180. Skips the test when this
@@ -46,9 +46,9 @@ protected:
 
     // At the origin looking along +z, clearing to `background`.
     lf::Camera& MakeCamera(glm::vec4 background = {0, 0, 1, 1}) {
-        lf::GameObject& o = engine_->CreateObject("Camera");
+        lf::SceneObject& o = engine_->CreateObject("Camera");
         o.tag = "MainCamera";
-        auto& camera = o.AddComponent<lf::Camera>();
+        auto& camera = o.Add<lf::Camera>();
         camera.clearFlags = lf::CameraClear::SolidColor;
         camera.backgroundColor = background;
         return camera;
@@ -60,12 +60,11 @@ protected:
         return m;
     }
 
-    lf::MeshRenderer& MakeMesh(const lf::Mesh& mesh, std::shared_ptr<lf::Material> material,
-                               glm::vec3 position, const std::string& name = "Mesh") {
-        lf::GameObject& o = engine_->CreateObject(name);
+    lf::MeshDrawer& MakeMesh(const lf::Mesh& mesh, std::shared_ptr<lf::Material> material,
+                             glm::vec3 position, const std::string& name = "Mesh") {
+        lf::SceneObject& o = engine_->CreateObject(name);
         o.transform().SetPosition(position);
-        return o.AddComponent<lf::MeshRenderer>(std::make_shared<const lf::Mesh>(mesh),
-                                                std::move(material));
+        return o.Add<lf::MeshDrawer>(std::make_shared<const lf::Mesh>(mesh), std::move(material));
     }
 
     lf::Image Frame() {

@@ -33,7 +33,7 @@ TEST_F(SceneRender, TheBoxLandsWhereTheCameraMathsSays) {
                       camera.transform().right() * 3.0f;
     MakeMesh(Primitives::Box({0.5f, 0.5f, 0.5f}), Unlit({1, 0, 0, 1}), where);
     Image frame = Frame();
-    glm::vec3 s = camera.WorldToScreenPoint(where);
+    glm::vec3 s = camera.WorldToScreen(where);
     EXPECT_GT(s.x, kWidth / 2 + 20);
     EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
     EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kBlue);
@@ -51,40 +51,39 @@ TEST_F(SceneRender, WhatIsBehindTheCameraIsCulledAndNotDrawn) {
 
 TEST_F(SceneRender, OnlyEnabledRenderersOnActiveObjectsDraw) {
     MakeCamera();
-    MeshRenderer& r = MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    MeshDrawer& r = MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
     auto centre = [&] { return Pixel(Frame(), kWidth / 2, kHeight / 2); };
     EXPECT_EQ(centre(), kRed);
     r.SetEnabled(false);
     EXPECT_EQ(centre(), kBlue);
     r.SetEnabled(true);
-    r.gameObject().SetActive(false);
+    r.object().SetActiveFlag(false);
     EXPECT_EQ(centre(), kBlue);
-    r.gameObject().SetActive(true);
+    r.object().SetActiveFlag(true);
     EXPECT_EQ(centre(), kRed);
-    engine().Destroy(r.gameObject());
+    engine().Destroy(r.object());
     EXPECT_EQ(centre(), kBlue);
     EXPECT_TRUE(renderer().renderList().meshRenderers().empty());
 }
 
 TEST_F(SceneRender, ChildrenDrawWhereTheirParentsPutThem) {
     MakeCamera();
-    GameObject& parent = engine().CreateObject("parent");
+    SceneObject& parent = engine().CreateObject("parent");
     parent.transform().SetPosition({0, 0, 5});
-    GameObject& child = engine().CreateObject("child", &parent.transform());
+    SceneObject& child = engine().CreateObject("child", &parent.transform());
     child.transform().SetLocalPosition({2, 0, 0});
-    child.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(Primitives::Box()),
-                                     Unlit({1, 0, 0, 1}));
+    child.Add<MeshDrawer>(std::make_shared<const Mesh>(Primitives::Box()), Unlit({1, 0, 0, 1}));
     parent.transform().SetEulerAngles({0, -90, 0});  // swings the child to the front, far
     Camera* camera = Camera::main(engine());
     Image frame = Frame();
-    glm::vec3 s = camera->WorldToScreenPoint(child.transform().position());
+    glm::vec3 s = camera->WorldToScreen(child.transform().position());
     EXPECT_NEAR(child.transform().position().z, 7, 1e-4f);
     EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
 }
 
 TEST_F(SceneRender, BackFacesAreCulledUnlessDoubleSided) {
     Camera& camera = MakeCamera();
-    MeshRenderer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    MeshDrawer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
     EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
     camera.transform().SetPosition({0, 0, 10});
     camera.transform().SetEulerAngles({0, 180, 0});  // behind the quad, looking back at it
@@ -95,7 +94,7 @@ TEST_F(SceneRender, BackFacesAreCulledUnlessDoubleSided) {
 
 TEST_F(SceneRender, MirroredObjectsStillShowTheirFronts) {
     MakeCamera();
-    MeshRenderer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    MeshDrawer& quad = MakeMesh(Primitives::Quad(2, 2), Unlit({1, 0, 0, 1}), {0, 0, 5});
     quad.transform().SetLocalScale({-1, 1, 1});
     EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kRed);
 }
@@ -108,7 +107,7 @@ TEST_F(SceneRender, NearerOpaqueSurfacesHideFartherOnes) {
     EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kGreen);
     // Beside the near box the bigger far one shows.
     Camera* camera = Camera::main(engine());
-    glm::vec3 s = camera->WorldToScreenPoint({1.2f, 0, 8});
+    glm::vec3 s = camera->WorldToScreen({1.2f, 0, 8});
     EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
 }
 
@@ -125,7 +124,7 @@ TEST_F(SceneRender, ChangedMeshesAreUploadedAgain) {
     auto mesh = std::make_shared<Mesh>(Primitives::Box());
     auto& o = engine().CreateObject("box");
     o.transform().SetPosition({0, 0, 5});
-    o.AddComponent<MeshRenderer>(mesh, Unlit({1, 1, 1, 1}));
+    o.Add<MeshDrawer>(mesh, Unlit({1, 1, 1, 1}));
     Frame();
     Frame();
     EXPECT_EQ(renderer().meshCache().uploads(), 1u);
@@ -139,8 +138,8 @@ TEST_F(SceneRender, LightFacingSurfacesAreBrighter) {
     MakeCamera();
     // A white quad facing the camera, lit by a sun shining the way the camera looks.
     MakeMesh(Primitives::Quad(4, 4), std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
-    GameObject& sun = engine().CreateObject("sun");
-    Light& light = sun.AddComponent<Light>();
+    SceneObject& sun = engine().CreateObject("sun");
+    Light& light = sun.Add<Light>();
     light.color = glm::vec3(1);
     light.intensity = 0.6f;
     renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0.2f);
@@ -159,15 +158,15 @@ TEST_F(SceneRender, LightFacingSurfacesAreBrighter) {
 TEST_F(SceneRender, FlatShadingLightsEachFacetEvenly) {
     MakeCamera();
     renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0);
-    Light& sun = engine().CreateObject("sun").AddComponent<Light>();
+    Light& sun = engine().CreateObject("sun").Add<Light>();
     sun.color = glm::vec3(1);
     sun.intensity = 0.8f;
     // Six sides: one faces the camera squarely, its vertex normals lean 30 degrees out.
-    MeshRenderer& r = MakeMesh(Primitives::Cylinder(1.5f, 3, 6),
-                               std::make_shared<Material>(glm::vec4(1)), {0, 0, 6});
+    MeshDrawer& r = MakeMesh(Primitives::Cylinder(1.5f, 3, 6),
+                             std::make_shared<Material>(glm::vec4(1)), {0, 0, 6});
     Camera* camera = Camera::main(engine());
-    glm::vec3 a = camera->WorldToScreenPoint({-0.5f, 0.5f, 4.8f});
-    glm::vec3 b = camera->WorldToScreenPoint({0.1f, -0.5f, 4.8f});
+    glm::vec3 a = camera->WorldToScreen({-0.5f, 0.5f, 4.8f});
+    glm::vec3 b = camera->WorldToScreen({0.1f, -0.5f, 4.8f});
     Image smooth = Frame();
     EXPECT_GT(Pixel(smooth, int(b.x), int(b.y)).r - Pixel(smooth, int(a.x), int(a.y)).r, 6);
     r.material().flatShading = true;
@@ -184,11 +183,11 @@ TEST_F(SceneRender, FogFadesDistantThingsIntoTheFogColour) {
     s.fogStart = 10;
     s.fogEnd = 30;
     MakeMesh(Primitives::Box(), Unlit({1, 1, 1, 1}), {0, 0, 5}, "near");
-    MeshRenderer& far = MakeMesh(Primitives::Box(), Unlit({1, 1, 1, 1}), {0, 0, 20.5f}, "far");
+    MeshDrawer& far = MakeMesh(Primitives::Box(), Unlit({1, 1, 1, 1}), {0, 0, 20.5f}, "far");
     far.transform().SetPosition({0, 3, 20.5f});
     Image frame = Frame();
     Camera* camera = Camera::main(engine());
-    glm::vec3 f = camera->WorldToScreenPoint({0, 3, 20});
+    glm::vec3 f = camera->WorldToScreen({0, 3, 20});
     EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2).r, 255);
     float through = (std::sqrt(3.0f * 3.0f + 20.0f * 20.0f) - 10) / 20;
     EXPECT_NEAR(Pixel(frame, int(f.x), int(f.y)).r, 255 * (1 - through), 4);
@@ -217,7 +216,7 @@ TEST_F(SceneRender, AdditiveSurfacesAddAndTheTintFadesThem) {
     MakeCamera({0.2f, 0.2f, 0.2f, 1});
     auto glow = Unlit({1, 0, 0, 1});
     glow->blendMode = BlendMode::Additive;
-    MeshRenderer& r = MakeMesh(Primitives::Quad(2, 2), glow, {0, 0, 4});
+    MeshDrawer& r = MakeMesh(Primitives::Quad(2, 2), glow, {0, 0, 4});
     glm::ivec4 p = Pixel(Frame(), kWidth / 2, kHeight / 2);
     EXPECT_EQ(p, glm::ivec4(255, 51, 51, 255));
     r.material().SetColor("_TintColor", {1, 1, 1, 0.5f});
@@ -238,11 +237,11 @@ TEST_F(SceneRender, TexturesAppearTheRightWayUp) {
                                                    std::uint8_t(c.b), std::uint8_t(c.a)});
         }
     auto m = Unlit({1, 1, 1, 1});
-    m->SetTexture("_MainTex", image);
+    m->SetTexture("picture", image);
     MakeMesh(Primitives::Quad(2, 2), m, {0, 0, 3});
     Camera* camera = Camera::main(engine());
     auto at = [&](const Image& frame, float x, float y) {
-        glm::vec3 s = camera->WorldToScreenPoint({x, y, 3});
+        glm::vec3 s = camera->WorldToScreen({x, y, 3});
         return Pixel(frame, int(s.x), int(s.y));
     };
     Image frame = Frame();
@@ -271,9 +270,9 @@ TEST_F(SceneRender, TextureOffsetScrollsThePicture) {
     image->rgba = {255, 0, 0, 255, 0, 255, 0, 255};  // red | green
     auto m = Unlit({1, 1, 1, 1});
     m->SetMainTexture(image);
-    MeshRenderer& r = MakeMesh(Primitives::Quad(2, 2), m, {0, 0, 3});
+    MeshDrawer& r = MakeMesh(Primitives::Quad(2, 2), m, {0, 0, 3});
     Camera* camera = Camera::main(engine());
-    glm::vec3 left = camera->WorldToScreenPoint({-0.5f, 0, 3});
+    glm::vec3 left = camera->WorldToScreen({-0.5f, 0, 3});
     // Texel centres fall between pixels, so filtering blurs them a little.
     EXPECT_TRUE(Near(Pixel(Frame(), int(left.x), int(left.y)), kRed, 4));
     r.material().mainTextureOffset = {0.5f, 0};
@@ -346,7 +345,7 @@ TEST_F(SceneRender, NothingOfThePreviousFrameSurvivesTheClear) {
                           {CameraClear::SolidColor, {0, 0, 0.5f, 1}, kBlue, kBlack},
                           {CameraClear::Nothing, {0, 0, 1, 1}, kBlack, kBlack}};
     Camera& camera = MakeCamera();
-    MeshRenderer& wall = MakeMesh(Primitives::Box({20, 20, 1}), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    MeshDrawer& wall = MakeMesh(Primitives::Box({20, 20, 1}), Unlit({1, 0, 0, 1}), {0, 0, 5});
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.clear));
         camera.clearFlags = c.clear;
@@ -382,19 +381,19 @@ TEST_F(SceneRender, FlatShadingUploadsAFacetedCopyOnlyWhenTheMeshIsSmooth) {
         std::uint64_t before = renderer().meshCache().uploads();
         MakeCamera();
         renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0);
-        Light& sun = engine().CreateObject("sun").AddComponent<Light>();
+        Light& sun = engine().CreateObject("sun").Add<Light>();
         sun.color = glm::vec3(1);
         sun.intensity = 0.8f;
         auto material = std::make_shared<Material>(glm::vec4(1));
         material->flatShading = true;
-        MeshRenderer& r = MakeMesh(c.mesh, material, {0, 0, 6});
+        MeshDrawer& r = MakeMesh(c.mesh, material, {0, 0, 6});
         Frame();
         Image frame = Frame();
         EXPECT_EQ(renderer().meshCache().uploads() - before, c.uploads);
         EXPECT_NEAR(Pixel(frame, kWidth / 2, kHeight / 2).r, 204, 2);
-        engine().Destroy(r.gameObject());
-        engine().Destroy(sun.gameObject());
-        engine().Destroy(Camera::main(engine())->gameObject());
+        engine().Destroy(r.object());
+        engine().Destroy(sun.object());
+        engine().Destroy(Camera::main(engine())->object());
         Frame();
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/SoundClip.h"
 
 namespace lf {
 

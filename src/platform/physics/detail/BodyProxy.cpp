@@ -6,8 +6,8 @@
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/GameObject.h"
-#include "platform/physics/Rigidbody.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/ColliderProxy.h"
 
@@ -31,25 +31,25 @@ btVector3 FreeAxes(std::uint32_t constraints, std::uint32_t x, std::uint32_t y, 
 
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world)
-    : rigidbody_(rigidbody), world_(world) {
+BodyProxy::BodyProxy(PhysicsBody& physicsBody, btDiscreteDynamicsWorld& world)
+    : physicsBody_(physicsBody), world_(world) {
     info_.body = this;
-    info_.owner = &rigidbody.gameObject();
+    info_.owner = &physicsBody.object();
     compound_ = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo construction(1, nullptr, compound_.get(),
                                                           btVector3(1, 1, 1));
     body_ = std::make_unique<btRigidBody>(construction);
     body_->setUserPointer(&info_);
     body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    body_->setLinearVelocity(ToBullet(rigidbody.velocity_));
-    body_->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+    body_->setLinearVelocity(ToBullet(physicsBody.velocity_));
+    body_->setAngularVelocity(ToBullet(physicsBody.angularVelocity_));
 }
 
 BodyProxy::~BodyProxy() {
     RemoveFromWorld();
     // The component keeps its motion for when it comes back.
-    rigidbody_.velocity_ = ToGlm(body_->getLinearVelocity());
-    rigidbody_.angularVelocity_ = ToGlm(body_->getAngularVelocity());
+    physicsBody_.velocity_ = ToGlm(body_->getLinearVelocity());
+    physicsBody_.angularVelocity_ = ToGlm(body_->getAngularVelocity());
 }
 
 glm::vec3 BodyProxy::velocity() const {
@@ -89,7 +89,7 @@ void BodyProxy::RemoveFromWorld() {
 }
 
 glm::vec3 BodyProxy::LocalCenterOfMass() const {
-    if (rigidbody_.customCenterOfMass_) return rigidbody_.centerOfMass_;
+    if (physicsBody_.customCenterOfMass_) return physicsBody_.centerOfMass_;
     glm::vec3 sum(0);
     float total = 0;
     for (const ColliderProxy* m : members_) {
@@ -100,18 +100,18 @@ glm::vec3 BodyProxy::LocalCenterOfMass() const {
 }
 
 void BodyProxy::Sync() {
-    const Transform& t = rigidbody_.transform();
+    const Transform& t = physicsBody_.transform();
     ProxyInfo next = info_;
-    next.layer = rigidbody_.gameObject().layer;
-    next.dynamic = !rigidbody_.isKinematic;
+    next.layer = physicsBody_.object().layer;
+    next.dynamic = !physicsBody_.isKinematic;
     // While nothing along the transform chain changed, the scale is the one built with.
     std::uint64_t stamp = t.chainChangeStamp();
     bool moved = stamp != syncedStamp_;
     syncedStamp_ = stamp;
-    glm::vec3 scale = moved ? t.lossyScale() : builtScale_;
+    glm::vec3 scale = moved ? t.worldScale() : builtScale_;
 
     bool stale = dirty_ || refilter_ || !inWorld_ || !next.SameFilter(info_) ||
-                 scale != builtScale_ || (next.dynamic && rigidbody_.mass != builtMass_);
+                 scale != builtScale_ || (next.dynamic && physicsBody_.mass != builtMass_);
     for (std::size_t i = 0; !stale && i < members_.size(); ++i)
         stale = members_[i]->ShapeStale(scale);
     if (!stale) stale = LocalCenterOfMass() != builtCenter_;
@@ -158,9 +158,9 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
 
     int flags = body_->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
-    builtMass_ = rigidbody_.mass;
+    builtMass_ = physicsBody_.mass;
     if (info_.dynamic) {
-        float mass = std::max(rigidbody_.mass, kMinMass);
+        float mass = std::max(physicsBody_.mass, kMinMass);
         btVector3 inertia(mass / 6, mass / 6, mass / 6);  // a unit cube, for a body without shape
         if (!members_.empty()) compound_->calculateLocalInertia(mass, inertia);
         body_->setMassProps(mass, inertia);
@@ -172,7 +172,7 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     }
     body_->updateInertiaTensor();
 
-    const Transform& t = rigidbody_.transform();
+    const Transform& t = physicsBody_.transform();
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
     btTransform pose = ToBullet(syncedPosition_ + syncedRotation_ * centerOffset_, syncedRotation_);
@@ -187,7 +187,7 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
 }
 
 void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
-    Rigidbody& rb = rigidbody_;
+    PhysicsBody& rb = physicsBody_;
     if (!info_.dynamic || !inWorld_) {
         rb.pendingForce_ = rb.pendingAcceleration_ = glm::vec3(0);
         rb.pendingTorque_ = rb.pendingAngularAcceleration_ = glm::vec3(0);
@@ -196,13 +196,13 @@ void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
     body_->setGravity(rb.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
     body_->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
     std::uint32_t c =
-        rb.constraints | (rb.freezeRotation ? RigidbodyConstraints::FreezeRotation : 0);
+        rb.constraints | (rb.freezeRotation ? PhysicsBodyConstraints::FreezeRotation : 0);
     btVector3 linear =
-        FreeAxes(c, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
-                 RigidbodyConstraints::FreezePositionZ);
+        FreeAxes(c, PhysicsBodyConstraints::FreezePositionX,
+                 PhysicsBodyConstraints::FreezePositionY, PhysicsBodyConstraints::FreezePositionZ);
     btVector3 angular =
-        FreeAxes(c, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
-                 RigidbodyConstraints::FreezeRotationZ);
+        FreeAxes(c, PhysicsBodyConstraints::FreezeRotationX,
+                 PhysicsBodyConstraints::FreezeRotationY, PhysicsBodyConstraints::FreezeRotationZ);
     body_->setLinearFactor(linear);
     body_->setAngularFactor(angular);
     body_->setLinearVelocity(body_->getLinearVelocity() * linear);
@@ -224,7 +224,7 @@ void BodyProxy::WriteBack() {
     if (!info_.dynamic || !inWorld_) return;
     const btTransform& pose = body_->getWorldTransform();
     glm::quat rotation = ToGlm(pose.getRotation());
-    Transform& t = rigidbody_.transform();
+    Transform& t = physicsBody_.transform();
     t.SetPosition(ToGlm(pose.getOrigin()) - rotation * centerOffset_);
     t.SetRotation(rotation);
     syncedPosition_ = t.position();

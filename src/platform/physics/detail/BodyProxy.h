@@ -16,18 +16,18 @@ class btRigidBody;
 namespace lf {
 
 class ColliderProxy;
-class Rigidbody;
+class PhysicsBody;
 
-// The world's side of one enabled Rigidbody: a Bullet body whose compound shape holds the
+// The world's side of one enabled PhysicsBody: a Bullet body whose compound shape holds the
 // solid colliders of its object. Bullet's body origin sits at the centre of mass.
 class BodyProxy {
 public:
-    BodyProxy(Rigidbody& rigidbody, btDiscreteDynamicsWorld& world);
+    BodyProxy(PhysicsBody& physicsBody, btDiscreteDynamicsWorld& world);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
 
-    Rigidbody& rigidbody() const { return rigidbody_; }
+    PhysicsBody& physicsBody() const { return physicsBody_; }
     btRigidBody& body() const { return *body_; }
     const ProxyInfo& info() const { return info_; }
     const std::vector<ColliderProxy*>& members() const { return members_; }
@@ -54,11 +54,11 @@ public:
     glm::vec3 localCenterOfMass() const { return builtCenter_; }
 
 private:
-    void Rebuild(glm::vec3 lossyScale);
+    void Rebuild(glm::vec3 worldScale);
     void RemoveFromWorld();
     glm::vec3 LocalCenterOfMass() const;
 
-    Rigidbody& rigidbody_;
+    PhysicsBody& physicsBody_;
     btDiscreteDynamicsWorld& world_;
     ProxyInfo info_;
     std::unique_ptr<btRigidBody> body_;

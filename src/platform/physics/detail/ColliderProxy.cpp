@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/detail/BodyProxy.h"
 #include "platform/physics/detail/BulletMath.h"
@@ -12,7 +12,7 @@ namespace lf {
 ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t id, btDiscreteDynamicsWorld& world)
     : collider_(collider), id_(id), world_(world) {
     info_.collider = this;
-    info_.owner = &collider.gameObject();
+    info_.owner = &collider.object();
 }
 
 ColliderProxy::~ColliderProxy() {
@@ -42,14 +42,14 @@ void ColliderProxy::RemoveObject() {
     objectInWorld_ = false;
 }
 
-bool ColliderProxy::ShapeStale(glm::vec3 lossyScale) const {
-    return !shape_ || collider_.ShapeExtents(lossyScale) != extents_ ||
-           collider_.ShapeCenter() * lossyScale != offset_;
+bool ColliderProxy::ShapeStale(glm::vec3 worldScale) const {
+    return !shape_ || collider_.ShapeExtents(worldScale) != extents_ ||
+           collider_.ShapeCenter() * worldScale != offset_;
 }
 
-void ColliderProxy::RebuildShape(glm::vec3 lossyScale) {
-    extents_ = collider_.ShapeExtents(lossyScale);
-    offset_ = collider_.ShapeCenter() * lossyScale;
+void ColliderProxy::RebuildShape(glm::vec3 worldScale) {
+    extents_ = collider_.ShapeExtents(worldScale);
+    offset_ = collider_.ShapeCenter() * worldScale;
     shape_ = collider_.MakeShape(extents_);
     shape_->setUserPointer(this);
 }
@@ -65,7 +65,7 @@ float ColliderProxy::volume() const {
 void ColliderProxy::SyncStandalone() {
     const Transform& t = collider_.transform();
     ProxyInfo next = info_;
-    next.layer = collider_.gameObject().layer;
+    next.layer = collider_.object().layer;
     next.trigger = collider_.isTrigger;
     // Nothing along the transform chain changed and the collider is as it was: the pose
     // would come out the same, so the world math is skipped.
@@ -74,7 +74,7 @@ void ColliderProxy::SyncStandalone() {
         !ShapeStale(syncedScale_))
         return;
     syncedStamp_ = stamp;
-    glm::vec3 scale = t.lossyScale();
+    glm::vec3 scale = t.worldScale();
     syncedScale_ = scale;
     glm::quat rotation = t.rotation();
     bool stale = ShapeStale(scale);

@@ -18,7 +18,7 @@ class BodyProxy;
 class Collider;
 
 // The world's side of one enabled collider: its Bullet shape, and its own collision object
-// that follows the transform, unless the shape is part of a rigidbody's compound instead.
+// that follows the transform, unless the shape is part of a physicsBody's compound instead.
 class ColliderProxy {
 public:
     ColliderProxy(Collider& collider, std::uint64_t id, btDiscreteDynamicsWorld& world);
@@ -33,7 +33,7 @@ public:
     const ProxyInfo& info() const;
     glm::vec3 velocity() const;
 
-    // The enabled rigidbody on the same object, refreshed when bodies come and go.
+    // The enabled physicsBody on the same object, refreshed when bodies come and go.
     BodyProxy* candidate = nullptr;
     BodyProxy* body() const { return body_; }
     // Moves the shape into a body's compound (or back out to its own object, for nullptr).
@@ -45,8 +45,8 @@ public:
     void Refilter() { refilter_ = true; }
 
     // For a body building its compound.
-    bool ShapeStale(glm::vec3 lossyScale) const;
-    void RebuildShape(glm::vec3 lossyScale);
+    bool ShapeStale(glm::vec3 worldScale) const;
+    void RebuildShape(glm::vec3 worldScale);
     btCollisionShape* shape() const { return shape_.get(); }
     // The shape's centre from the object's origin, in world units along the object's axes.
     glm::vec3 offset() const { return offset_; }

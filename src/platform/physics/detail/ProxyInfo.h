@@ -6,13 +6,13 @@ namespace lf {
 
 class BodyProxy;
 class ColliderProxy;
-class GameObject;
+class SceneObject;
 
 // What the pair filter and the queries read from a Bullet collision object's user pointer.
 struct ProxyInfo {
     ColliderProxy* collider = nullptr;  // set on a collider's own object
-    BodyProxy* body = nullptr;          // set on a rigidbody's object (its solid colliders)
-    const GameObject* owner = nullptr;
+    BodyProxy* body = nullptr;          // set on a physicsBody's object (its solid colliders)
+    const SceneObject* owner = nullptr;
     int layer = 0;
     bool trigger = false;
     bool dynamic = false;

@@ -1,7 +1,7 @@
 #include "platform/physics/detail/ReportDispatcher.h"
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 
@@ -20,7 +20,7 @@ bool ReportDispatcher::Present(const Ref<Collider>& collider) {
     return c && !c->gone_;
 }
 
-void ReportDispatcher::Gather(GameObject& object) {
+void ReportDispatcher::Gather(SceneObject& object) {
     behaviours_.clear();
     // Behaviours added during a report wait for the next one.
     for (const auto& c : object.components())
@@ -30,28 +30,28 @@ void ReportDispatcher::Gather(GameObject& object) {
 void ReportDispatcher::Send(const ContactEvent& e, const Ref<Collider>& receiver,
                             const Ref<Collider>& other, bool receiverIsA) {
     if (!Present(receiver) || !Present(other)) return;
-    Gather(receiver->gameObject());
+    Gather(receiver->object());
     for (const Ref<Behaviour>& ref : behaviours_) {
         Behaviour* b = ref.Get();
         Collider* o = other.Get();
         Collider* self = receiver.Get();
         if (!Present(other) || !Present(receiver)) return;
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->runningInScene()) continue;
         switch (e.kind) {
             case ContactEvent::Kind::TriggerEnter:
-                b->OnTriggerEnter(*o);
+                b->OnOverlapBegin(*o);
                 break;
             case ContactEvent::Kind::TriggerStay:
-                b->OnTriggerStay(*o);
+                b->OnOverlapStay(*o);
                 break;
             case ContactEvent::Kind::TriggerExit:
-                b->OnTriggerExit(*o);
+                b->OnOverlapEnd(*o);
                 break;
             case ContactEvent::Kind::CollisionEnter: {
                 Collision collision;
                 collision.collider = o;
-                collision.gameObject = &o->gameObject();
-                collision.rigidbody = o->attachedRigidbody();
+                collision.object = &o->object();
+                collision.physicsBody = o->attachedRigidbody();
                 collision.thisCollider = self;
                 glm::vec3 mine = receiverIsA ? e.velocityA : e.velocityB;
                 glm::vec3 theirs = receiverIsA ? e.velocityB : e.velocityA;
@@ -61,7 +61,7 @@ void ReportDispatcher::Send(const ContactEvent& e, const Ref<Collider>& receiver
                     collision.contacts[i] = e.contacts[i];
                     if (!receiverIsA) collision.contacts[i].normal = -e.contacts[i].normal;
                 }
-                b->OnCollisionEnter(collision);
+                b->OnImpact(collision);
                 break;
             }
         }

@@ -9,7 +9,7 @@ namespace lf {
 
 class Behaviour;
 class Collider;
-class GameObject;
+class SceneObject;
 
 // Sends a step's reports to the behaviours of the objects involved. Receivers may destroy
 // objects, switch colliders off or add new ones as they go: every collider and behaviour is
@@ -23,7 +23,7 @@ private:
     // Sends to `receiver`'s behaviours; `other` is what they hear about.
     void Send(const ContactEvent& event, const Ref<Collider>& receiver, const Ref<Collider>& other,
               bool receiverIsA);
-    void Gather(GameObject& object);
+    void Gather(SceneObject& object);
 
     std::vector<Ref<Behaviour>> behaviours_;
 };

@@ -7,7 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/RenderList.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/detail/MeshCache.h"
@@ -52,7 +52,7 @@ MeshPass::~MeshPass() {
 
 void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& textures) {
     items_.clear();
-    for (MeshRenderer* r : list.meshRenderers()) {
+    for (MeshDrawer* r : list.meshRenderers()) {
         const Material& m = r->sharedMaterial() ? *r->sharedMaterial() : DefaultMaterial();
         // A fully faded blended surface adds nothing.
         if (m.transparent() && m.finalColor().a <= 0) continue;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/audio/SoundClip.h"
+
+// The game's sound clips, made once and shared by every scene.
+namespace SoundBank {
+// The music; a silent clip of the same length when nothing can be heard (no sound device),
+// so a headless run does not spend a second composing it.
+lf::ClipRef GameMusic(bool audible);
+lf::ClipRef MenuMusic(bool audible);
+lf::ClipRef Gunshot();
+lf::ClipRef Explosion();
+lf::ClipRef Click();
+lf::ClipRef Cash();
+lf::ClipRef EngineHum();
+// Metal on metal: an enemy car ramming the player.
+lf::ClipRef Crunch();
+}  // namespace SoundBank

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "ui/ButtonPress.h"
-
-// The leaderboard button of the flat overlay: pressed like any ButtonPress.
-class GameCenterButton : public ButtonPress {};

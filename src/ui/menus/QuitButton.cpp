@@ -1,0 +1,18 @@
+#include "ui/menus/QuitButton.h"
+
+#include "platform/core/Engine.h"
+#include "state/Monitor.h"
+
+void QuitButton::OnUpdate() {
+    // The menu's button waits while another dialog is up; the dialog's answers its own.
+    isEnabled = confirmed ? Monitor::alertStatus == 11 : Monitor::alertStatus == 0;
+}
+
+void QuitButton::Click() {
+    if (confirmed) {
+        Log("quit");
+        engine().Quit();
+    } else {
+        Monitor::alertStatus = 10;
+    }
+}

@@ -1,0 +1,23 @@
+#include "ui/widgets/AkBarUpdater.h"
+
+#include "platform/core/SceneObject.h"
+#include "play/GamePlay.h"
+#include "play/PlayerHealth.h"
+
+void AkBarUpdater::StartStep() {
+    delegateObj = this;
+    rectTransform = Find<lf::LayoutRect>();
+    ActualScale = transform().localScale();
+    if (lf::LayoutRect* rect = rectTransform.Get()) {
+        ActualPosition = rect->anchorOffset;
+        ActualSize = rect->sizeOffset;
+    }
+    updateAll();
+}
+
+void AkBarUpdater::FrameStep() {
+    lf::LayoutRect* rect = rectTransform.Get();
+    PlayerHealth* health = PlayerHealth::delegateObj.Get();
+    if (!rect || !GamePlay::delegateObj || number != 1 || !health) return;
+    rect->sizeOffset = {ActualSize.x * health->healthFraction, rect->sizeOffset.y};
+}

@@ -1,0 +1,9 @@
+#include "ui/widgets/ShownWithPanels.h"
+
+#include "platform/core/SceneObject.h"
+
+void ShownWithPanels::LateFrameStep() {
+    bool any = false;
+    for (const auto& panel : panels) any = any || (panel && panel->activeFlag());
+    if (target && target->activeFlag() != any) target->SetActiveFlag(any);
+}
