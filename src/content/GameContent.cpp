@@ -1,4 +1,4 @@
-#include "scenes/GameContent.h"
+#include "content/GameContent.h"
 
 #include <cstdlib>
 

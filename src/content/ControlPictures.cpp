@@ -1,4 +1,4 @@
-#include "scenes/ControlPictures.h"
+#include "content/ControlPictures.h"
 
 #include <algorithm>
 #include <cmath>
