@@ -123,7 +123,8 @@ void BuildCashShopScene(lf::Engine& engine) {
         UiKit::Label(card, "NoPacks", "No cash packs are on sale just now.", 26, {0, 10}, {900, 40},
                      Palette::uiText);
     for (int pack = 1; pack <= packs; ++pack) {
-        const float x = -420.0f + 280.0f * static_cast<float>(pack - 1);
+        // Centred in the card, however many there are.
+        const float x = 280.0f * (static_cast<float>(pack) - 0.5f * static_cast<float>(packs + 1));
         const std::string name = "Pack" + std::to_string(pack);
         lf::SceneObject& tile = UiKit::Element(card, name, {0.5f, 0.5f}, {x, 10}, {250, 330});
         tile.Add<lf::UiRawImage>().texture = UiKit::RoundedRect(
