@@ -6,12 +6,14 @@
 #include "content/GunTable.h"
 #include "content/LevelTable.h"
 #include "platform/core/Engine.h"
+#include "promo/PromoConfig.h"
 
 // The designer's tables the scenes are built from.
 struct GameContent {
     LevelTable levels;
     EnemyTable enemies;
     GunTable guns;
+    PromoConfig promo;
 
     // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
     static std::filesystem::path DataDir();

@@ -8,6 +8,7 @@
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
@@ -32,10 +33,11 @@ void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
     } else {
         Monitor::responseHeading = "Purchase Unsuccessful!";
         Monitor::responseDescription = "No money was removed\nfrom Your Account.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     JCBridge::inAppResponse = 0;
-    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+    if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+        Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
 }
 
 void InappHandler::giveThisCashPack(int pack) {
@@ -47,10 +49,11 @@ void InappHandler::giveThisCashPack(int pack) {
     const int balance = settings.GetInt(StoredKeys::availableBalance);
     const int after = Saturating::Count(balance, cash);
     settings.SetInt(StoredKeys::availableBalance, after);
-    if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
+    if (pack == 1 && Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
-        Monitor::isBuyRutimeBulletPressed = 1;
-        Monitor::inappPurchaseLocation = 0;
+        Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
+        Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
+        if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
     } else if (after - balance < cash) {
         // The balance is at the int limit: say what was added, not what was bought.
@@ -64,7 +67,7 @@ void InappHandler::giveThisCashPack(int pack) {
     } else {
         Monitor::responseHeading = "Purchase Successful!";
         Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     Monitor::score = settings.GetInt(StoredKeys::availableBalance);
 }

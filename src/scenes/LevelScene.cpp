@@ -23,6 +23,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 
 namespace {
 
@@ -56,8 +57,7 @@ void Ground(lf::Engine& engine) {
 // The first level waits for a tap on its how-to card before the wave drives up.
 void FirstLevelStart(lf::Engine& engine) {
     lf::SceneObject& canvas = engine.CreateObject("StartCanvas");
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.Find<lf::Canvas>()->sortingOrder = 5;
+    UiKit::ScreenCanvas(canvas).sortingOrder = 5;
     canvas.Add<lf::LayoutRect>();
     lf::SceneObject& start = UiKit::Fill(canvas, "TapToStart");
     start.Find<lf::LayoutRect>()->Stretch(-400);
@@ -66,7 +66,7 @@ void FirstLevelStart(lf::Engine& engine) {
     UiKit::Label(card, "Text", "Drag to aim the gun.\nHold the red button to fire.", 30, {0, 0},
                  {600, 100}, Palette::uiText);
     UiKit::Label(card, "Tap", "TAP TO START", 34, {0, -100}, {600, 50}, Palette::uiTitle);
-    Numbered(start, 155);
+    Numbered(start, MenuButton::unpauseSpawning);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shop/GunSelection.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -8,6 +9,8 @@
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
 #include "shop/GunListScroll.h"
+#include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
@@ -98,13 +101,15 @@ void GunSelection::SeedFirstRun() {
         store.SetFloat(StoredKeys::fireRate(n), info->fireRate);
         store.SetInt(StoredKeys::clipPrize(n), info->clipPrize);
     }
+    // The starting cash is a gift on top of whatever the player already has: a cash pack
+    // bought in the cash shop before the first visit here is theirs and stays.
     Monitor* hub = Monitor::delegateObject.Get();
-    if (hub && hub->wantUnlimitedMoney) {
-        store.SetInt(StoredKeys::availableBalance, 800000);
-        engine().log().Write("Unlimited Money Transfer");
-    } else {
-        store.SetInt(StoredKeys::availableBalance, 800);
-    }
+    const bool unlimited = hub && hub->wantUnlimitedMoney;
+    const long long held = std::max(store.GetInt(StoredKeys::availableBalance), 0);
+    const long long seeded = held + (unlimited ? 800000 : 800);
+    store.SetInt(StoredKeys::availableBalance,
+                 static_cast<int>(std::min<long long>(seeded, INT32_MAX)));
+    if (unlimited) engine().log().Write("Unlimited Money Transfer");
     store.SetInt(StoredKeys::gunStatus(1), 1);
 }
 
@@ -163,7 +168,7 @@ lf::Routine GunSelection::EntryRoutine() {
     if (lf::SceneObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
         if (lf::Transform* slot = unlock->transform().Find("displayGun"))
             displayGun = slot->object().Find<lf::UiRawImage>();
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
 
     for (int i = 0; i < static_cast<int>(label_availableBullets.size()); ++i) {
         int n = i + 1;
@@ -191,7 +196,7 @@ lf::Routine GunSelection::EntryRoutine() {
         Show(image_Black, true);
         ShowAlert(3);
         co_await lf::Seconds{0.25f};
-        Monitor::alertStatus = 11111;
+        Monitor::alertStatus = AlertStatus::keepOverlays;
         engine().log().Write("Lowwww");
     }
 
@@ -210,7 +215,7 @@ lf::Routine GunSelection::EntryRoutine() {
     selectedGunNum = offer;
     Show(image_Black, true);
     ShowAlert(4);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     if (lf::UiRawImage* picture = displayGun.Get()) {
         std::size_t k = static_cast<std::size_t>(offer - 2);
         if (k < consumableGunImages.size()) picture->texture = consumableGunImages[k];
@@ -340,7 +345,7 @@ void GunSelection::BuyBullets() {
 void GunSelection::BuyGun(int stats) {
     int s = selectedGunNum;
     SetShopInteractive(false);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     Show(image_Black, true);
     if (stats == 3) DisableAlerts(0);
     if (stats == 2) {
@@ -373,7 +378,7 @@ void GunSelection::DisableAlerts(int stats) {
     ShowAlert(-1);
     Show(image_Black, false);
     SetShopInteractive(true);
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
     if (stats == 2) return;
     lf::Settings& store = engine().Get<lf::Settings>();
     selectedGunNum = store.GetInt(StoredKeys::selectedGun);
@@ -403,3 +408,10 @@ lf::Routine GunSelection::DisplayIndicator(int mode) {
         co_await lf::Seconds{0.25f};
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("GunSelection")
+                              .Add(SHARED(GunSelection, delegateObj))
+                              .Add(SHARED(GunSelection, selectedGunNum)));
+}  // namespace

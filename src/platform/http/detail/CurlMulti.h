@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <curl/curl.h>
+
+#include "platform/http/HttpClient.h"
+
+namespace lf::detail {
+
+// One libcurl multi handle and its easy handles, keyed by the client's request ids.
+class CurlMulti {
+public:
+    using Id = std::uint64_t;
+    CurlMulti();
+    ~CurlMulti();
+    CurlMulti(const CurlMulti&) = delete;
+    CurlMulti& operator=(const CurlMulti&) = delete;
+
+    // Starts a transfer; a setup failure is returned as a finished reply at once.
+    bool Add(Id id, const std::string& url, const HttpOptions& options, HttpReply& failed);
+    // Moves transfers on without waiting; `finished` gets each one that ended.
+    void Perform(const std::function<void(Id, HttpReply)>& finished);
+    void Remove(Id id);
+
+private:
+    struct Transfer {
+        CURL* easy = nullptr;
+        std::string body;
+        std::size_t maxBytes = 0;
+        bool tooLarge = false;
+    };
+    static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user);
+    void Release(Transfer& transfer);
+
+    CURLM* multi_ = nullptr;
+    std::unordered_map<Id, std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace lf::detail
