@@ -107,7 +107,14 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{Answer::fail, 3, 1000, "Purchase Unsuccessful!",
                 "No money was removed\nfrom Your Account."},
         Outcome{Answer::cancel, 2, 1000, "Purchase Unsuccessful!",
-                "No money was removed\nfrom Your Account."}));
+                "No money was removed\nfrom Your Account."}),
+    [](const auto& info) {
+        const Outcome& o = info.param;
+        const char* answer = o.answer == Answer::succeed ? "Succeeded"
+                             : o.answer == Answer::fail  ? "Failed"
+                                                         : "Cancelled";
+        return std::string(answer) + "Pack" + std::to_string(o.pack);
+    });
 
 // Thousands of packs bring the balance to the int limit; a credit past it adds what fits
 // and says so, instead of announcing a pack that was not added.
@@ -134,6 +141,11 @@ TEST_P(CashCapTest, ACreditPastTheLimitAddsWhatFitsAndSaysSo) {
 }
 
 constexpr int kCap = std::numeric_limits<int>::max();
+std::string CapCaseName(const ::testing::TestParamInfo<AtTheCap>& info) {
+    static const char* kNames[] = {"AWholePackFits", "PartOfAPackFits", "NothingFits"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cap, CashCapTest,
     ::testing::Values(AtTheCap{kCap - 150000, 4, kCap, "Purchase Successful!",
@@ -141,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AtTheCap{kCap - 1000, 4, kCap, "Cash Limit Reached!",
                                "1000 of the 150000 keys were added:\nyour cash is at its limit."},
                       AtTheCap{kCap, 2, kCap, "Cash Limit Reached!",
-                               "Your cash is at its limit:\nnothing was added."}));
+                               "Your cash is at its limit:\nnothing was added."}),
+    CapCaseName);
 
 // The store's catalogue is the one source of what a pack credits.
 TEST_F(PurchaseFlowTest, APackCreditsTheCashItsCatalogueEntryGives) {

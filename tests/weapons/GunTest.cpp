@@ -208,11 +208,18 @@ TEST_P(StoredRateTest, ARateOutOfRangeFiresAtTheTablesRate) {
     EXPECT_EQ(Stored(), 97);
 }
 
+std::string RateCaseName(const ::testing::TestParamInfo<float>& info) {
+    static const char* kNames[] = {"Zero",          "MinusZero",  "MinusOne", "Infinity",
+                                   "MinusInfinity", "NotANumber", "AThousand"};
+    return kNames[info.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredRateTest,
                          ::testing::Values(0.0f, -0.0f, -1.0f,
                                            std::numeric_limits<float>::infinity(),
                                            -std::numeric_limits<float>::infinity(), std::nanf(""),
-                                           1000.0f));
+                                           1000.0f),
+                         RateCaseName);
 
 TEST_F(GunTest, FiresAtItsRateAndOnlyWhileActive) {
     struct Case {
