@@ -248,6 +248,7 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) services.seed = *options.seed;
 
     lf::Engine engine(std::move(services));
+    content->GuardSavedValues(engine);
     if (gl)
         engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(),
                            gl->window().dpi()};

@@ -1,15 +1,16 @@
 #include "app/CommandLine.h"
 
-#include "platform/http/HttpClient.h"
+#include <set>
 
-#include <charconv>
 #include <cstdlib>
+
+#include "platform/http/HttpClient.h"
+#include "state/NumberText.h"
 
 namespace {
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    return ParseNumberText(text, out);
 }
 }  // namespace
 
@@ -48,8 +49,13 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         std::string error;
     } r;
     CommandLine& o = r.options;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        // A flag given twice would silently lose one of its values; --set may repeat, once
+        // per key.
+        if (flag != "--set" && !seen.insert(flag == "-h" ? "--help" : flag).second)
+            return lf::Error{flag + " is given twice; give it once"};
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 r.error = flag + " needs a value";
@@ -126,6 +132,8 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = parsed.error().message;
                 return lf::Error{r.error};
             }
+            if (!seen.insert("--set " + parsed->key).second)
+                return lf::Error{"--set " + parsed->key + " is given twice; give it once"};
             o.settings.push_back(std::move(parsed).value());
         } else if (flag == "--dump") {
             if (!value(v)) return lf::Error{r.error};

@@ -62,6 +62,35 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
     }
 }
 
+// One number reader for every flag: "+5" is 5 wherever a number is taken.
+TEST(CommandLineTest, APlusSignReadsTheSameForEveryFlag) {
+    auto r = ParseCommandLine(
+        {"--frames", "+5", "--seed", "+9", "--size", "+640x+480", "--set", "selectedGun=+3"});
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(r->frames, 5);
+    EXPECT_EQ(r->seed, 9u);
+    EXPECT_EQ(r->width, 640);
+    EXPECT_EQ(std::get<int>(r->settings.at(0).value), 3);
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--frames", "++5"}, {"--frames", "+-5"}, {"--frames", "+"}, {"--seed", "+-1"}})
+        EXPECT_FALSE(ParseCommandLine(args)) << args[1];
+}
+
+// A flag given twice would keep one value and drop the other without a word.
+TEST(CommandLineTest, RefusesAFlagGivenTwice) {
+    for (auto args :
+         std::vector<std::vector<std::string>>{{"--frames", "5", "--frames", "6"},
+                                               {"--headless", "--headless"},
+                                               {"--help", "-h"},
+                                               {"--set", "selectedGun=2", "--set", "selectedGun=3"},
+                                               {"--scene", "Shop", "--scene", "AreaScene"}}) {
+        auto r = ParseCommandLine(args);
+        ASSERT_FALSE(r) << args[0];
+        EXPECT_NE(r.error().message.find("given twice"), std::string::npos) << r.error().message;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--set", "selectedGun=2", "--set", "selectedLevel=3"}));
+}
+
 TEST(RunTest, BadFlagsExitWithStatusTwo) {
     auto r = RunLanefire("--frames abc");
     EXPECT_EQ(r.status, 2);

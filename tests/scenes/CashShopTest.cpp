@@ -58,6 +58,24 @@ TEST_F(CashShopTest, AFailedPurchaseCreditsNothingAndSaysSo) {
     EXPECT_FALSE(Monitor::responseHeading.empty());
 }
 
+// A catalogue of three products shows three packs: no tile offers what the store cannot sell.
+TEST_F(CashShopTest, OnlyProductsTheStoreSellsGetATile) {
+    auto catalogue = lf::StoreCatalogue::Parse(
+        R"({"products": [{"id": "a", "cash": 100, "price": 0.5}, {"id": "b", "cash": 250, "price": 1},
+                         {"id": "c", "cash": 999, "price": 2}]})");
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    engine().Add<lf::PurchaseService>(
+        std::make_unique<lf::ScriptedPurchaseService>(std::move(*catalogue), Answer::succeed));
+    LaunchInto("Shop");
+    for (int pack = 1; pack <= 3; ++pack)
+        EXPECT_NE(engine().Find("Pack" + std::to_string(pack) + "Buy"), nullptr) << pack;
+    EXPECT_EQ(engine().Find("Pack4"), nullptr);
+    EXPECT_EQ(engine().Find("Pack4Buy"), nullptr);
+    engine().StepSeconds(0.5);
+    TapPack(3);
+    EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 999);
+}
+
 // From a fresh install, as a player finds the cash shop: from the main menu and from the
 // gun shop, and back.
 class CashShopRouteTest : public CashShopTest {
