@@ -24,7 +24,7 @@ void PlayerHealth::StartStep() {
         lf::SceneObject& blinker = Spawn(healthBlinkerPrefab, {0, 0, 0});
         const lf::Screen& screen = engine().screen();
         if (auto* picture = blinker.Find<lf::OverlayPicture>())
-            picture->pixelInset = {0, 0, screen.width, screen.height};
+            picture->pixelArea = {0, 0, screen.width, screen.height};
         blinker.SetActiveFlag(false);
         healthBlinker = blinker;
     }

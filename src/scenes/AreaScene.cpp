@@ -68,7 +68,7 @@ void Build(lf::Engine& engine) {
     static const auto sheetPicture = ShopPictures::MapSheet(1600, 360, road);
     auto& ground = sheet.Add<lf::UiRawImage>();
     ground.texture = sheetPicture;
-    ground.raycastTarget = false;
+    ground.catchesTouches = false;
     sheet.Add<MapPlacement>();
     auto& map = sheet.Add<LevelsMap>();
     map.completedTexture = Cleared();
@@ -80,7 +80,7 @@ void Build(lf::Engine& engine) {
         marker.transform().SetLocalPosition({MarkerAt(k), 0});
         auto& face = marker.Add<lf::UiRawImage>();
         face.texture = open;
-        face.raycastTarget = false;
+        face.catchesTouches = false;
         marker.Add<MapPlacement>();
         ShopUi::Label(marker, "Number", std::to_string(k + 1), 26, {0.5f, 0.5f}, {0, 0}, {64, 64});
         map.levels.push_back(marker.transform());
@@ -96,10 +96,10 @@ void Build(lf::Engine& engine) {
         return std::pair{star, core};
     }();
     lf::SceneObject& pointer = ShopUi::Rect(sheet, "Pointer", {0.5f, 0.5f}, {0, 0}, {96, 96});
-    pointer.Add<lf::UiRawImage>().raycastTarget = false;
+    pointer.Add<lf::UiRawImage>().catchesTouches = false;
     pointer.Add<MapPlacement>().turnFrames = frames.first;
     lf::SceneObject& core = ShopUi::Rect(pointer, "Core", {0.5f, 0.5f}, {0, 0}, {96, 96});
-    core.Add<lf::UiRawImage>().raycastTarget = false;
+    core.Add<lf::UiRawImage>().catchesTouches = false;
     core.Add<MapPlacement>().turnFrames = frames.second;
     map.target = pointer.transform();
 

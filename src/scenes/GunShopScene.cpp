@@ -105,7 +105,7 @@ void TopBar(lf::SceneObject& canvas, GunSelection& shop) {
     shop.levelName->object().Find<lf::LayoutRect>()->anchorOffset.x = 160;
     auto& coin = Rect(bar.object(), "Coin", {1, 0.5f}, {-250, 0}, {44, 44}).Add<lf::UiRawImage>();
     coin.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
-    coin.raycastTarget = false;
+    coin.catchesTouches = false;
     shop.label_availableBalance = Label(bar.object(), "label_availableBalance", "0", 36, {1, 0.5f},
                                         {-120, 0}, {200, 60}, lf::TextAnchor::MiddleLeft, kGold);
 }
@@ -147,7 +147,7 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
         auto& picture = Rect(tile, "GunImage", {0, 0.5f}, {62, 6}, {110, 55}).Add<lf::UiRawImage>();
         picture.texture = ShopPictures::GunSilhouette(n);
         picture.color = {0.92f, 0.94f, 1.0f, 1};
-        picture.raycastTarget = false;
+        picture.catchesTouches = false;
         auto& info = picture.object().Add<BulletInfo>();
         info.damagePerShot = row.damagePerShot;
         info.reloadDur = row.reloadDur;
@@ -163,13 +163,13 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
         if (n >= 2) {
             auto& mark = Rect(tile, "Lock", {0, 0.5f}, {136, -10}, {30, 30}).Add<lf::UiRawImage>();
             mark.texture = lock;
-            mark.raycastTarget = false;
+            mark.catchesTouches = false;
             shop.gunsLockImages.push_back(&mark);
         }
         auto& glow =
             Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8}).Add<lf::UiRawImage>();
         glow.texture = frame;
-        glow.raycastTarget = false;
+        glow.catchesTouches = false;
         shop.highlighterImage.push_back(&glow);
         if (n >= 2)
             shop.consumableGunImages.push_back(
@@ -237,7 +237,7 @@ void InfoPanel(lf::SceneObject& canvas, GunSelection& shop) {
     lf::SceneObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
     auto& hintFace = hint.Add<lf::UiRawImage>();
     hintFace.color = {1.0f, 0.85f, 0.2f, 0.95f};
-    hintFace.raycastTarget = false;
+    hintFace.catchesTouches = false;
     Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 22, {0.5f, 0.5f}, {0, 0}, {330, 36});
     shop.indicator_BuyBullets = &hintFace;
     auto& low = Panel(ammo, "lowAmmoImage", {0.5f, 1}, {0, -4}, {340, 8}, {1.0f, 0.15f, 0.1f, 1});
@@ -248,11 +248,11 @@ void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
     lf::SceneObject& lock = Rect(canvas, "image_lock", {0.5f, 0.5f}, {-20, -150}, {360, 170});
     auto& face = lock.Add<lf::UiRawImage>();
     face.color = {0.06f, 0.07f, 0.1f, 0.75f};
-    face.raycastTarget = false;
+    face.catchesTouches = false;
     shop.image_lock = &face;
     auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {56, 10}, {80, 80}).Add<lf::UiRawImage>();
     pad.texture = ShopPictures::Padlock();
-    pad.raycastTarget = false;
+    pad.catchesTouches = false;
     shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 40, {0.5f, 1}, {40, -36},
                                    {240, 50}, lf::TextAnchor::MiddleCenter, kGold);
     shop.label_buyInfo = Label(lock, "label_buyInfo", "", 18, {0.5f, 1}, {40, -80}, {240, 44});
@@ -262,7 +262,7 @@ void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
 lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const std::string& title) {
     lf::SceneObject& box =
         Panel(canvas, name, {0.5f, 0.5f}, {0, 0}, {640, 360}, {0.1f, 0.11f, 0.15f, 0.98f}).object();
-    box.Find<lf::UiImage>()->raycastTarget = true;
+    box.Find<lf::UiImage>()->catchesTouches = true;
     Panel(box, "Header", {0.5f, 1}, {0, -32}, {640, 64}, {0.75f, 0.55f, 0.12f, 1});
     Label(box, "Title", title, 32, {0.5f, 1}, {0, -32}, {600, 60});
     return box;
@@ -271,7 +271,7 @@ lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const s
 void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     auto& dim = Panel(canvas, "image_Black", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 0, 0.7f});
     dim.object().Find<lf::LayoutRect>()->Stretch();
-    dim.raycastTarget = true;
+    dim.catchesTouches = true;
     shop.image_Black = &dim;
 
     lf::SceneObject& cash = Popup(canvas, "NotEnoughCash", "NOT ENOUGH CASH");
@@ -304,7 +304,7 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     lf::SceneObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
     auto& picture =
         Rect(offer, "displayGun", {0, 0.5f}, {150, 10}, {240, 120}).Add<lf::UiRawImage>();
-    picture.raycastTarget = false;
+    picture.catchesTouches = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
     Button(offer, "UNLOCK", 22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
     Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);

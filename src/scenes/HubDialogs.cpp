@@ -156,12 +156,12 @@ void LoadingAndDoors(lf::SceneObject& root, Monitor& hub) {
         rect.SetOffsets({side < 0 ? -400.0f : 0.0f, -400}, {side < 0 ? 0.0f : 400.0f, 400});
         auto& plate = half.Add<lf::UiImage>();
         plate.color = {0.1f, 0.11f, 0.14f, 1};
-        plate.raycastTarget = false;
+        plate.catchesTouches = false;
         lf::SceneObject& edge =
             UiKit::Element(half, "Edge", {side < 0 ? 1.0f : 0.0f, 0.5f}, {0, 0}, {10, 4000});
         auto& stripe = edge.Add<lf::UiImage>();
         stripe.color = {Palette::uiPrimary, 1};
-        stripe.raycastTarget = false;
+        stripe.catchesTouches = false;
         return frame;
     };
     hub.wrongWay = Hidden(UiKit::Element(root, "wrongWay", {0.5f, 0.5f}, {0, 0}, {0, 0}));

@@ -85,7 +85,7 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     // The title across the top of the road.
     lf::SceneObject& band = Element(group, "TitleBand", {0.5f, 1}, {0, -130}, {2400, 190});
     band.Add<lf::UiImage>().color = Palette::uiBand;
-    band.Find<lf::UiImage>()->raycastTarget = false;
+    band.Find<lf::UiImage>()->catchesTouches = false;
     lf::UiText& title =
         Label(band, "Title", "LANEFIRE", 112, {0, 18}, {1100, 130}, Palette::uiTitle);
     title.object().name = "Title";
@@ -100,7 +100,7 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
     pair.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
-    pair.Find<lf::UiRawImage>()->raycastTarget = false;
+    pair.Find<lf::UiRawImage>()->catchesTouches = false;
     Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary), 1);
     Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary), 0);
     hub.continue_Play_Buttons = *pair.Find<lf::UiRawImage>();
@@ -112,7 +112,7 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
     both.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
-    both.Find<lf::UiRawImage>()->raycastTarget = false;
+    both.Find<lf::UiRawImage>()->catchesTouches = false;
     Numbered(Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood),
              150);
     Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
@@ -156,7 +156,7 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     fill.sprite = UiKit::DialRing();
     fill.fillAmount = 0;
     fill.color = {1.0f, 0.85f, 0.3f, 0.95f};
-    fill.raycastTarget = false;
+    fill.catchesTouches = false;
     hub.image_loadingEffect = fill;
 
     lf::SceneObject& reload = Element(hud, "ReloadButton", {1, 0}, {-330, 90}, {130, 60});
@@ -180,7 +180,7 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     countdown.fontSize = 37;
     countdown.fontStyle = lf::FontStyle::Bold;
     countdown.alignment = lf::TextAnchor::MiddleCenter;
-    countdown.raycastTarget = false;
+    countdown.catchesTouches = false;
     countdown.color = {1.0f, 0.9f, 0.35f, 1};
     hub.resumeText = countdown;
     resume.SetActiveFlag(false);

@@ -27,7 +27,7 @@ void BuildScoreLabel(lf::SceneObject& root) {
     text.fontSize = 44;
     text.fontStyle = lf::FontStyle::Bold;
     text.alignment = lf::TextAnchor::MiddleCenter;
-    text.raycastTarget = false;
+    text.catchesTouches = false;
     root.Add<MoveScore>();
 }
 
@@ -39,7 +39,7 @@ void BuildHealthBlinker(lf::SceneObject& root) {
                  static_cast<std::uint8_t>(c.b), 110};
     auto& picture = root.Add<lf::OverlayPicture>();
     picture.texture = img;
-    picture.raycastTarget = false;
+    picture.catchesTouches = false;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char
         UiKit::Element(card, std::string(heading) + "Picture", {0.5f, 0.5f}, {x, 60}, {220, 220});
     auto& raw = image.Add<lf::UiRawImage>();
     raw.texture = std::move(picture);
-    raw.raycastTarget = false;
+    raw.catchesTouches = false;
     UiKit::Label(card, std::string(heading) + "Heading", heading, 32, {x, -88}, {340, 44},
                  Palette::uiTitle);
     UiKit::Label(card, std::string(heading) + "Text", body, 24, {x, -148}, {340, 80},

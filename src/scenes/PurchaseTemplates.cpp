@@ -40,7 +40,7 @@ lf::SceneObject& Rect(lf::SceneObject& parent, const char* name, glm::vec2 at, g
 lf::UiImage& Fill(lf::SceneObject& o, glm::vec4 colour, bool hit = false) {
     auto& image = o.Add<lf::UiImage>();
     image.color = colour;
-    image.raycastTarget = hit;
+    image.catchesTouches = hit;
     return image;
 }
 
@@ -53,7 +53,7 @@ lf::UiText& Label(lf::SceneObject& parent, const char* name, const char* text, i
     label.fontStyle = bold ? lf::FontStyle::Bold : lf::FontStyle::Normal;
     label.alignment = lf::TextAnchor::MiddleCenter;
     label.color = colour;
-    label.raycastTarget = false;
+    label.catchesTouches = false;
     return label;
 }
 

@@ -16,7 +16,7 @@ lf::UiImage& Panel(lf::SceneObject& parent, const std::string& name, glm::vec2 a
                    glm::vec2 size, glm::vec4 colour) {
     auto& image = Rect(parent, name, anchor, at, size).Add<lf::UiImage>();
     image.color = colour;
-    image.raycastTarget = false;
+    image.catchesTouches = false;
     return image;
 }
 
@@ -29,7 +29,7 @@ lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::s
     label.fontStyle = lf::FontStyle::Bold;
     label.alignment = align;
     label.color = colour;
-    label.raycastTarget = false;
+    label.catchesTouches = false;
     return label;
 }
 

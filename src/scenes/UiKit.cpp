@@ -125,7 +125,7 @@ lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::s
     t.fontStyle = lf::FontStyle::Bold;
     t.alignment = align;
     t.color = colour;
-    t.raycastTarget = false;
+    t.catchesTouches = false;
     return t;
 }
 
@@ -146,7 +146,7 @@ lf::SceneObject& Card(lf::SceneObject& parent, const std::string& name, glm::vec
                     Palette::uiPanelBottom, Palette::uiPanelEdge, 3);
     lf::SceneObject& band = Element(card, "TitleBand", {0.5f, 1}, {0, -76}, {size.x - 60, 4});
     band.Add<lf::UiImage>().color = {Palette::uiPrimary, 0.55f};
-    band.Find<lf::UiImage>()->raycastTarget = false;
+    band.Find<lf::UiImage>()->catchesTouches = false;
     Label(card, "Title", title, 44, {0, size.y / 2 - 40}, {size.x - 40, 60}, Palette::uiTitle);
     return card;
 }

@@ -78,8 +78,8 @@ glm::vec3 Transform::eulerAngles() const {
     return QuatToEuler(rotation());
 }
 
-glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+glm::vec3 Transform::worldScale() const {
+    return parent_ ? parent_->worldScale() * localScale_ : localScale_;
 }
 
 void Transform::SetPosition(glm::vec3 p) {
@@ -143,7 +143,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
     glm::vec3 worldPos = position();
     glm::quat worldRot = rotation();
-    glm::vec3 scaleInWorld = lossyScale();
+    glm::vec3 scaleInWorld = worldScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
@@ -151,7 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        glm::vec3 ps = parent_ ? parent_->lossyScale() : glm::vec3(1);
+        glm::vec3 ps = parent_ ? parent_->worldScale() : glm::vec3(1);
         SetLocalScale(scaleInWorld / glm::max(glm::abs(ps), glm::vec3(1e-6f)) * glm::sign(ps));
     }
     object().RefreshActive(parent_ ? parent_->object().activeInScene() : true);

@@ -39,7 +39,7 @@ public:
     glm::vec3 position() const;
     glm::quat rotation() const;
     glm::vec3 eulerAngles() const;
-    glm::vec3 lossyScale() const;
+    glm::vec3 worldScale() const;
     void SetPosition(glm::vec3 p);
     void SetRotation(glm::quat q);
     void SetEulerAngles(glm::vec3 degrees);

@@ -14,7 +14,7 @@ struct Screen;
 // the overlay (smaller behind). All of it draws under the canvases.
 class OverlayElement : public Component {
 public:
-    bool raycastTarget = true;
+    bool catchesTouches = true;
 
     // Pixels covered on a screen of this size, origin bottom-left.
     virtual glm::vec4 ScreenRect(const Screen& screen) = 0;

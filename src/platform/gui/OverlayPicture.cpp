@@ -4,7 +4,7 @@ namespace lf {
 
 glm::vec4 OverlayPicture::ScreenRect(const Screen& screen) {
     glm::vec2 at = ViewportPixel(screen);
-    return {at.x + pixelInset.x, at.y + pixelInset.y, pixelInset.z, pixelInset.w};
+    return {at.x + pixelArea.x, at.y + pixelArea.y, pixelArea.z, pixelArea.w};
 }
 
 void OverlayPicture::Populate(const Screen& screen, UiDrawList& out) {

@@ -14,7 +14,7 @@ class UiGraphic : public Component {
 public:
     glm::vec4 color{1};
     // Whether a touch on it stops here (see UiSystem::CastRay).
-    bool raycastTarget = true;
+    bool catchesTouches = true;
 
     virtual void Populate(const RectFrame& frame, UiDrawList& out) = 0;
 };

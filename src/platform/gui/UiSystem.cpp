@@ -86,9 +86,9 @@ Component* UiSystem::CastRay(glm::vec2 screenPoint) {
     const std::vector<Entry>& entries = Gather();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if (it->graphic) {
-            if (it->graphic->raycastTarget && RectContains(it->frame.ScreenRect(), screenPoint))
+            if (it->graphic->catchesTouches && RectContains(it->frame.ScreenRect(), screenPoint))
                 return it->graphic;
-        } else if (it->element->raycastTarget && it->element->HitTest(screenPoint)) {
+        } else if (it->element->catchesTouches && it->element->HitTest(screenPoint)) {
             return it->element;
         }
     }

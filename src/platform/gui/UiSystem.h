@@ -39,7 +39,7 @@ public:
 
     // Replaces the list's contents with this frame's quads, back to front.
     void Collect(UiDrawList& out);
-    // The topmost graphic under a screen pixel whose raycastTarget is set, or null.
+    // The topmost graphic under a screen pixel whose catchesTouches is set, or null.
     Component* CastRay(glm::vec2 screenPoint);
     // Everything that draws this frame, back to front. Valid until the next call.
     const std::vector<Entry>& Gather();

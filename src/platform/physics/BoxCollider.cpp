@@ -18,8 +18,8 @@ constexpr float kMinHalfExtent = 1e-4f;
 
 }  // namespace
 
-glm::vec3 BoxCollider::ShapeExtents(glm::vec3 lossyScale) const {
-    return glm::max(glm::abs(size * lossyScale) * 0.5f, glm::vec3(kMinHalfExtent));
+glm::vec3 BoxCollider::ShapeExtents(glm::vec3 worldScale) const {
+    return glm::max(glm::abs(size * worldScale) * 0.5f, glm::vec3(kMinHalfExtent));
 }
 
 std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 extents) const {
@@ -31,7 +31,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeShape(glm::vec3 extents) cons
 
 BoxCollider::Pose BoxCollider::WorldPose() const {
     const Transform& t = transform();
-    glm::vec3 scale = t.lossyScale();
+    glm::vec3 scale = t.worldScale();
     glm::quat rotation = t.rotation();
     return {t.position() + rotation * (center * scale), rotation, ShapeExtents(scale)};
 }

@@ -18,7 +18,7 @@ public:
                                   float maxDistance) override;
 
 protected:
-    glm::vec3 ShapeExtents(glm::vec3 lossyScale) const override;
+    glm::vec3 ShapeExtents(glm::vec3 worldScale) const override;
     glm::vec3 ShapeCenter() const override { return center; }
     std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 extents) const override;
 

@@ -42,7 +42,7 @@ protected:
     void OnRemoved() override;
 
     // The shape's dimensions in world units at the given scale; a change rebuilds the shape.
-    virtual glm::vec3 ShapeExtents(glm::vec3 lossyScale) const = 0;
+    virtual glm::vec3 ShapeExtents(glm::vec3 worldScale) const = 0;
     // The shape's centre in the object's local space.
     virtual glm::vec3 ShapeCenter() const = 0;
     virtual std::unique_ptr<btCollisionShape> MakeShape(glm::vec3 extents) const = 0;

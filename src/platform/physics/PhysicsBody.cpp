@@ -80,7 +80,7 @@ void PhysicsBody::ResetCenterOfMass() {
 
 glm::vec3 PhysicsBody::worldCenterOfMass() const {
     return transform().position() +
-           transform().rotation() * (centerOfMass() * transform().lossyScale());
+           transform().rotation() * (centerOfMass() * transform().worldScale());
 }
 
 void PhysicsBody::AddForce(glm::vec3 force, ForceMode mode) {
@@ -135,7 +135,7 @@ glm::vec3 PhysicsBody::GetPointVelocity(glm::vec3 worldPoint) const {
 
 glm::vec3 PhysicsBody::SimulatedCenterOfMass() const {
     const Transform& t = transform();
-    return t.position() + t.rotation() * (proxy_->localCenterOfMass() * t.lossyScale());
+    return t.position() + t.rotation() * (proxy_->localCenterOfMass() * t.worldScale());
 }
 
 void PhysicsBody::MovePosition(glm::vec3 position) {

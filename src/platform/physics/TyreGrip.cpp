@@ -8,13 +8,13 @@ namespace lf {
 float TyreGrip::Evaluate(float slip) const {
     float s = std::abs(slip);
     float value;
-    if (s <= extremumSlip) {
-        value = extremumValue;
-    } else if (s >= asymptoteSlip) {
-        value = asymptoteValue;
+    if (s <= peakSlip) {
+        value = peakGrip;
+    } else if (s >= slideSlip) {
+        value = slideGrip;
     } else {
-        float t = (s - extremumSlip) / (asymptoteSlip - extremumSlip);
-        value = extremumValue + (asymptoteValue - extremumValue) * t;
+        float t = (s - peakSlip) / (slideSlip - peakSlip);
+        value = peakGrip + (slideGrip - peakGrip) * t;
     }
     return std::max(0.0f, value * stiffness);
 }

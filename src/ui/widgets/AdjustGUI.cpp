@@ -7,7 +7,7 @@ namespace {
 void FitPictures(std::vector<lf::Ref<lf::OverlayPicture>>& pictures, float wmult, float hmult) {
     for (auto& ref : pictures)
         if (lf::OverlayPicture* p = ref.Get())
-            p->pixelInset *= glm::vec4(wmult, hmult, wmult, hmult);
+            p->pixelArea *= glm::vec4(wmult, hmult, wmult, hmult);
     pictures.clear();
 }
 

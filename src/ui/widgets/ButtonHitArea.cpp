@@ -35,7 +35,7 @@ bool ButtonHitArea::Takes(lf::SceneObject& button, glm::vec2 point) const {
     // A button that draws nothing touchable of its own cannot be covered by its own test.
     bool catches = false;
     button.ForEachComponent<lf::UiGraphic>([&catches](lf::UiGraphic& g) {
-        catches = catches || (g.raycastTarget && g.runningInScene());
+        catches = catches || (g.catchesTouches && g.runningInScene());
     });
     if (!catches) return true;
     lf::Component* top = button.engine().Get<lf::UiSystem>().CastRay(point);

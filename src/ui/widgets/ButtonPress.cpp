@@ -9,10 +9,10 @@ void ButtonPress::StartStep() {
     auto* picture = Find<lf::OverlayPicture>();
     if (!picture) return;
     normalTexture = picture->texture;
-    ActualX = picture->pixelInset.x;
-    ActualY = picture->pixelInset.y;
-    ActualWidth = picture->pixelInset.z;
-    ActualHeight = picture->pixelInset.w;
+    ActualX = picture->pixelArea.x;
+    ActualY = picture->pixelArea.y;
+    ActualWidth = picture->pixelArea.z;
+    ActualHeight = picture->pixelArea.w;
     height = ActualHeight * ConstantPercentage / 100;
     width = ActualWidth * ConstantPercentage / 100;
 }
@@ -29,11 +29,11 @@ void ButtonPress::Shrink() {
     auto* picture = Find<lf::OverlayPicture>();
     float w = ActualWidth - width;
     float h = ActualHeight - height;
-    picture->pixelInset = {ActualX + (ActualWidth - w) / 2, ActualY + (ActualHeight - h) / 2, w, h};
+    picture->pixelArea = {ActualX + (ActualWidth - w) / 2, ActualY + (ActualHeight - h) / 2, w, h};
 }
 
 void ButtonPress::Restore() {
     auto* picture = Find<lf::OverlayPicture>();
     picture->texture = normalTexture;
-    picture->pixelInset = {ActualX, ActualY, ActualWidth, ActualHeight};
+    picture->pixelArea = {ActualX, ActualY, ActualWidth, ActualHeight};
 }

@@ -78,7 +78,7 @@ TEST(TransformTest, ParentingKeepsWorldPlacementAndChildrenFollow) {
     child.SetPosition({10, 0, 4});
     child.SetParent(&parent);
     EXPECT_NEAR(glm::distance(child.position(), glm::vec3(10, 0, 4)), 0, 1e-5f);
-    EXPECT_NEAR(glm::distance(child.lossyScale(), glm::vec3(1)), 0, 1e-5f);
+    EXPECT_NEAR(glm::distance(child.worldScale(), glm::vec3(1)), 0, 1e-5f);
     parent.SetPosition({0, 5, 0});
     EXPECT_NEAR(glm::distance(child.position(), glm::vec3(0, 5, 4)), 0, 1e-5f);
     EXPECT_EQ(parent.Find("c"), &child);

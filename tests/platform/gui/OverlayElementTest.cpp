@@ -32,7 +32,7 @@ protected:
 TEST_F(OverlayElementTest, TexturePlacesItsInsetFromTheViewportPoint) {
     OverlayPicture& t = Make<OverlayPicture>({0.5f, 0.25f, 0});
     t.texture = std::make_shared<Image>();
-    t.pixelInset = {-32, -16, 64, 32};
+    t.pixelArea = {-32, -16, 64, 32};
     UiDrawList list = Draw();
     ASSERT_EQ(list.quads.size(), 1u);
     ExpectRectNear(list.quads[0].rect, {608, 164, 64, 32});
@@ -48,7 +48,7 @@ TEST_F(OverlayElementTest, TexturePlacesItsInsetFromTheViewportPoint) {
 TEST_F(OverlayElementTest, TextureColourIsDoubledSoMidGreyIsNeutral) {
     OverlayPicture& t = Make<OverlayPicture>({0, 0, 0});
     t.texture = std::make_shared<Image>();
-    t.pixelInset = {0, 0, 8, 8};
+    t.pixelArea = {0, 0, 8, 8};
     EXPECT_EQ(Draw().quads.at(0).color, glm::vec4(1));
     t.color = {0.25f, 0.5f, 0.75f, 0.1f};
     EXPECT_EQ(Draw().quads.at(0).color, glm::vec4(0.5f, 1, 1.5f, 0.2f));
@@ -127,7 +127,7 @@ TEST_F(OverlayElementTest, InactiveOrDisabledOverlaysStayHidden) {
     OverlayPicture& a = Make<OverlayPicture>({0, 0, 0});
     OverlayText& b = Make<OverlayText>({0.5f, 0.5f, 0});
     a.texture = std::make_shared<Image>();
-    a.pixelInset = {0, 0, 4, 4};
+    a.pixelArea = {0, 0, 4, 4};
     b.text = "x";
     EXPECT_EQ(Draw().quads.size(), 2u);
     a.SetEnabled(false);

@@ -71,7 +71,7 @@ TEST_F(UiSystemTest, FlatOverlayDrawsUnderCanvasesByDepth) {
         OverlayPicture& t = object.Add<OverlayPicture>();
         t.texture = std::make_shared<Image>();
         t.color = {tag / 2, 0, 0, 0.5f};
-        t.pixelInset = {0, 0, 10, 10};
+        t.pixelArea = {0, 0, 10, 10};
         return &t;
     };
     overlay(3, 2);
@@ -92,7 +92,7 @@ TEST_F(UiSystemTest, RaycastFindsTheTopmostTargetUnderThePoint) {
 
     const glm::vec2 middle{640, 360};
     EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &label);
-    label.raycastTarget = false;
+    label.catchesTouches = false;
     EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &button);
     // The badge hangs over the button's top-right corner, above the button.
     EXPECT_EQ(engine().Get<UiSystem>().CastRay({745, 415}), &badge);
@@ -102,7 +102,7 @@ TEST_F(UiSystemTest, RaycastFindsTheTopmostTargetUnderThePoint) {
     EXPECT_EQ(engine().Get<UiSystem>().CastRay({100, 100}), &lowFull);
     button.object().SetActiveFlag(false);
     EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), &lowFull);
-    lowFull.raycastTarget = false;
+    lowFull.catchesTouches = false;
     EXPECT_EQ(engine().Get<UiSystem>().CastRay(middle), nullptr);
 }
 
@@ -112,10 +112,10 @@ TEST_F(UiSystemTest, RaycastReachesTheFlatOverlayBelowCanvases) {
     SceneObject& object = engine().CreateObject("fire");
     object.transform().SetPosition({0, 0, 0});
     OverlayPicture& fire = object.Add<OverlayPicture>();
-    fire.pixelInset = {0, 0, 300, 300};  // no texture: unseen, still touchable
+    fire.pixelArea = {0, 0, 300, 300};  // no texture: unseen, still touchable
     EXPECT_EQ(engine().Get<UiSystem>().CastRay({50, 50}), &corner);
     EXPECT_EQ(engine().Get<UiSystem>().CastRay({200, 200}), &fire);
-    fire.raycastTarget = false;
+    fire.catchesTouches = false;
     EXPECT_EQ(engine().Get<UiSystem>().CastRay({200, 200}), nullptr);
 }
 

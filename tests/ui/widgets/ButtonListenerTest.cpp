@@ -323,16 +323,16 @@ TEST_F(ButtonTest, AnOverlayButtonShrinksAboutItsCentreWhilePressed) {
     lf::SceneObject& o = engine().CreateObject("Leaderboard");
     auto& picture = o.Add<lf::OverlayPicture>();
     picture.texture = Picture();
-    picture.pixelInset = {100, 200, 200, 100};
+    picture.pixelArea = {100, 200, 200, 100};
     o.Add<ButtonPress>();
     engine().Step();
     Play({MouseDown({150, 250})});
-    EXPECT_FLOAT_EQ(picture.pixelInset.z, 189);
-    EXPECT_FLOAT_EQ(picture.pixelInset.w, 94.5f);
-    EXPECT_FLOAT_EQ(picture.pixelInset.x + picture.pixelInset.z / 2, 200);
-    EXPECT_FLOAT_EQ(picture.pixelInset.y + picture.pixelInset.w / 2, 250);
+    EXPECT_FLOAT_EQ(picture.pixelArea.z, 189);
+    EXPECT_FLOAT_EQ(picture.pixelArea.w, 94.5f);
+    EXPECT_FLOAT_EQ(picture.pixelArea.x + picture.pixelArea.z / 2, 200);
+    EXPECT_FLOAT_EQ(picture.pixelArea.y + picture.pixelArea.w / 2, 250);
     Play({MouseUp()});
-    EXPECT_EQ(picture.pixelInset, glm::vec4(100, 200, 200, 100));
+    EXPECT_EQ(picture.pixelArea, glm::vec4(100, 200, 200, 100));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(LayoutTest, OverlayPicturesAndBigFontsFollowTheScreenWidth) {
         engine().BeginBatch();
         lf::SceneObject& o = engine().CreateObject("Overlay");
         auto& pic = o.Add<lf::OverlayPicture>();
-        pic.pixelInset = {100, 100, 200, 50};
+        pic.pixelArea = {100, 100, 200, 50};
         auto& text = o.Add<lf::OverlayText>();
         text.fontSize = 20;
         text.pixelOffset = {10, 10};
@@ -114,8 +114,8 @@ TEST_F(LayoutTest, OverlayPicturesAndBigFontsFollowTheScreenWidth) {
         adjust.BigFont1 = "big.ttf";
         engine().EndBatch();
         float w = static_cast<float>(width) / 1024;
-        EXPECT_FLOAT_EQ(pic.pixelInset.x, 100 * w);
-        EXPECT_FLOAT_EQ(pic.pixelInset.z, 200 * w);
+        EXPECT_FLOAT_EQ(pic.pixelArea.x, 100 * w);
+        EXPECT_FLOAT_EQ(pic.pixelArea.z, 200 * w);
         EXPECT_FLOAT_EQ(text.pixelOffset.x, 10 * w);
         EXPECT_EQ(text.fontFile, width == 1536 ? "big.ttf" : "");
         EXPECT_EQ(o.Find<AdjustGUI>(), nullptr) << "removes itself";

@@ -108,7 +108,7 @@ void BodyProxy::Sync() {
     std::uint64_t stamp = t.chainChangeStamp();
     bool moved = stamp != syncedStamp_;
     syncedStamp_ = stamp;
-    glm::vec3 scale = moved ? t.lossyScale() : builtScale_;
+    glm::vec3 scale = moved ? t.worldScale() : builtScale_;
 
     bool stale = dirty_ || refilter_ || !inWorld_ || !next.SameFilter(info_) ||
                  scale != builtScale_ || (next.dynamic && physicsBody_.mass != builtMass_);

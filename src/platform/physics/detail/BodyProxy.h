@@ -54,7 +54,7 @@ public:
     glm::vec3 localCenterOfMass() const { return builtCenter_; }
 
 private:
-    void Rebuild(glm::vec3 lossyScale);
+    void Rebuild(glm::vec3 worldScale);
     void RemoveFromWorld();
     glm::vec3 LocalCenterOfMass() const;
 

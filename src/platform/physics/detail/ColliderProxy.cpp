@@ -42,14 +42,14 @@ void ColliderProxy::RemoveObject() {
     objectInWorld_ = false;
 }
 
-bool ColliderProxy::ShapeStale(glm::vec3 lossyScale) const {
-    return !shape_ || collider_.ShapeExtents(lossyScale) != extents_ ||
-           collider_.ShapeCenter() * lossyScale != offset_;
+bool ColliderProxy::ShapeStale(glm::vec3 worldScale) const {
+    return !shape_ || collider_.ShapeExtents(worldScale) != extents_ ||
+           collider_.ShapeCenter() * worldScale != offset_;
 }
 
-void ColliderProxy::RebuildShape(glm::vec3 lossyScale) {
-    extents_ = collider_.ShapeExtents(lossyScale);
-    offset_ = collider_.ShapeCenter() * lossyScale;
+void ColliderProxy::RebuildShape(glm::vec3 worldScale) {
+    extents_ = collider_.ShapeExtents(worldScale);
+    offset_ = collider_.ShapeCenter() * worldScale;
     shape_ = collider_.MakeShape(extents_);
     shape_->setUserPointer(this);
 }
@@ -74,7 +74,7 @@ void ColliderProxy::SyncStandalone() {
         !ShapeStale(syncedScale_))
         return;
     syncedStamp_ = stamp;
-    glm::vec3 scale = t.lossyScale();
+    glm::vec3 scale = t.worldScale();
     syncedScale_ = scale;
     glm::quat rotation = t.rotation();
     bool stale = ShapeStale(scale);

@@ -45,8 +45,8 @@ public:
     void Refilter() { refilter_ = true; }
 
     // For a body building its compound.
-    bool ShapeStale(glm::vec3 lossyScale) const;
-    void RebuildShape(glm::vec3 lossyScale);
+    bool ShapeStale(glm::vec3 worldScale) const;
+    void RebuildShape(glm::vec3 worldScale);
     btCollisionShape* shape() const { return shape_.get(); }
     // The shape's centre from the object's origin, in world units along the object's axes.
     glm::vec3 offset() const { return offset_; }
