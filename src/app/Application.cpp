@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "app/RunDump.h"
-#include "content/GameContent.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -19,6 +18,7 @@
 #include "platform/settings/SqliteSettings.h"
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {

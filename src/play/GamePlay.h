@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "opponents/Vehicle.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
-#include "play/Vehicle.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
 // pool when the scene starts; every frame it scrolls the road, drives the approaching

@@ -1,6 +1,5 @@
 #include "scenes/MenuScenes.h"
 
-#include "content/ControlPictures.h"
 #include "content/Palette.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/settings/Settings.h"
+#include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/PurchaseTemplates.h"
