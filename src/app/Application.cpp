@@ -4,9 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/RunDump.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -81,10 +85,22 @@ lf::Result<std::unique_ptr<lf::Input>> OpenInput(const CommandLine& options,
 
 // A headless run is a test or a tool: it leaves the player's saves alone unless told
 // otherwise with --data-dir or --player-saves.
+std::optional<std::filesystem::path> SaveFolder(const CommandLine& options) {
+    if (options.dataDir) return *options.dataDir;
+    if (options.headless && !options.playerSaves) return std::nullopt;
+    return lf::DefaultDataDir(kDataFolder);
+}
 std::unique_ptr<lf::Settings> OpenSettings(const CommandLine& options, lf::Log& log) {
-    if (options.dataDir) return lf::SqliteSettings::Open(*options.dataDir, log, kSaveFileId);
-    if (options.headless && !options.playerSaves) return std::make_unique<lf::MemorySettings>();
-    return lf::SqliteSettings::Open(lf::DefaultDataDir(kDataFolder), log, kSaveFileId);
+    if (auto folder = SaveFolder(options))
+        return lf::SqliteSettings::Open(*folder, log, kSaveFileId);
+    return std::make_unique<lf::MemorySettings>();
+}
+// Progression reports go beside the saves; a run that keeps no saves keeps no reports.
+std::unique_ptr<lf::Analytics> OpenAnalytics(const CommandLine& options) {
+    if (auto folder = SaveFolder(options))
+        return std::make_unique<lf::JsonLinesAnalytics>(*folder /
+                                                        lf::JsonLinesAnalytics::kFileName);
+    return lf::Analytics::CreateDefault();
 }
 // --- the store. In play the desktop store, which asks the player to confirm and charges
 // nothing; headless a scripted one that cancels every purchase, or answers as
@@ -145,6 +161,7 @@ int RunApplication(const CommandLine& options) {
     services.log = std::move(log);
     services.Provide<lf::Input>(std::move(input).value());
     services.Provide<lf::PurchaseService>(OpenStore(options));
+    services.Provide<lf::Analytics>(OpenAnalytics(options));
     if (renderer) services.Provide<lf::Renderer>(std::move(renderer));
     if (options.headless)
         services.clock = std::make_unique<lf::FixedStepClock>(60);

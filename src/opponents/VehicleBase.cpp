@@ -27,5 +27,6 @@ void VehicleBase::OnPointerDrag() {
     glm::vec3 p = Pointer(engine());
     speed = std::clamp((prevPoint.x - p.x) / 5, -5.0f, 5.0f);
     transform().Rotate({0, 1, 0}, speed, lf::Space::Self);
+    OnFollowDistanceDrag.Raise((prevPoint.y - p.y) / -20);
     prevPoint = p;
 }

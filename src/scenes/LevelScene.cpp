@@ -1,5 +1,7 @@
 #include "scenes/LevelScene.h"
 
+#include "presentation/LevelstatHelper.h"
+
 #include "content/ModelKit.h"
 #include "content/Palette.h"
 #include "content/SoundBank.h"
@@ -90,4 +92,6 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     play.totalEnemies = row.totalEnemies;
     play.scoreLablePrefab = HudTemplates::ScoreLabel();
     play.maxEnemiesOnGround = row.maxEnemiesOnGround;
+
+    engine.CreateObject("LevelStats").Add<LevelstatHelper>();
 }

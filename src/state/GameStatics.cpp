@@ -5,8 +5,11 @@
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "presentation/MouseOrbitForcamera.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
+#include "presentation/SmoothFollowCopy.h"
+#include "presentation/SmoothFollowPlayer.h"
 #include "state/Monitor.h"
 #include "ui/widgets/ButtonListener.h"
 #include "ui/widgets/ButtonListenerCS.h"
@@ -32,6 +35,9 @@ void ResetAll() {
     ButtonListenerCS::ResetStatics();
     MusicPlayingScipt::ResetStatics();
     MusicPlayingScript::ResetStatics();
+    SmoothFollowCopy::ResetStatics();
+    SmoothFollowPlayer::ResetStatics();
+    MouseOrbitForcamera::ResetStatics();
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
 }

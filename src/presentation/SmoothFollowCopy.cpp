@@ -1,0 +1,23 @@
+#include "presentation/SmoothFollowCopy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Transform.h"
+#include "play/GamePlay.h"
+
+glm::vec3 SmoothFollowCopy::Goal() const {
+    const float radius = static_cast<float>(distance);
+    const float height = std::sqrt(std::max(0.0f, radius * radius - zCor * zCor));
+    return {transform().position().x, height, -zCor};
+}
+
+void SmoothFollowCopy::LateFrameStep() {
+    lf::SceneObject* looked = target.Get();
+    if (!looked) return;
+    zCor = std::clamp(zCor, 0.5f, 0.98f * static_cast<float>(distance));
+    // A fixed share of the way per frame, whatever the frame's length.
+    const glm::vec3 here = transform().position();
+    transform().SetPosition(here + (Goal() - here) * GamePlay::deltaTimeBackUp);
+    transform().LookAt(looked->transform().position());
+}
