@@ -31,6 +31,12 @@ bool Paint(const nlohmann::json& value, glm::vec3& out) {
 
 }  // namespace
 
+bool EnemyKind::IsMovement(std::string_view word) {
+    for (std::string_view known : {"plain", "wanderer", "swerver", "dasher", "nibbler"})
+        if (word == known) return true;
+    return false;
+}
+
 lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
                                          bool (*knownModel)(std::string_view)) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -70,6 +76,12 @@ lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
             return Fault(where, ".giveDamage must be a number 0..1000000");
         if (!Number(row, "score", 0, 1e6, score) || !row["score"].is_number_integer())
             return Fault(where, ".score must be a whole number 0..1000000");
+        if (auto movement = row.find("movement"); movement != row.end()) {
+            if (!movement->is_string() || !EnemyKind::IsMovement(movement->get<std::string>()))
+                return Fault(where,
+                             ".movement must be plain, wanderer, swerver, dasher or nibbler");
+            k.movement = movement->get<std::string>();
+        }
         k.fullHealth = static_cast<float>(health);
         k.giveDamage = static_cast<float>(damage);
         k.score = static_cast<int>(score);

@@ -18,6 +18,11 @@ struct EnemyKind {
     float fullHealth = 0;
     float giveDamage = 0;
     int score = 0;
+    // How it moves once engaged: "plain" (rams and falls back), "wanderer", "swerver",
+    // "dasher" or "nibbler".
+    std::string movement = "plain";
+
+    static bool IsMovement(std::string_view word);
 };
 
 class EnemyTable {

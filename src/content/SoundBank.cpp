@@ -42,6 +42,11 @@ lf::ClipRef EngineHum() {
     static const lf::ClipRef clip = SoundSynth::EngineHum();
     return clip;
 }
+lf::ClipRef Rotor() {
+    static const lf::ClipRef clip = SoundSynth::Rotor();
+    return clip;
+}
+
 lf::ClipRef Crunch() {
     static const lf::ClipRef clip = CrunchSynth::Make();
     return clip;

@@ -15,4 +15,5 @@ lf::ClipRef Cash();
 lf::ClipRef EngineHum();
 // Metal on metal: an enemy car ramming the player.
 lf::ClipRef Crunch();
+lf::ClipRef Rotor();
 }  // namespace SoundBank

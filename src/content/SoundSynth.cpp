@@ -96,6 +96,32 @@ ClipRef SoundSynth::EngineHum() {
     return out.ToClip("engine-hum", 0.8f);
 }
 
+ClipRef SoundSynth::Rotor() {
+    // Whole-hertz parts only, so one second loops exactly.
+    constexpr float kChop = 16;
+    constexpr float kWhine = 620;
+    const std::size_t n = Frames(1.0);
+    Noise rng(0x40707u);
+    std::vector<float> air(n);
+    LowPass a(380), b(380);
+    for (float& x : air) x = b(a(rng.Next()));
+    const float airRms = Rms(air);
+
+    SynthBuffer out(1, n, true);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        // Each blade pass is a sharp thump that dies away before the next.
+        const float phase = std::fmod(t * kChop, 1.0f);
+        const float chop = std::exp(-phase * 9.0f);
+        const float thump = std::sin(2 * kPi * 2 * kChop * t) * chop;
+        const float whine = 0.08f * std::sin(2 * kPi * kWhine * t);
+        const float x = 0.9f * chop * air[i] / airRms + 0.7f * thump + whine;
+        out.at(i, 0) = std::tanh(0.7f * x);
+    }
+    LoopLowPass(out, 3000);
+    return out.ToClip("rotor", 0.7f);
+}
+
 ClipRef SoundSynth::Gunshot() {
     SynthBuffer out(1, Frames(0.4));
     Noise rng(0x6A7u);

@@ -7,6 +7,9 @@ class SoundSynth {
 public:
     // A one second engine drone that loops without a seam; pitch it up with speed.
     static lf::ClipRef EngineHum();
+    // A one second helicopter rotor loop: a low chop at 16 blade passes a second over a
+    // turbine whine.
+    static lf::ClipRef Rotor();
     // Crack, body and thump of a shot, 0.4 s.
     static lf::ClipRef Gunshot();
     // A deep blast with a rumbling tail and falling debris, 2.2 s.

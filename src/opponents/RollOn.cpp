@@ -4,7 +4,7 @@
 #include <string>
 
 #include "opponents/EnemyCollision.h"
-#include "opponents/MoveOpponent.h"
+#include "opponents/EngagedMovement.h"
 #include "opponents/Opponent.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
@@ -63,7 +63,7 @@ void RollOn::EnemyDead() {
     Monitor::enemiesLabel =
         "Enemies Killed : " + std::to_string(GamePlay::deadEnemies) + "/" + std::to_string(total);
     if (shadow) shadow->object().SetActiveFlag(false);
-    if (auto* move = Find<MoveOpponent>()) move->removeMe();
+    EngagedMovement::Disengage(object());
     // A wreck no longer drives up its lane.
     if (auto* look = Find<EnemyCollision>()) look->enmActiveFlag = 0;
     glm::vec3 p = transform().position();
@@ -130,7 +130,7 @@ float RollOn::ShadowScale(float y) const {
 }
 
 void RollOn::FlightStep() {
-    if (auto* move = Find<MoveOpponent>()) move->removeMe();
+    EngagedMovement::Disengage(object());
     glm::vec3 p = transform().position();
     xOfArrow = p.x + speedX * (engine().time().frameTime() * 60);
     yOfArrow = A * xOfArrow * xOfArrow + B * xOfArrow + C;

@@ -6,6 +6,7 @@
 
 #include "monetisation/JCBridge.h"
 #include "opponents/EnemyCollision.h"
+#include "opponents/EngagedMovement.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
 #include "opponents/RollOn.h"
@@ -302,10 +303,7 @@ void GamePlay::moveOpponents() {
         if (slot.tag == 1) {
             glm::vec3 p = body.position();
             if (p.z >= 160) {
-                if (!body.object().Find<MoveOpponent>()) {
-                    body.object().Add<MoveOpponent>();
-                    slot.tag = 2;
-                }
+                if (EngagedMovement::Engage(body.object())) slot.tag = 2;
             } else if (auto* look = body.object().Find<EnemyCollision>();
                        look && look->enmActiveFlag == 1) {
                 // Per frame, not per second: an approach speed is a travel per frame.
@@ -315,7 +313,7 @@ void GamePlay::moveOpponents() {
         if (slot.tag == 2 && body.position().z > 240) {
             if (slot.track >= 1 && slot.track < static_cast<int>(trackCount.size()))
                 trackCount[slot.track] -= 1;
-            if (auto* move = body.object().Find<MoveOpponent>()) move->removeMe();
+            EngagedMovement::Disengage(body.object());
             slot.tag = 0;
             SetLamps(body, false);
         }

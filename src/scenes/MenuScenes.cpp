@@ -1,6 +1,7 @@
 #include "scenes/MenuScenes.h"
 
 #include "content/Palette.h"
+#include "content/WarmUpLooks.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/settings/Settings.h"
+#include "presentation/ShaderDatabase.h"
 #include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
@@ -25,7 +27,7 @@
 namespace {
 
 // The player's pickup on the road, with its own gun on the mount.
-void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
+lf::SceneObject& RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
     engine.Spawn(RoadTemplate::Template(), {0, 0, -40});
     lf::SceneObject& pickup =
         engine.Spawn(VehicleTemplates::PlayerPickup(), {1, 0, 0}, lf::EulerToQuat({0, 20, 0}));
@@ -43,6 +45,7 @@ void RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
     cam.transform().SetPosition(camera);
     cam.transform().LookAt(lookAt);
     cam.Add<lf::Camera>().fieldOfView = 50;
+    return cam;
 }
 
 lf::SceneObject& PageCanvas(lf::Engine& engine, const char* name) {
@@ -80,7 +83,10 @@ void KeptObjects(lf::Engine& engine) {
 
 void BuildMainMenuScene(lf::Engine& engine) {
     KeptObjects(engine);
-    RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
+    lf::SceneObject& camera = RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
+    // The game opens here: every shading program is made ready behind a black cover, so no
+    // later scene stalls on its first frame.
+    camera.Add<ShaderDatabase>().shaders = WarmUpLooks::All();
 }
 
 void BuildHelpScene(lf::Engine& engine) {

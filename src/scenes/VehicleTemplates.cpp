@@ -8,9 +8,12 @@
 #include "content/SoundBank.h"
 #include "effects/ExplosionEffect.h"
 #include "opponents/EnemyCollision.h"
+#include "opponents/EngagedMovement.h"
+#include "opponents/Helicopter.h"
 #include "opponents/Links.h"
 #include "opponents/Opponent.h"
 #include "opponents/RollOn.h"
+#include "opponents/RotorSound.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "play/PlayerHealth.h"
@@ -167,16 +170,94 @@ Links& BuildCar(lf::SceneObject& root, const Shape& s, const std::vector<Materia
     return links;
 }
 
+// A gunship hovering over the lane: the fuselage 2 m up, a tail boom, skids and a main
+// rotor that the Helicopter behaviour spins. Its box reaches down to the road, so it rams
+// and is seen by the look-ahead as a car is.
+constexpr const char* kHelicopter = "Helicopter";
+constexpr float kHover = 2.0f;
+
+Links& BuildHelicopter(lf::SceneObject& root, const std::vector<MaterialPtr>& paints) {
+    static const MaterialPtr plain = Paint({1, 1, 1});
+    static const MaterialPtr dark = Paint(Palette::trim);
+    static const MeshPtr fuselage = [] {
+        lf::Mesh m;
+        AppendBox(m, {0, kHover + 0.65f, 0.2f}, {1.5f, 1.3f, 3.0f}, glm::vec3(1));
+        AppendBox(m, {0, kHover + 0.75f, -2.6f}, {0.4f, 0.4f, 2.8f}, glm::vec3(1));
+        AppendBox(m, {0, kHover + 1.25f, -3.9f}, {0.12f, 1.0f, 0.7f}, glm::vec3(1));
+        return Finish(std::move(m));
+    }();
+    static const MeshPtr fittings = [] {
+        lf::Mesh m;
+        AppendBox(m, {0, kHover + 0.85f, 1.45f}, {1.3f, 0.75f, 0.7f}, Palette::glass);
+        for (float x : {-0.75f, 0.75f}) {
+            AppendBox(m, {x, kHover - 0.45f, 0.1f}, {0.1f, 0.1f, 3.0f}, Palette::trim);
+            for (float z : {-0.7f, 0.9f})
+                AppendBox(m, {x * 0.8f, kHover - 0.2f, z}, {0.08f, 0.5f, 0.08f}, Palette::trim);
+        }
+        AppendBox(m, {0, kHover + 1.45f, 0.2f}, {0.18f, 0.35f, 0.18f}, Palette::trim);
+        AppendBox(m, {0.12f, kHover + 1.25f, -3.95f}, {0.04f, 1.1f, 0.16f}, Palette::trim);
+        return Finish(std::move(m));
+    }();
+    static const MeshPtr blades = [] {
+        lf::Mesh m;
+        AppendBox(m, {0, 0, 0}, {0.28f, 0.05f, 7.6f}, glm::vec3(1));
+        AppendBox(m, {0, 0, 0}, {7.6f, 0.05f, 0.28f}, glm::vec3(1));
+        return Finish(std::move(m));
+    }();
+    static const MaterialPtr head = Glow(Palette::headlight);
+    static const MaterialPtr tail = Glow(Palette::tailLight);
+    static const MaterialPtr blink = Glow(Palette::indicator);
+
+    auto& links = root.Add<Links>();
+    lf::SceneObject& body = Part(root, "Body", fuselage, paints.front(), {0, 0, 0});
+    Part(root, "Trim", fittings, plain, {0, 0, 0});
+    lf::SceneObject& shadow =
+        Part(root, "Shadow", UnitBox(), Shadow(), {0, 0.02f, 0}, {2.2f, 0.01f, 4.2f});
+    links.actualBody = body.transform();
+    links.shadow = shadow.transform();
+    links.materials = paints;
+    links.wheelsmaterials.assign(paints.size(), plain);
+    lf::SceneObject& heads = Group(root, "HeadLights");
+    Part(heads, "Lamp", UnitBox(), head, {0, kHover + 0.2f, 1.72f}, {0.5f, 0.14f, 0.05f});
+    lf::SceneObject& tails = Group(root, "TaleLights");
+    Part(tails, "Lamp", UnitBox(), tail, {0, kHover + 1.8f, -3.9f}, {0.14f, 0.14f, 0.14f});
+    lf::SceneObject& right = Group(root, "RightIndicator");
+    Part(right, "Lamp", UnitBox(), blink, {0.78f, kHover + 0.6f, 0.6f}, {0.06f, 0.12f, 0.12f});
+    lf::SceneObject& left = Group(root, "LeftIndicator");
+    Part(left, "Lamp", UnitBox(), blink, {-0.78f, kHover + 0.6f, 0.6f}, {0.06f, 0.12f, 0.12f});
+    links.headLights = heads.transform();
+    links.taleLights = tails.transform();
+    links.rightIndicator = right.transform();
+    links.leftIndicator = left.transform();
+    links.wheels = Group(root, "Wheels").transform();  // none: it flies
+
+    lf::SceneObject& fan = Part(root, "MainFan", blades, dark, {0, kHover + 1.65f, 0.2f});
+    auto& rotor = root.Add<Helicopter>();
+    rotor.mainFan = fan.transform();
+    lf::SceneObject& chop = Group(root, "RotorSound");
+    chop.Add<lf::SoundSource>();
+    chop.Add<RotorSound>().clip = SoundBank::Rotor();
+
+    auto& collider = root.Add<lf::BoxCollider>();
+    collider.center = {0, (kHover + 1.5f) / 2 - 0.01f, 0};
+    collider.size = {1.9f, kHover + 1.5f + 0.02f, 4.4f};
+    collider.isTrigger = true;
+    return links;
+}
+
 const Shape* ShapeNamed(std::string_view model) {
     for (const Shape* s : {&kSedan, &kHatch, &kVan, &kSports})
         if (model == s->name) return s;
     return nullptr;
 }
 
-void BuildEnemy(lf::SceneObject& root, const Shape& s, const EnemyKind& kind,
+void BuildEnemy(lf::SceneObject& root, const Shape* s, const EnemyKind& kind,
                 const std::vector<MaterialPtr>& paints) {
     root.tag = "enemy";
-    Links& links = BuildCar(root, s, paints, true);
+    Links& links = s ? BuildCar(root, *s, paints, true) : BuildHelicopter(root, paints);
+    if (auto style = EngagedMovement::Parse(kind.movement);
+        style && *style != EngagedMovement::Style::plain)
+        root.Add<EngagedMovement>().style = *style;
     auto& stats = root.Add<Opponent>();
     stats.fullHealth = kind.fullHealth;
     stats.giveDamage = kind.giveDamage;
@@ -219,7 +300,7 @@ const lf::Template& PlayerPickup() {
 }
 
 bool HasEnemyModel(std::string_view model) {
-    return ShapeNamed(model) != nullptr;
+    return ShapeNamed(model) != nullptr || model == kHelicopter;
 }
 
 const lf::Template& Enemy(const EnemyKind& kind) {
@@ -228,13 +309,13 @@ const lf::Template& Enemy(const EnemyKind& kind) {
     auto it = made.find(kind.name);
     if (it != made.end()) return *it->second;
     const Shape* shape = ShapeNamed(kind.model);
-    if (!shape) shape = &kSedan;
+    if (!shape && kind.model != kHelicopter) shape = &kSedan;
     auto paints = std::make_shared<std::vector<MaterialPtr>>();
     for (glm::vec3 c : kind.paints) paints->push_back(Paint(c));
     if (paints->empty()) paints->push_back(Paint(Palette::enemyPaints[0]));
     auto prefab = std::make_unique<lf::Template>(
         kind.name,
-        [shape, kind, paints](lf::SceneObject& root) { BuildEnemy(root, *shape, kind, *paints); });
+        [shape, kind, paints](lf::SceneObject& root) { BuildEnemy(root, shape, kind, *paints); });
     return *made.emplace(kind.name, std::move(prefab)).first->second;
 }
 

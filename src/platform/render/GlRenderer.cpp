@@ -62,6 +62,11 @@ Status GlRenderer::Init(int msaaSamples) {
     return {};
 }
 
+int GlRenderer::PrepareShaders() {
+    window_->MakeCurrent();
+    return meshPass_.BuildAllPrograms();
+}
+
 void GlRenderer::Render(Engine& engine) {
     window_->MakeCurrent();
     window_->RefreshSize();
@@ -102,8 +107,10 @@ void GlRenderer::Render(Engine& engine) {
         sunColor = sun.color * sun.intensity;
     }
     meshPass_.Gather(renderList_, meshes_, textures_);
+    const int programsBefore = meshPass_.programsBuilt();
     for (const Camera* c : cameras_) DrawCamera(*c, towardsSun, sunColor);
     stats_.cameras = static_cast<int>(cameras_.size());
+    stats_.programsBuilt = meshPass_.programsBuilt() - programsBefore;
 
     if (uiSource_) {
         ui_.Clear();

@@ -31,6 +31,7 @@ struct RenderStats {
     int meshesCulled = 0;
     int drawCalls = 0;  // of meshes; renderers sharing a mesh and material draw as one
     int uiDrawCalls = 0;
+    int programsBuilt = 0;  // shading programs this frame had to build first
 };
 
 // The OpenGL 3.3 renderer. Owns its window; forward SDL events to window().
@@ -42,6 +43,7 @@ public:
 
     // Also sets engine.screen() to the drawable size before any camera maths runs.
     void Render(Engine& engine) override;
+    int PrepareShaders() override;
 
     // Reading a frame back costs a wait for the GPU and a copy, so it is only done when
     // asked: every frame while keepLastFrame is on (the default for hidden windows,

@@ -39,6 +39,11 @@ public:
     // Asked once a frame, after the 3D view, for the quads to draw over it.
     void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
 
+    // Makes every shading program a frame may need ready now, so that no later frame waits
+    // for the driver to build one (a scene's first frame otherwise would). Returns how many
+    // were built; this base builds none.
+    virtual int PrepareShaders() { return 0; }
+
     // The last rendered frame, rows from the top; empty when none was kept.
     virtual Image ReadPixels() { return {}; }
     // Saves the frame ReadPixels gives as a PNG.

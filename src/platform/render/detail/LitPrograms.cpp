@@ -65,6 +65,22 @@ const LitUniforms* LitPrograms::Use(LitVariant variant) {
     return &u;
 }
 
+int LitPrograms::BuildAll() {
+    int made = 0;
+    for (int index = 0; index < static_cast<int>(programs_.size()); ++index) {
+        Program& p = *programs_[static_cast<std::size_t>(index)];
+        if (p.tried) continue;
+        LitVariant variant;
+        variant.perPixel = index >= 6;
+        variant.textured = index % 6 >= 3;
+        variant.fog = index % 3;
+        p.tried = true;
+        p.ok = static_cast<bool>(Build(p, variant));
+        made += p.ok;
+    }
+    return made;
+}
+
 int LitPrograms::built() const {
     int n = 0;
     for (const auto& p : programs_) n += p && p->ok;

@@ -55,6 +55,8 @@ public:
     void BeginCamera(const LitCamera& camera);
     // Makes the variant current and returns its uniforms; null if it cannot be built.
     const LitUniforms* Use(LitVariant variant);
+    // Builds every variant not tried yet; returns how many it built.
+    int BuildAll();
     int built() const;
 
 private:

@@ -47,6 +47,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     // How many shading variants have been built so far.
     int programsBuilt() const { return programs_.built(); }
+    // Builds every shading variant now, so no later frame waits for one; how many it built.
+    int BuildAllPrograms() { return programs_.BuildAll(); }
 
 private:
     struct Item {

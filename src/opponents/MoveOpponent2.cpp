@@ -1,0 +1,35 @@
+#include "opponents/MoveOpponent2.h"
+
+#include "platform/physics/Collider.h"
+#include "state/Monitor.h"
+
+void MoveOpponent2::StartStep() {
+    target = Monitor::transformOfPlayer;
+    firstTime = 0;
+    moveRandomly();
+}
+
+// After its first move up the road it wanders anywhere in its band.
+void MoveOpponent2::moveRandomly() {
+    StopMoves();
+    const glm::vec3 p = transform().position();
+    glm::vec3 spot(Between(minX, maxX), p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
+    if (firstTime == 0) {
+        spot = FirstWanderTarget();
+        firstTime = 1;
+    }
+    BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
+}
+
+void MoveOpponent2::moveRandomly(int dirX, int dirZ) {
+    const glm::vec3 p = transform().position();
+    const glm::vec3 spot = SwerveTarget(dirX, dirZ);
+    StopMoves();
+    BeginMove(spot, glm::distance(p, spot) / Between(2, 2.3f));
+}
+
+void MoveOpponent2::OnOverlapBegin(lf::Collider& other) {
+    if (Monitor::gameStatus != 1 || !other.object().HasTag("enemy")) return;
+    const glm::vec3 own = transform().position(), theirs = other.transform().position();
+    moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
+}

@@ -1,0 +1,92 @@
+#include "opponents/MoveOpponent3.h"
+
+#include "opponents/Links.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/MeshDrawer.h"
+#include "state/Monitor.h"
+
+void MoveOpponent3::StartStep() {
+    target = Monitor::transformOfPlayer;
+    firstTime = 0;
+    moveRandomly();
+}
+
+void MoveOpponent3::FrameStep() {
+    if (transform().position().z >= maxZ - 3 && dashFlag == 0 && object().HasTag("enemy")) {
+        dashFlag = 1;
+        DashToTarget();
+    }
+}
+
+void MoveOpponent3::moveRandomly() {
+    StopMoves();
+    const glm::vec3 p = transform().position();
+    glm::vec3 spot(Between(minX, maxX), p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
+    if (firstTime == 0) {
+        spot = FirstWanderTarget();
+        firstTime = 1;
+    }
+    BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
+}
+
+lf::Routine MoveOpponent3::moveRandomly(int dirX, int dirZ) {
+    const glm::vec3 p = transform().position();
+    const glm::vec3 spot = SwerveTarget(dirX, dirZ);
+    const float duration = glm::distance(p, spot) / Between(2, 2.3f);
+    StopMoves();
+    BeginMove(spot, duration);
+    co_await lf::Seconds{duration};
+    ResetFlag();
+}
+
+float MoveOpponent3::PlayerHalfLength() const {
+    lf::Transform* player = target.Get();
+    if (!player) return 0;
+    if (auto* links = player->object().Find<Links>(); links && links->actualBody)
+        if (auto* body = links->actualBody->object().Find<lf::MeshDrawer>())
+            return 0.5f * body->bounds().size.z;
+    return 0;
+}
+
+void MoveOpponent3::DashToTarget() {
+    lf::Transform* player = target.Get();
+    if (!player) return;
+    StopMoves();
+    const glm::vec3 p = transform().position();
+    const glm::vec3 goal(player->position().x, p.y, player->position().z - PlayerHalfLength());
+    BeginMove(goal, glm::distance(p, goal) / static_cast<float>(WholeBetween(1, 3)),
+              lf::Ease::easeOutExpo, [this] { MoveBack(); });
+}
+
+void MoveOpponent3::MoveBack() {
+    lf::Transform* player = target.Get();
+    StopMoves();
+    const glm::vec3 p = transform().position();
+    const float x = player ? player->position().x : p.x;
+    const glm::vec3 goal(x, p.y, maxZ + static_cast<float>(WholeBetween(-10, -5)));
+    BeginMove(goal, glm::distance(p, goal) / static_cast<float>(WholeBetween(2, 4)),
+              lf::Ease::easeOutExpo, [this] { ResetFlag(); });
+}
+
+void MoveOpponent3::DashEffect() {
+    Monitor* hub = Monitor::delegateObject.Get();
+    if (!hub || !hub->dashEffect) return;
+    float length = 0;
+    if (auto* links = Find<Links>(); links && links->actualBody)
+        if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
+            length = r->bounds().size.z;
+    const glm::vec3 own = transform().position();
+    Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
+}
+
+void MoveOpponent3::OnOverlapBegin(lf::Collider& other) {
+    const glm::vec3 own = transform().position(), theirs = other.transform().position();
+    if (other.object().HasTag("enemy")) {
+        if (Monitor::gameStatus == 1)
+            StartRoutine(moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z)));
+    } else if (other.object().HasTag("player") && object().HasTag("enemy")) {
+        DashEffect();
+        StartRoutine(moveRandomly(0, 0));
+    }
+}

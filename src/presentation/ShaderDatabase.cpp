@@ -1,0 +1,122 @@
+#include "presentation/ShaderDatabase.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshDrawer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+constexpr const char* kTint = "_TintColor";
+constexpr float kFadeInPerSecond = 0.5f;  // the cover goes in 2 s
+constexpr float kWhitePerSecond = 0.25f;  // the white fades take 4 s
+
+std::shared_ptr<const lf::Mesh> Cube() {
+    static const auto cube = std::make_shared<const lf::Mesh>(lf::Primitives::Box());
+    return cube;
+}
+
+}  // namespace
+
+void ShaderDatabase::SetUp() {
+    if (!cookShadersOnMobiles) return;
+    if (!cookShadersCover) cookShadersCover = std::make_shared<lf::Material>();
+    if (!cookShadersCover->HasProperty(kTint))
+        Log("ShaderDatabase: the cover material has no _TintColor; setting one");
+    CreateCameraCoverPlane();
+    Tint({0, 0, 0, 1});
+}
+
+void ShaderDatabase::StartStep() {
+    if (cookShadersOnMobiles) StartRoutine(CookShaders());
+}
+
+lf::SceneObject& ShaderDatabase::CreateCameraCoverPlane() {
+    if (!cookShadersCover) cookShadersCover = std::make_shared<lf::Material>();
+    cookShadersCover->unlit = true;
+    cookShadersCover->doubleSided = true;
+    cookShadersCover->blendMode = lf::BlendMode::Transparent;
+    lf::SceneObject& cover = engine().CreateObject("CameraCover", &transform());
+    cover.transform().SetLocalPosition({0, 0, 1.55f});
+    cover.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
+    cover.transform().SetLocalScale({1.5f * 1.6f, 1.5f, 1.5f});
+    cover.Add<lf::MeshDrawer>(Cube(), cookShadersCover);
+    cookShadersObject = cover;
+    return cover;
+}
+
+void ShaderDatabase::DestroyCameraCoverPlane() {
+    // Out of sight at once; the object itself goes at the end of the frame.
+    if (lf::SceneObject* cover = cookShadersObject.Get()) {
+        cover->SetActiveFlag(false);
+        engine().Destroy(*cover);
+    }
+    cookShadersObject = nullptr;
+}
+
+void ShaderDatabase::Tint(glm::vec4 tint) {
+    tint.a = glm::clamp(tint.a, 0.0f, 1.0f);
+    if (cookShadersCover) cookShadersCover->SetColor(kTint, tint);
+}
+
+lf::Routine ShaderDatabase::CookShaders() {
+    engine().Get<lf::Renderer>().PrepareShaders();
+    if (shaders.empty()) {
+        DestroyCameraCoverPlane();
+        co_return;
+    }
+    auto look = std::make_shared<lf::Material>(shaders.front() ? *shaders.front() : lf::Material{});
+    lf::SceneObject& cube = engine().CreateObject("ShaderTestCube", &transform());
+    cube.transform().SetLocalPosition({0, 0, 4});
+    auto& drawer = cube.Add<lf::MeshDrawer>(Cube(), look);
+    lf::Ref<lf::SceneObject> testCube = cube;
+    co_await lf::NextFrame{};
+    for (const std::shared_ptr<lf::Material>& shader : shaders) {
+        if (shader && testCube.Get()) {
+            *look = *shader;
+            drawer.SetMaterial(look);
+        }
+        co_await lf::NextFrame{};
+    }
+    if (lf::SceneObject* spent = testCube.Get()) {
+        spent->SetActiveFlag(false);
+        engine().Destroy(*spent);
+    }
+    co_await lf::NextFrame{};
+
+    float alpha = 1;
+    for (;;) {
+        alpha -= engine().time().frameTime() * kFadeInPerSecond;
+        Tint({0, 0, 0, alpha});
+        if (alpha <= 0) break;
+        co_await lf::NextFrame{};
+    }
+    DestroyCameraCoverPlane();
+}
+
+lf::Routine ShaderDatabase::WhiteOut() {
+    CreateCameraCoverPlane();
+    float alpha = 0;
+    Tint({1, 1, 1, alpha});
+    while (alpha < 1) {
+        co_await lf::NextFrame{};
+        alpha += engine().time().frameTime() * kWhitePerSecond;
+        Tint({1, 1, 1, alpha});
+    }
+    DestroyCameraCoverPlane();
+}
+
+lf::Routine ShaderDatabase::WhiteIn() {
+    CreateCameraCoverPlane();
+    float alpha = 1;
+    Tint({1, 1, 1, alpha});
+    while (alpha > 0) {
+        co_await lf::NextFrame{};
+        alpha -= engine().time().frameTime() * kWhitePerSecond;
+        Tint({1, 1, 1, alpha});
+    }
+    DestroyCameraCoverPlane();
+}

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshDrawer.h"
+#include "platform/render/Primitives.h"
+#include "presentation/ShaderDatabase.h"
+#include "state/GameStatics.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class ShaderDatabaseTest : public GameFixture {
+protected:
+    ShaderDatabase& OnCamera(std::vector<std::shared_ptr<lf::Material>> shaders, bool cook = true) {
+        // Built as a scene is: its values are set before it wakes.
+        engine().BeginBatch();
+        lf::SceneObject& cam = engine().CreateObject("Camera");
+        auto& warmUp = cam.Add<ShaderDatabase>();
+        warmUp.shaders = std::move(shaders);
+        warmUp.cookShadersOnMobiles = cook;
+        engine().EndBatch();
+        return warmUp;
+    }
+    static float CoverAlpha(const ShaderDatabase& warmUp) {
+        return warmUp.cookShadersCover->GetColor("_TintColor").a;
+    }
+};
+
+// The cover is opaque while the cube wears each look, one frame each (a missing look still
+// takes its frame), then for the frame the cube goes; then it fades out over 2 s.
+TEST_F(ShaderDatabaseTest, TheCoverStaysBlackForEachLookPlusTwoFramesThenFadesInTwoSeconds) {
+    auto look = std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1));
+    struct Case {
+        std::vector<std::shared_ptr<lf::Material>> shaders;
+        int opaqueFrames;
+    };
+    for (const Case& c : {Case{{look}, 3}, Case{{look, nullptr, look}, 5}}) {
+        ShaderDatabase& warmUp = OnCamera(c.shaders);
+        int opaque = 0;
+        int frames = 0;
+        while (warmUp.cookShadersObject.Get() && frames < 1000) {
+            engine().Step();
+            ++frames;
+            if (warmUp.cookShadersObject.Get() && CoverAlpha(warmUp) == 1) ++opaque;
+        }
+        EXPECT_EQ(opaque, c.opaqueFrames) << c.shaders.size();
+        EXPECT_NEAR(frames - opaque, 120, 1) << c.shaders.size();
+        EXPECT_EQ(engine().FindFirst<lf::MeshDrawer>(), nullptr) << "the cube and the cover go";
+        engine().Destroy(warmUp.object());
+        engine().Step();
+    }
+}
+
+TEST_F(ShaderDatabaseTest, SwitchedOffItMakesNothingAndAnEmptyListOnlyLiftsTheCover) {
+    ShaderDatabase& off = OnCamera({}, false);
+    engine().Step();
+    EXPECT_EQ(off.cookShadersObject.Get(), nullptr);
+    EXPECT_EQ(off.object().transform().childCount(), 0);
+
+    ShaderDatabase& empty = OnCamera({});
+    EXPECT_NE(empty.cookShadersObject.Get(), nullptr);
+    engine().Step();
+    EXPECT_EQ(empty.cookShadersObject.Get(), nullptr);
+}
+
+TEST_F(ShaderDatabaseTest, WhiteFadesTakeFourSecondsAndLeaveNoCover) {
+    ShaderDatabase& warmUp = OnCamera({}, false);
+    warmUp.StartRoutine(warmUp.WhiteOut());
+    EXPECT_EQ(CoverAlpha(warmUp), 0);
+    int frames = 0;
+    while (warmUp.cookShadersObject.Get() && frames < 1000) {
+        engine().Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 240, 1);
+    EXPECT_EQ(warmUp.cookShadersCover->GetColor("_TintColor"), glm::vec4(1, 1, 1, 1))
+        << "ends opaque white";
+}
+
+// With a real GL renderer: a camera's warm-up makes every shading program ready, so a first
+// frame with surfaces of every kind (smooth and flat, textured or not, in fog) builds none.
+// Without the warm-up the same frame has to build them.
+class WarmUpRenderTest : public ::testing::Test {
+protected:
+    bool Open() {
+        lf::WindowOptions options;
+        options.width = 320;
+        options.height = 180;
+        options.hidden = true;
+        auto made = lf::GlRenderer::Create(options);
+        if (!made) return false;
+        renderer_ = made->get();
+        lf::Services services;
+        services.Provide<lf::Renderer>(std::move(*made));
+        services.log = std::make_unique<lf::CapturedLog>();
+        engine_ = std::make_unique<lf::Engine>(std::move(services));
+        return true;
+    }
+    ~WarmUpRenderTest() override {
+        engine_.reset();
+        GameStatics::ResetAll();
+    }
+    int ProgramsBuiltByTheFirstFrameOfEveryKind(bool warmUp) {
+        engine_->BeginBatch();
+        lf::SceneObject& cam = engine_->CreateObject("Camera");
+        cam.tag = "MainCamera";
+        cam.Add<lf::Camera>();
+        cam.Add<ShaderDatabase>().cookShadersOnMobiles = warmUp;
+        engine_->EndBatch();
+        engine_->Step();
+        auto picture = std::make_shared<lf::Image>();
+        picture->width = picture->height = 2;
+        picture->rgba.assign(16, 200);
+        for (bool smooth : {false, true})
+            for (bool textured : {false, true}) {
+                auto look = std::make_shared<lf::Material>(glm::vec4(0.8f, 0.5f, 0.2f, 1));
+                if (textured) look->SetMainTexture(picture);
+                auto mesh = std::make_shared<const lf::Mesh>(smooth ? lf::Primitives::Cylinder()
+                                                                    : lf::Primitives::Box());
+                lf::SceneObject& thing = engine_->CreateObject("thing");
+                thing.transform().SetPosition({smooth ? 1.0f : -1.0f, textured ? 1.0f : -1.0f, 6});
+                thing.Add<lf::MeshDrawer>(mesh, look);
+            }
+        engine_->Step();
+        return renderer_->stats().programsBuilt;
+    }
+    lf::GlRenderer* renderer_ = nullptr;
+    std::unique_ptr<lf::Engine> engine_;
+};
+
+TEST_F(WarmUpRenderTest, AfterTheWarmUpAFirstFrameOfEveryKindBuildsNoShader) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    EXPECT_EQ(ProgramsBuiltByTheFirstFrameOfEveryKind(true), 0);
+}
+
+TEST_F(WarmUpRenderTest, WithoutTheWarmUpTheSameFrameBuildsShaders) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    EXPECT_GT(ProgramsBuiltByTheFirstFrameOfEveryKind(false), 0);
+}
+
+}  // namespace
