@@ -14,6 +14,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
+#include "platform/http/CurlHttpClient.h"
 #include "platform/input/ScriptInputSource.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/render/GlRenderer.h"
@@ -22,6 +23,7 @@
 #include "platform/settings/SqliteSettings.h"
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
+#include "platform/system/AddressOpener.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
@@ -126,11 +128,26 @@ std::unique_ptr<lf::PurchaseService> OpenStore(const CommandLine& options) {
     store->SetConnectionFails(!catalogue);
     return store;
 }
+// --- the network and the system's opener. In play the promotion server is reached for real;
+// a headless run stays offline unless --promo-url names a server, so tests and tools reach
+// nothing by accident. A click opens the store page with the system's opener in play, and
+// only writes it to the log headless or with LANEFIRE_OPENER=log.
+std::unique_ptr<lf::HttpClient> OpenHttp(const CommandLine& options) {
+    if (options.headless && !options.promoUrl) return lf::HttpClient::CreateDefault();
+    return std::make_unique<lf::CurlHttpClient>();
+}
+std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
+    const char* choice = std::getenv("LANEFIRE_OPENER");
+    if (options.headless || (choice && std::string(choice) == "log"))
+        return std::make_unique<lf::RecordingOpener>();
+    return std::make_unique<lf::SystemOpener>();
+}
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
     auto content = GameContent::Load();
     if (!content) return Fail(1, content.error().message);
+    if (options.promoUrl) content->promo.ReplaceBaseUrl(*options.promoUrl);
     lf::SceneRegistry scenes;
     RegisterGameScenes(scenes, *content);
     if (options.scene && !scenes.Has(*options.scene))
@@ -161,6 +178,8 @@ int RunApplication(const CommandLine& options) {
     services.log = std::move(log);
     services.Provide<lf::Input>(std::move(input).value());
     services.Provide<lf::PurchaseService>(OpenStore(options));
+    services.Provide<lf::HttpClient>(OpenHttp(options));
+    services.Provide<lf::AddressOpener>(OpenOpener(options));
     services.Provide<lf::Analytics>(OpenAnalytics(options));
     if (renderer) services.Provide<lf::Renderer>(std::move(renderer));
     if (options.headless)

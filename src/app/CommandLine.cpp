@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/http/HttpClient.h"
+
 #include <charconv>
 
 namespace {
@@ -24,6 +26,7 @@ std::string UsageText() {
            "  --dump FILE         write a JSON snapshot of the run when it ends\n"
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
+           "  --promo-url URL     the promotion server's address for this run (http or https)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --size WxH          the window's size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --help              show this text\n"
@@ -106,6 +109,11 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         } else if (flag == "--input") {
             if (!value(v)) return lf::Error{r.error};
             o.input = v;
+        } else if (flag == "--promo-url") {
+            if (!value(v)) return lf::Error{r.error};
+            if (!lf::IsWebAddress(v))
+                return lf::Error{"--promo-url takes an http or https address, got '" + v + "'"};
+            o.promoUrl = v.back() == '/' ? v : v + "/";
         } else {
             r.error = "unknown option '" + flag + "'";
             return lf::Error{r.error};

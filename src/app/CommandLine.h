@@ -25,6 +25,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> input;
+    // Replaces the promotion server's base address; always ends in '/'.
+    std::optional<std::string> promoUrl;
     bool help = false;
     bool version = false;
 };

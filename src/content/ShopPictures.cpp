@@ -45,7 +45,8 @@ float BoxDistance(glm::vec2 p, glm::vec2 centre, glm::vec2 half) {
 }
 
 Picture Star(float degrees, int points, float inner, glm::vec3 rgb, float size) {
-    constexpr int n = 128;
+    // Fine enough to stay smooth when the map pops the pointer in at six times its size.
+    constexpr int n = 320;
     auto img = Blank(n, n);
     float turn = glm::radians(degrees);
     for (int y = 0; y < n; ++y)
@@ -55,10 +56,18 @@ Picture Star(float degrees, int points, float inner, glm::vec3 rgb, float size) 
             float a = std::atan2(p.y, p.x) - turn;
             float spoke = std::abs(std::cos(a * static_cast<float>(points) / 2));
             float edge = inner + (1 - inner) * std::pow(spoke, 6.0f);
-            float d = (r - edge) * n / 2;
+            // Distance to the outline across it, not just along the radius: a spoke's sides
+            // run nearly radially and would otherwise come out in steps.
+            const float k = static_cast<float>(points) / 2;
+            float slope = (1 - inner) * 6 * std::pow(spoke, 5.0f) * k * std::abs(std::sin(a * k));
+            float across =
+                std::sqrt(1 + (slope / std::max(r, 1e-3f)) * (slope / std::max(r, 1e-3f)));
+            float d = (r - edge) / across * size * n / 2;
             float shade = 0.75f + 0.25f * std::cos(a * static_cast<float>(points) / 2);
             Put(*img, x, y, {rgb * shade, Cover(d)});
-            if (r < edge && r > edge - 0.08f) Put(*img, x, y, {0.2f, 0.1f, 0.0f, 0.5f});
+            // The dark rim just inside the outline, its inner edge as soft as the outer one.
+            float rim = Cover(d) * Cover((edge - 0.08f - r) * n / 2);
+            if (rim > 0) Put(*img, x, y, {0.2f, 0.1f, 0.0f, 0.5f * rim});
         }
     return img;
 }

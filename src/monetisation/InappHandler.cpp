@@ -52,6 +52,7 @@ void InappHandler::giveThisCashPack(int pack) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
         Monitor::isBuyRutimeBulletPressed = 1;
         Monitor::inappPurchaseLocation = 0;
+        if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
     } else {
         Monitor::responseHeading = "Purchase Successful!";

@@ -36,7 +36,9 @@ public:
     lf::Ref<Opponent> opp;
     int isDead = 0;
     // The height the car stands at on the road; below it the wreck has landed. The
-    // shadow lies just above it.
+    // shadow lies just above it. Measured from the road, not half the body's height less 5 m
+    // as the car's own rule would have it: that height lies under the asphalt, and a wreck
+    // thrown onto the road would sink through it before landing.
     float landingHeight = 0;
 
     // The road segment under the vehicles; the level loop keeps one of them set.

@@ -6,6 +6,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -32,6 +33,8 @@ void RotorSound::StartStep() {
 
 void RotorSound::FrameStep() {
     if (muted_) return;
+    // Only while the level is being played: paused, won or lost, the road goes quiet.
+    const bool playing = Monitor::gameStatus == 1;
     if (auto* source = Find<lf::SoundSource>())
-        source->SetVolume(VolumeAt(transform().position().z, loudest));
+        source->SetVolume(playing ? VolumeAt(transform().position().z, loudest) : 0);
 }

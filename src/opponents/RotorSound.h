@@ -4,8 +4,8 @@
 #include "platform/core/Behaviour.h"
 
 // The rotor's chop while a helicopter is out on the road: loudest beside the player's
-// vehicle, fading with distance, silent once it is parked off the road or when the enemies'
-// sound is switched off.
+// vehicle, fading with distance, silent once it is parked off the road, while the level is
+// not being played, or when the enemies' sound is switched off.
 class RotorSound : public lf::Behaviour {
 public:
     lf::ClipRef clip;

@@ -343,6 +343,8 @@ lf::Routine GamePlay::PlayerWin() {
 lf::Routine GamePlay::ResumeGame(int type) {
     engine().time().SetTimeScale(1);
     Monitor* hub = Monitor::delegateObject.Get();
+    // The dialog that stopped play (and its dim) goes as the countdown begins.
+    if (hub) hub->OffAllAlerts();
     lf::UiText* text = hub ? hub->resumeText.Get() : nullptr;
     // Sized against the overlay's design width: the canvas scales it to the screen.
     constexpr int kDesignWidth = 1280;
@@ -427,8 +429,13 @@ void GamePlay::CreateNewPopUp(int scoreToAdd, const std::string& scoreString) {
         waveScore += scoreToAdd;
         return;
     }
+    // On the HUD, so a label is drawn with it: under the panels and dialogs, and put away
+    // with the HUD while they are up.
     Monitor* hub = Monitor::delegateObject.Get();
-    lf::SceneObject& popUp = engine().Spawn(scoreLablePrefab, hub ? &hub->transform() : nullptr);
+    lf::Transform* parent = nullptr;
+    if (hub)
+        parent = hub->gameplayInterface ? &hub->gameplayInterface->transform() : &hub->transform();
+    lf::SceneObject& popUp = engine().Spawn(scoreLablePrefab, parent);
     LauchOnScreen(popUp, scoreToAdd, scoreString);
     popUpList.push_back(popUp);
 }

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
+#include "scenes/UiKit.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
 
@@ -53,7 +54,7 @@ void Build(lf::Engine& engine) {
     cam.Add<lf::Camera>();
 
     lf::SceneObject& canvas = engine.CreateObject("MapCanvas");
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
 
     lf::SceneObject& sheet = engine.CreateObject("LevelsMap", &canvas.transform());

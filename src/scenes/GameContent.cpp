@@ -16,8 +16,10 @@ lf::Result<GameContent> GameContent::Load(const std::filesystem::path& dataDir) 
     if (!enemies) return enemies.error();
     auto guns = GunTable::Load(dataDir / "guns.json");
     if (!guns) return guns.error();
+    auto promo = PromoConfig::Load(dataDir / "promo.json");
+    if (!promo) return promo.error();
     GameContent content{std::move(levels).value(), std::move(enemies).value(),
-                        std::move(guns).value()};
+                        std::move(guns).value(), std::move(promo).value()};
     // Every level's mix must name kinds the enemy table knows.
     for (int n = 1; n <= LevelTable::kLevelCount; ++n)
         for (const auto& [kind, weight] : content.levels.Row(n).mix)

@@ -1,25 +1,44 @@
 #include "scenes/GameScenes.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
 #include "scenes/AreaScene.h"
 #include "scenes/GunShopScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MenuScenes.h"
 
+namespace {
+
+// The look (sky, fog, ambient light) belongs to the scene that sets it: every scene starts
+// from the default look, so the gun shop's dark showroom never follows the player out.
+lf::SceneRegistry::Builder WithItsOwnLook(lf::SceneRegistry::Builder build) {
+    return [build = std::move(build)](lf::Engine& engine) {
+        engine.Get<lf::Renderer>().settings() = lf::RenderSettings{};
+        build(engine);
+    };
+}
+
+}  // namespace
+
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
-    scenes.Register("FirstScene", BuildMainMenuScene);
-    scenes.Register("HelpScene", BuildHelpScene);
-    scenes.Register("Menu", BuildMenuScene);
-    scenes.Register("Shop", BuildCashShopScene);
+    auto add = [&scenes](std::string name, lf::SceneRegistry::Builder build) {
+        scenes.Register(std::move(name), WithItsOwnLook(std::move(build)));
+    };
+    PromoConfig promo = content.promo;
+    add("FirstScene", [promo](lf::Engine& e) { BuildMainMenuScene(e, promo); });
+    add("HelpScene", BuildHelpScene);
+    add("Menu", [promo](lf::Engine& e) { BuildMenuScene(e, promo); });
+    add("Shop", BuildCashShopScene);
     GunTable guns = content.guns;
-    scenes.Register("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
-    scenes.Register("AreaScene", BuildAreaScene);
+    add("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
+    add("AreaScene", BuildAreaScene);
     for (int n = 1; n <= LevelTable::kLevelCount; ++n) {
         LevelRow row = content.levels.Row(n);
         EnemyTable kinds = content.enemies;
-        scenes.Register("Level_" + std::to_string(n),
-                        [row, kinds](lf::Engine& e) { BuildLevelScene(e, row, kinds); });
+        add("Level_" + std::to_string(n),
+            [row, kinds](lf::Engine& e) { BuildLevelScene(e, row, kinds); });
     }
 }

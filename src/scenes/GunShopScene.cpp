@@ -12,12 +12,16 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
+#include "presentation/WidthInView.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
+#include "scenes/UiKit.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
 #include "ui/menus/NewButtonResponder.h"
+#include "ui/widgets/BarWithinTrack.h"
+#include "ui/widgets/ShownWithPanels.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
 
@@ -92,6 +96,7 @@ void Showroom(lf::Engine& engine, GunSelection& shop) {
     cam.transform().SetPosition({0.3f, 2.9f, -7.2f});
     cam.transform().LookAt({0.3f, 0.9f, 0});
     cam.Add<lf::Camera>().fieldOfView = 42;
+    cam.Add<WidthInView>().framedFieldOfView = 42;
 }
 
 void TopBar(lf::SceneObject& canvas, GunSelection& shop) {
@@ -158,13 +163,29 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
         shop.bulletInfoGunImg.push_back(&info);
         Label(tile, "Name", kGunNames[static_cast<std::size_t>(n - 1)], 17, {0.5f, 1}, {0, -14},
               {240, 24});
-        shop.label_availableBullets.push_back(Label(tile, "Bullets", "", 26, {1, 0.5f}, {-58, -10},
-                                                    {110, 40}, lf::TextAnchor::MiddleRight));
+        shop.label_availableBullets.push_back(Label(tile, "Bullets", "", 26, {1, 0.5f}, {-62, -6},
+                                                    {110, 34}, lf::TextAnchor::MiddleRight));
+        // What the number is: an owned gun's bullets, or a locked gun's price, told by the
+        // lock mark that goes when the gun is bought.
+        auto caption = [&](lf::SceneObject& parent, const char* name, const char* text,
+                           glm::vec2 at) -> lf::SceneObject& {
+            return Label(parent, name, text, 13, {1, 0.5f}, at, {110, 16},
+                         lf::TextAnchor::MiddleRight, {0.78f, 0.8f, 0.86f, 1})
+                .object();
+        };
+        lf::SceneObject& bulletsCaption = caption(tile, "BulletsCaption", "BULLETS", {-62, -32});
         if (n >= 2) {
-            auto& mark = Rect(tile, "Lock", {0, 0.5f}, {136, -10}, {30, 30}).Add<lf::UiRawImage>();
+            auto& mark = Rect(tile, "Lock", {0, 0.5f}, {136, -6}, {30, 30}).Add<lf::UiRawImage>();
             mark.texture = lock;
             mark.catchesTouches = false;
             shop.gunsLockImages.push_back(&mark);
+            auto& locked = tile.Add<ShownWithPanels>();
+            locked.target = caption(tile, "PriceCaption", "PRICE", {-62, -32});
+            locked.panels = {mark.object()};
+            auto& owned = tile.Add<ShownWithPanels>();
+            owned.target = bulletsCaption;
+            owned.panels = {mark.object()};
+            owned.whilePanelsHidden = true;
         }
         auto& glow =
             Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8}).Add<lf::UiRawImage>();
@@ -198,12 +219,20 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
 lf::LayoutRect& StatBar(lf::SceneObject& panel, const char* caption, float y) {
     Label(panel, caption, caption, 20, {0, 1}, {80, y}, {140, 28}, lf::TextAnchor::MiddleLeft,
           {0.8f, 0.82f, 0.9f, 1});
-    Panel(panel, std::string(caption) + "Track", {0, 1}, {250, y}, {200, 14},
-          {0.2f, 0.21f, 0.25f, 1});
-    lf::SceneObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
-    auto& rect = *fill.Find<lf::LayoutRect>();
+    auto& track = Panel(panel, std::string(caption) + "Track", {0, 1}, {250, y}, {200, 14},
+                        {0.2f, 0.21f, 0.25f, 1});
+    // The shop sizes the measure by the stat; the fill drawn over the track follows it up
+    // to the track's end.
+    lf::SceneObject& measure =
+        Rect(panel, std::string(caption) + "Measure", {0, 1}, {150, y}, {200, 14});
+    auto& rect = *measure.Find<lf::LayoutRect>();
     rect.pivot = {0, 0.5f};
+    lf::SceneObject& fill = Rect(panel, std::string(caption) + "Fill", {0, 1}, {150, y}, {200, 14});
+    fill.Find<lf::LayoutRect>()->pivot = {0, 0.5f};
     fill.Add<lf::UiImage>().color = {1.0f, 0.68f, 0.18f, 1};
+    auto& within = fill.Add<BarWithinTrack>();
+    within.measure = rect;
+    within.track = *track.object().Find<lf::LayoutRect>();
     return rect;
 }
 
@@ -234,29 +263,36 @@ void InfoPanel(lf::SceneObject& canvas, GunSelection& shop) {
     buy.Add<NewButtonResponder>().buttonNumber = 9;
     shop.button_Buy = &buyFace;
 
-    lf::SceneObject& hint = Rect(canvas, "indicator_BuyBullets", {1, 0}, {-195, 72}, {330, 36});
+    // The low-ammo banner, between the stats and the ammo box; its line never wraps.
+    lf::SceneObject& hint = Rect(panel, "indicator_BuyBullets", {0.5f, 1}, {0, -216}, {340, 30});
     auto& hintFace = hint.Add<lf::UiRawImage>();
     hintFace.color = {1.0f, 0.85f, 0.2f, 0.95f};
     hintFace.catchesTouches = false;
-    Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 22, {0.5f, 0.5f}, {0, 0}, {330, 36});
+    lf::UiText& hintText =
+        Label(hint, "Text", "LOW AMMO - BUY BULLETS!", 19, {0.5f, 0.5f}, {0, 0}, {330, 30});
+    hintText.horizontalWrap = false;
+    hintText.bestFit = true;
+    hintText.bestFitMinSize = 12;
     shop.indicator_BuyBullets = &hintFace;
     auto& low = Panel(ammo, "lowAmmoImage", {0.5f, 1}, {0, -4}, {340, 8}, {1.0f, 0.15f, 0.1f, 1});
     shop.lowAmmoImage = &low;
 }
 
+// The price tag of a locked gun, along the top of the showroom, above the gun on its stand.
 void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
-    lf::SceneObject& lock = Rect(canvas, "image_lock", {0.5f, 0.5f}, {-20, -150}, {360, 170});
+    lf::SceneObject& lock = Rect(canvas, "image_lock", {0.5f, 1}, {-25, -140}, {540, 96});
     auto& face = lock.Add<lf::UiRawImage>();
-    face.color = {0.06f, 0.07f, 0.1f, 0.75f};
+    face.color = {0.06f, 0.07f, 0.1f, 0.8f};
     face.catchesTouches = false;
     shop.image_lock = &face;
-    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {56, 10}, {80, 80}).Add<lf::UiRawImage>();
+    auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {50, 0}, {64, 64}).Add<lf::UiRawImage>();
     pad.texture = ShopPictures::Padlock();
     pad.catchesTouches = false;
-    shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 40, {0.5f, 1}, {40, -36},
-                                   {240, 50}, lf::TextAnchor::MiddleCenter, kGold);
-    shop.label_buyInfo = Label(lock, "label_buyInfo", "", 18, {0.5f, 1}, {40, -80}, {240, 44});
-    Button(lock, "BUY GUN", 10, {0.5f, 0}, {40, 32}, {200, 50}, kBlue, 26);
+    shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 34, {0, 0.5f}, {172, 18},
+                                   {150, 42}, lf::TextAnchor::MiddleLeft, kGold);
+    shop.label_buyInfo = Label(lock, "label_buyInfo", "", 15, {0, 0.5f}, {172, -22}, {150, 38},
+                               lf::TextAnchor::MiddleLeft);
+    Button(lock, "BUY GUN", 10, {1, 0.5f}, {-115, 0}, {200, 60}, kBlue, 26);
 }
 
 lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const std::string& title) {
@@ -316,7 +352,7 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
 void Build(lf::Engine& engine, const GunTable& guns) {
     engine.Spawn(HubCanvas::Template());
     lf::SceneObject& canvas = engine.CreateObject("ShopCanvas");
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
     auto& shop = canvas.Add<GunSelection>();
     shop.catalogueNames = kGunNames;
@@ -328,8 +364,11 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
-    Button(canvas, "MENU", 15, {0.5f, 0}, {-250, 44}, {180, 60}, kGrey);
-    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {160, 46}, {260, 70}, kGreen, 36);
+    // Between the gun list and the info panel.
+    Button(canvas, "MENU", 15, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey);
+    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
+    // Under the gun list: the way to the cash shop when the player is short of cash.
+    Button(canvas, "CASH SHOP", 99, {0, 0}, {165, 44}, {220, 60}, kBlue);
     Popups(canvas, shop);
 }
 }  // namespace

@@ -7,17 +7,18 @@
 #include "platform/gui/LayoutRect.h"
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "ui/menus/EscapeKey.h"
 #include "ui/widgets/ButtonListener.h"
+#include "ui/widgets/ShownWithPanels.h"
 
 namespace HubCanvas {
 
 namespace {
 
 void Build(lf::SceneObject& root) {
-    root.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    root.Find<lf::Canvas>()->sortingOrder = 10;
+    UiKit::ScreenCanvas(root).sortingOrder = 10;
     root.Add<lf::LayoutRect>();
     auto& hub = root.Add<Monitor>();
     // Cash credited and price shown per cash pack, indexed by pack number from 1.
@@ -27,7 +28,8 @@ void Build(lf::SceneObject& root) {
     hub.restartPrices = {0, 1000, 3000, 7000, 10000, 15000, 20000, 0};
     hub.dashEffect = DashEffect::Template();
     hub.dashSound = SoundBank::Crunch();
-    hub.isShopActive = false;
+    // The cash shop and its offers are open: the desktop store asks and charges nothing.
+    hub.isShopActive = true;
     hub.isFrameHorizontal = true;
     root.Add<EscapeKey>();
     // Back to front: the menu and the HUD, the result backdrop, panels, dialogs, the
@@ -39,6 +41,16 @@ void Build(lf::SceneObject& root) {
     HubParts::Dialogs(root, hub);
     HubParts::SettingsPanel(root);
     HubParts::LoadingAndDoors(root, hub);
+    // A dialog or the settings opened over the pause panel is read alone: the paused card
+    // steps aside while either is up.
+    auto& pausedCard = hub.pauseMenu->Add<ShownWithPanels>();
+    pausedCard.target = hub.pauseMenu->transform().Find("Card")->object();
+    pausedCard.panels = {hub.responseAlert,    hub.responseAlert222, hub.responseAlert333,
+                         hub.responseAlert444, hub.responseAlert555, hub.responseAlert666,
+                         hub.responseAlert777, hub.responseAlert888, hub.loadingBg};
+    if (lf::Transform* settings = root.transform().Find("settingsPanel"))
+        pausedCard.panels.push_back(settings->object());
+    pausedCard.whilePanelsHidden = true;
     for (auto* button : root.FindAllInChildren<ButtonListener>(true))
         if (!button->heldTexture) PressedLook(*button);
 }

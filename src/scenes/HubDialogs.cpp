@@ -36,7 +36,7 @@ struct DialogButton {
 lf::SceneObject& Dialog(lf::SceneObject& parent, const char* name, const char* heading,
                         const char* body) {
     lf::SceneObject& card = UiKit::Card(parent, name, {0, 0}, kDialogSize, heading);
-    lf::UiText& text = Label(card, "Description", body, 30, {0, 30}, {620, 160}, Palette::uiText);
+    lf::UiText& text = Label(card, "Description", body, 26, {0, 30}, {640, 160}, Palette::uiText);
     text.horizontalWrap = true;
     return card;
 }

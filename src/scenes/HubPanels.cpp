@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/Palette.h"
+#include "content/ShopPictures.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
@@ -15,14 +16,16 @@
 #include "state/StoredKeys.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeKey.h"
+#include "ui/menus/NewButtonResponder.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/menus/SettingsControl.h"
-#include "ui/menus/TouchpadTweaking.h"
+#include "ui/menus/TouchpadJS.h"
 #include "ui/widgets/AkBarUpdater.h"
 #include "ui/widgets/AkTextUpdater.h"
 #include "ui/widgets/CaptionFollowsFace.h"
 #include "ui/widgets/SceneGroup.h"
 #include "ui/widgets/ShownWithPanels.h"
+#include "ui/widgets/TabbedRows.h"
 #include "weapons/FireBullets.h"
 
 namespace HubParts {
@@ -54,6 +57,9 @@ void Counter(lf::SceneObject& hud, const char* name, glm::vec2 at, float width, 
     lf::UiText& text = Label(panel, "Text", "", 30, {0, 0}, {width, 60}, colour);
     text.object().Add<AkTextUpdater>().number = number;
 }
+
+// Degrees: negative pitches the gun's aim down (the gun looks back along the road).
+constexpr float kGunRestPitch = -12;
 
 EscapeKey& Esc(lf::SceneObject& root) {
     return *root.Find<EscapeKey>();
@@ -113,14 +119,12 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
     both.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
     both.Find<lf::UiRawImage>()->catchesTouches = false;
-    Numbered(Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood),
-             150);
+    lf::SceneObject& shop =
+        Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood);
+    Numbered(shop, 150);
     Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
     hub.shopAndHelpButton = *both.Find<lf::UiRawImage>();
-
-    lf::SceneObject& shop =
-        Button(group, "shopButton", "SHOP", {-110, 60}, {180, 64}, Palette::uiGood, {1, 0});
-    Numbered(shop, 150);
+    // The menu's one way to the cash shop: the shop switch shows it with its pair.
     hub.shopButton = *shop.Find<lf::UiRawImage>();
 
     lf::SceneObject& settings =
@@ -138,6 +142,11 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& fire = Element(hud, "FireButton", {1, 0}, {-150, 150}, {210, 210});
     auto& face = fire.Add<lf::UiRawImage>();
     auto& button = fire.Add<FireBullets>();
+    // The gun's muzzle stands some 2.8 above the road, higher than any enemy's roof, so a
+    // level barrel shoots over every car. At rest it looks down the lanes behind the
+    // player, where the enemies close in: the shot line runs through the cars some 7 to 12
+    // back and meets the road about 13 back. A drag up from there reaches further back.
+    button.restVerticalAngle = kGunRestPitch;
     button.texture_rightNormal = FireFace({0.78f, 0.16f, 0.14f});
     button.texture_rightGlow = FireFace({1.0f, 0.55f, 0.1f});
     face.texture = button.texture_rightNormal;
@@ -164,10 +173,21 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     reloadFace.texture = UiKit::ButtonFace(Palette::uiSecondary, false, {130, 60});
     reloadFace.SetEnabled(false);
     hub.rawImg_ReloadButton = reloadFace;
+    reload.Add<NewButtonResponder>().buttonNumber = 8;
     lf::UiText& caption = Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
     caption.object().Add<CaptionFollowsFace>().face = reloadFace;
 
     Counter(hud, "text_cash", {-380, -50}, 260, 6, {1.0f, 0.86f, 0.3f, 1});
+    // The cash counter reads as cash: a coin at its left, the figure beside it.
+    if (lf::Transform* cash = hud.transform().Find("text_cash")) {
+        lf::SceneObject& coin = Element(cash->object(), "Coin", {0, 0.5f}, {34, 0}, {38, 38});
+        auto& picture = coin.Add<lf::UiRawImage>();
+        picture.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+        picture.catchesTouches = false;
+        auto& figure = *cash->Find("Text")->object().Find<lf::LayoutRect>();
+        figure.anchorOffset.x = 26;
+        figure.sizeOffset.x = 260 - 52 - 16;
+    }
     Counter(hud, "text_enemiesKilled", {0, -50}, 420, 1, {1, 1, 1, 1});
     HealthBar(hud, {380, -50});
 
@@ -246,6 +266,15 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     result.timeTaken = Label(texts, "timeTaken", "", 26, {0, 100}, {600, 36}, Palette::uiSoftText);
     result.timeBest = Label(texts, "timeBest", "", 30, {0, -6}, {560, 170}, Palette::uiText,
                             lf::TextAnchor::MiddleLeft);
+    // The summary drawn as a table: names on the left, figures lined up on the right.
+    auto& rows = texts.Add<TabbedRows>();
+    rows.source = *result.timeBest;
+    rows.labels = Label(texts, "summaryLabels", "", 28, {-120, -6}, {320, 170}, Palette::uiSoftText,
+                        lf::TextAnchor::MiddleLeft);
+    rows.values = Label(texts, "summaryValues", "", 28, {160, -6}, {240, 170}, Palette::uiText,
+                        lf::TextAnchor::MiddleRight);
+    rows.labels->horizontalWrap = false;
+    rows.values->horizontalWrap = false;
     result.descriptionLabel =
         Label(texts, "descriptionLabel", "", 34, {0, 20}, {700, 50}, {1.0f, 0.8f, 0.35f, 1});
 }
@@ -258,28 +287,48 @@ void SettingsPanel(lf::SceneObject& root) {
         Label(card, std::string(name) + "Label", text, 30, {-130, y}, {300, 50}, Palette::uiText,
               lf::TextAnchor::MiddleLeft);
     };
-    auto toggle = [&card](const char* name, std::string_view key, float y) {
-        lf::SceneObject& b = Button(card, name, "ON", {170, y}, {180, 64}, Palette::uiGood);
+    // A switch is green while on and grey while off.
+    const glm::vec2 switchSize{180, 64};
+    const auto onFace = UiKit::ButtonFace(Palette::uiGood, false, switchSize);
+    const auto offFace = UiKit::ButtonFace(Palette::uiQuiet, false, switchSize);
+    auto toggle = [&](const char* name, std::string_view key, float y) {
+        lf::SceneObject& b = Button(card, name, "ON", {170, y}, switchSize, Palette::uiGood);
         auto& control = b.Add<SettingsControl>();
         control.action = SettingsControl::Action::toggle;
         control.key = std::string(key);
         control.label = *b.transform().Find("Label")->object().Find<lf::UiText>();
+        control.onFace = onFace;
+        control.onHeldFace = PressedFace(onFace);
+        control.offFace = offFace;
+        control.offHeldFace = PressedFace(offFace);
+        return &control;
     };
     row("music", "MUSIC", 110);
-    toggle("option3", StoredKeys::option3, 110);
+    // The music plays only at 1; a fresh install has it on.
+    SettingsControl* music = toggle("option3", StoredKeys::option3, 110);
+    music->onValue = 1;
+    music->offValue = 0;
+    music->absentValue = 1;
+    music->reading = SettingsControl::Reading::onAtOnValue;
     row("enemySound", "ENEMY SOUND", 30);
-    toggle("option4", StoredKeys::option4, 30);
+    // The enemies go quiet only at 2; nothing stored leaves them heard.
+    SettingsControl* enemies = toggle("option4", StoredKeys::option4, 30);
+    enemies->onValue = 0;
+    enemies->offValue = 2;
+    enemies->absentValue = 0;
+    enemies->reading = SettingsControl::Reading::offAtOffValue;
     row("sensitivity", "AIM SPEED", -50);
     lf::UiText& value =
         Label(card, "sensitivityValue", "", 30, {170, -50}, {90, 50}, Palette::uiTitle);
-    auto& sensitivity = card.Add<TouchpadTweaking>();
+    auto& sensitivity = card.Add<TouchpadJS>();
     sensitivity.touchpadText = value;
     for (float step : {-1.0f, 1.0f}) {
         lf::SceneObject& b = Button(card, step < 0 ? "slower" : "faster", step < 0 ? "-" : "+",
                                     {170 + step * 95, -50}, {64, 64}, Palette::uiSecondary);
         auto& control = b.Add<SettingsControl>();
         control.action = SettingsControl::Action::step;
-        control.delta = step;
+        // The stored value divides a drag: "-" (slower) raises it, "+" (faster) lowers it.
+        control.delta = -step;
         control.touchpad = sensitivity;
     }
     lf::SceneObject& done =

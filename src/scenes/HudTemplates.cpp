@@ -17,9 +17,10 @@ namespace {
 
 void BuildScoreLabel(lf::SceneObject& root) {
     auto& rect = root.Add<lf::LayoutRect>();
-    // Floats up from just above the middle of the screen, over the road ahead.
+    // Floats up from just above the player's gun over the road ahead, and has faded before
+    // it could reach the counters along the top.
     rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchorOffset = {0, 40};
+    rect.anchorOffset = {0, -160};
     lf::SceneObject& child = root.engine().CreateObject("Text", &root.transform());
     auto& textRect = child.Add<lf::LayoutRect>();
     textRect.sizeOffset = {260, 70};
@@ -28,6 +29,8 @@ void BuildScoreLabel(lf::SceneObject& root) {
     text.fontStyle = lf::FontStyle::Bold;
     text.alignment = lf::TextAnchor::MiddleCenter;
     text.catchesTouches = false;
+    // Some of the reward colours are dark: a rim keeps every one readable on a dusk sky.
+    text.contrastOutline = 2;
     root.Add<MoveScore>();
 }
 

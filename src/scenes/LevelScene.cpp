@@ -56,8 +56,7 @@ void Ground(lf::Engine& engine) {
 // The first level waits for a tap on its how-to card before the wave drives up.
 void FirstLevelStart(lf::Engine& engine) {
     lf::SceneObject& canvas = engine.CreateObject("StartCanvas");
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
-    canvas.Find<lf::Canvas>()->sortingOrder = 5;
+    UiKit::ScreenCanvas(canvas).sortingOrder = 5;
     canvas.Add<lf::LayoutRect>();
     lf::SceneObject& start = UiKit::Fill(canvas, "TapToStart");
     start.Find<lf::LayoutRect>()->Stretch(-400);

@@ -30,6 +30,10 @@ ButtonResponder& Numbered(lf::SceneObject& button, int number) {
     return responder;
 }
 
+std::shared_ptr<const lf::Image> PressedFace(const std::shared_ptr<const lf::Image>& face) {
+    return Pressed(face);
+}
+
 void PressedLook(ButtonListener& button) {
     if (auto* face = button.Find<lf::UiRawImage>()) {
         button.heldTexture = Pressed(face->texture);

@@ -14,6 +14,7 @@
 #include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
+#include "scenes/PromoTemplates.h"
 #include "scenes/PurchaseTemplates.h"
 #include "scenes/RoadTemplate.h"
 #include "scenes/SoundPlayers.h"
@@ -50,7 +51,7 @@ lf::SceneObject& RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lo
 
 lf::SceneObject& PageCanvas(lf::Engine& engine, const char* name) {
     lf::SceneObject& canvas = engine.CreateObject(name);
-    canvas.Add<lf::Canvas>().ScaleWithScreenSize({1280, 720}, 0.5f);
+    UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
     return canvas;
 }
@@ -65,8 +66,9 @@ void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char
     raw.catchesTouches = false;
     UiKit::Label(card, std::string(heading) + "Heading", heading, 32, {x, -88}, {340, 44},
                  Palette::uiTitle);
-    UiKit::Label(card, std::string(heading) + "Text", body, 24, {x, -148}, {340, 80},
-                 Palette::uiText);
+    UiKit::Label(card, std::string(heading) + "Text", body, 22, {x, -148}, {360, 80},
+                 Palette::uiText)
+        .horizontalWrap = false;
 }
 
 // The objects every menu scene brings and that stay across loads (each one keeps a single
@@ -81,12 +83,13 @@ void KeptObjects(lf::Engine& engine) {
 
 }  // namespace
 
-void BuildMainMenuScene(lf::Engine& engine) {
+void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     KeptObjects(engine);
     lf::SceneObject& camera = RoadBackdrop(engine, {-5.5f, 3.2f, 8.5f}, {0.4f, 2.3f, 0});
     // The game opens here: every shading program is made ready behind a black cover, so no
     // later scene stalls on its first frame.
     camera.Add<ShaderDatabase>().shaders = WarmUpLooks::All();
+    PromoTemplates::InSceneDisplay(PageCanvas(engine, "PromoDisplayCanvas"), promo);
 }
 
 void BuildHelpScene(lf::Engine& engine) {
@@ -95,12 +98,13 @@ void BuildHelpScene(lf::Engine& engine) {
     lf::SceneObject& canvas = PageCanvas(engine, "HelpCanvas");
     UiKit::Dim(canvas, "Dim");
     lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    // Each line is a phrase of its own and fits its column whole.
     HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
-             "Drag a finger, or the mouse,\nto turn the gun.");
+             "Drag a finger or the mouse\nto turn the gun.");
     HelpStep(card, 0, ControlPictures::HoldToFire(), "FIRE",
              "Hold the red button\nto keep shooting.");
     HelpStep(card, 380, ControlPictures::SurviveTheWave(), "SURVIVE",
-             "Wreck every car of the wave\nbefore they wreck you.");
+             "Wreck every car of the wave\nbefore it wrecks you.");
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
     canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 3));
@@ -139,7 +143,7 @@ void BuildCashShopScene(lf::Engine& engine) {
     canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 8));
 }
 
-void BuildMenuScene(lf::Engine& engine) {
+void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     // The old name of the main menu: the same screen.
-    BuildMainMenuScene(engine);
+    BuildMainMenuScene(engine, promo);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "promo/PromoConfig.h"
 
 // The scenes around the levels: the main menu over the road, how to play, and the menu
 // the game's own pages return to.
-void BuildMainMenuScene(lf::Engine& engine);
+// The main menu carries the in-scene promotion display.
+void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo);
 void BuildHelpScene(lf::Engine& engine);
-void BuildMenuScene(lf::Engine& engine);
+void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo);
 // "Shop": the four cash packs, bought through the store.
 void BuildCashShopScene(lf::Engine& engine);

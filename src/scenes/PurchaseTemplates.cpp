@@ -10,6 +10,7 @@
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
+#include "scenes/UiKit.h"
 
 namespace PurchaseTemplates {
 
@@ -67,8 +68,7 @@ lf::SceneObject& Button(lf::SceneObject& parent, const char* name, const char* t
 
 void BuildDialog(lf::SceneObject& root) {
     lf::SceneObject& canvasObject = root.engine().CreateObject("PurchaseDialog", &root.transform());
-    auto& canvas = canvasObject.Add<lf::Canvas>();
-    canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
+    auto& canvas = UiKit::ScreenCanvas(canvasObject);
     canvas.sortingOrder = kDialogSortingOrder;
     canvasObject.Add<lf::LayoutRect>();
     auto& dialog = canvasObject.Add<PurchaseConfirmDialog>();

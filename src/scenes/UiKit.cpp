@@ -7,6 +7,7 @@
 
 #include "content/Palette.h"
 #include "platform/core/Engine.h"
+#include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
@@ -15,6 +16,8 @@
 namespace UiKit {
 
 namespace {
+
+constexpr glm::vec2 kDesignSize{1280, 720};
 
 std::uint8_t Byte(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -100,6 +103,13 @@ Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size) {
                        {deep, 1}, {glm::vec3(1), pressed ? 0.35f : 0.75f}, 3);
 }
 
+lf::Canvas& ScreenCanvas(lf::SceneObject& o) {
+    auto& canvas = o.Add<lf::Canvas>();
+    canvas.ScaleWithScreenSize(kDesignSize, 0.5f);
+    canvas.minimumSize = kDesignSize;
+    return canvas;
+}
+
 lf::SceneObject& Element(lf::SceneObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 at, glm::vec2 size) {
     lf::SceneObject& o = parent.engine().CreateObject(name, &parent.transform());
@@ -156,7 +166,12 @@ lf::SceneObject& Button(lf::SceneObject& parent, const std::string& name, const 
     lf::SceneObject& b = Element(parent, name, anchor, at, size);
     b.Add<lf::UiRawImage>().texture = ButtonFace(colour, false, size);
     int font = static_cast<int>(std::min(size.y * 0.42f, 40.0f));
-    Label(b, "Label", label, font, {0, 0}, size, Palette::uiText);
+    // A long caption on a narrow face gets a smaller font, never the face's whole width:
+    // it keeps a margin each side, on one line.
+    lf::UiText& caption =
+        Label(b, "Label", label, font, {0, 0}, {size.x - 32, size.y * 0.62f}, Palette::uiText);
+    caption.bestFit = true;
+    caption.bestFitMinSize = 12;
     return b;
 }
 

@@ -11,8 +11,9 @@
 #include "platform/render/Image.h"
 
 namespace lf {
+class Canvas;
 class UiText;
-}
+}  // namespace lf
 
 // The look of the game's menus: rounded panels and buttons drawn in code, labels, and
 // the rects they sit in. Design units of a 1280x720 canvas.
@@ -30,6 +31,11 @@ Picture RoundPicture(int size, const std::function<glm::vec4(float dx, float dy,
 Picture DialRing();
 // The face of a button in `colour`; `pressed` is the darker face shown while it is held.
 Picture ButtonFace(glm::vec3 colour, bool pressed, glm::vec2 size);
+
+// Makes `o` a screen canvas laid out in 1280x720 design units. The whole design rect stays on
+// screen whatever the window's shape: a tall or a wide window gets room around it, never
+// a layout cut at its edges.
+lf::Canvas& ScreenCanvas(lf::SceneObject& o);
 
 lf::SceneObject& Element(lf::SceneObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 at, glm::vec2 size);

@@ -1,6 +1,7 @@
 #include "shop/GunSelection.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -97,13 +98,15 @@ void GunSelection::SeedFirstRun() {
         store.SetFloat(StoredKeys::fireRate(n), info->fireRate);
         store.SetInt(StoredKeys::clipPrize(n), info->clipPrize);
     }
+    // The starting cash is a gift on top of whatever the player already has: a cash pack
+    // bought in the cash shop before the first visit here is theirs and stays.
     Monitor* hub = Monitor::delegateObject.Get();
-    if (hub && hub->wantUnlimitedMoney) {
-        store.SetInt(StoredKeys::availableBalance, 800000);
-        engine().log().Write("Unlimited Money Transfer");
-    } else {
-        store.SetInt(StoredKeys::availableBalance, 800);
-    }
+    const bool unlimited = hub && hub->wantUnlimitedMoney;
+    const long long held = std::max(store.GetInt(StoredKeys::availableBalance), 0);
+    const long long seeded = held + (unlimited ? 800000 : 800);
+    store.SetInt(StoredKeys::availableBalance,
+                 static_cast<int>(std::min<long long>(seeded, INT32_MAX)));
+    if (unlimited) engine().log().Write("Unlimited Money Transfer");
     store.SetInt(StoredKeys::gunStatus(1), 1);
 }
 

@@ -4,12 +4,14 @@
 #include "monetisation/LocalBillingManager.h"
 #include "opponents/RollOn.h"
 #include "play/GamePlay.h"
+#include "play/LiveObject.h"
 #include "play/PlayerHealth.h"
 #include "presentation/MouseOrbitForcamera.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "presentation/MusicPlayingScript.h"
 #include "presentation/SmoothFollowCopy.h"
 #include "presentation/SmoothFollowPlayer.h"
+#include "promo/PromoStatics.h"
 #include "state/Monitor.h"
 #include "ui/widgets/ButtonListener.h"
 #include "ui/widgets/ButtonListenerCS.h"
@@ -25,6 +27,7 @@ void ResetAll() {
     Monitor::ResetStatics();
     GamePlay::ResetStatics();
     PlayerHealth::ResetStatics();
+    LiveObject::ResetStatics();
     RollOn::ResetStatics();
     FireBullets::ResetStatics();
     MuzzleFlashAnimate::ResetStatics();
@@ -40,6 +43,7 @@ void ResetAll() {
     MouseOrbitForcamera::ResetStatics();
     JCBridge::ResetStatics();
     LocalBillingManager::ResetStatics();
+    PromoStatics::ResetAll();
 }
 
 nlohmann::ordered_json DumpAll() {
@@ -50,6 +54,7 @@ nlohmann::ordered_json DumpAll() {
     all["level"] = GamePlay::DumpLevel();
     all["JCBridge"] = JCBridge::DumpStatics();
     all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
+    all["promo"] = PromoStatics::Dump();
     return all;
 }
 

@@ -7,6 +7,7 @@
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/AimSpeed.h"
 
 using PS = Monitor::PlayerStatus;
 
@@ -22,9 +23,8 @@ void FireBullets::SetUp() {
 void FireBullets::StartStep() {
     // The desktop plays as a phone does: its left mouse button is a finger. Pointer mode
     // stays for builds that set it.
-    // The player's sensitivity setting, once there is one (never a divisor of 0 or less).
-    float stored = engine().Get<lf::Settings>().GetFloat(StoredKeys::TouchpadValue, 9);
-    touchValue = stored > 0 ? stored : 9;
+    // The player's sensitivity setting, read as the settings panel reads it.
+    touchValue = AimSpeed::Read(engine().Get<lf::Settings>());
     ComputeRect();
     ShowImage(false);
 }
@@ -51,10 +51,19 @@ void FireBullets::SetButtonShown(bool shown) {
     if (lf::UiRawImage* image = shootBtn.Get()) image->SetEnabled(shown);
 }
 
+void FireBullets::ReleaseTrigger() {
+    if (Monitor::shootFlag == 1 || isFired == 1 || isTouched == 1) awaitingNewPress_ = true;
+    isFired = 0;
+    isTouched = 0;
+    Monitor::shootFlag = 0;
+    Monitor::activeFlash = 0;
+    ShowImage(false);
+}
+
 void FireBullets::ResetAngle() {
     ShowImage(false);
     horizontalVar = 0;
-    verticalVar = 0;
+    verticalVar = restVerticalAngle;
 }
 
 void FireBullets::EnableFireButton() {
@@ -91,14 +100,17 @@ void FireBullets::FrameStep() {
     if (Monitor::gun) {
         cameraRotation = Monitor::gun;
         if (GamePlay::resetGunPosFlag == 0) {
-            Monitor::gun->SetLocalEulerAngles({0, 0, 0});
+            Monitor::gun->SetLocalEulerAngles({restVerticalAngle, 0, 0});
             horizontalVar = 0;
-            verticalVar = 0;
+            verticalVar = restVerticalAngle;
             GamePlay::resetGunPosFlag = 1;
         }
     }
     PS status = Monitor::playerStatus;
     bool frozen = status == PS::deActived || status == PS::paused || status == PS::zeroAmmo;
+    // A gun that ran dry lets go of its trigger: the finger that held it may be long gone
+    // by the time bullets are bought, so firing starts again only with a new press.
+    if (status == PS::zeroAmmo) ReleaseTrigger();
     if (!frozen) {
         const lf::Input& input = engine.Get<lf::Input>();
         if (forMobile) {
@@ -109,9 +121,11 @@ void FireBullets::FrameStep() {
                     ComputeRect();
                     bool inside = lf::RectContains(rect, touch.position);
                     if (inside) {
+                        if (touch.phase == lf::TouchPhase::Began) awaitingNewPress_ = false;
                         switch (touch.phase) {
                             case lf::TouchPhase::Began:
                             case lf::TouchPhase::Stationary:
+                                if (awaitingNewPress_) break;
                                 isFired = 1;
                                 Monitor::shootFlag = 1;
                                 ShowImage(true);
@@ -141,6 +155,7 @@ void FireBullets::FrameStep() {
                 isFired = 0;
                 ShowImage(false);
                 Monitor::shootFlag = 0;
+                awaitingNewPress_ = false;
             }
             if (axesInTouchMode) {
                 float h = input.GetAxis("Horizontal"), v = input.GetAxis("Vertical");
@@ -153,7 +168,9 @@ void FireBullets::FrameStep() {
             TurnBy(input.GetAxis("Horizontal"), input.GetAxis("Vertical"));
             ApplyAim();
             ComputeRect();
-            Monitor::shootFlag = lf::RectContains(rect, input.mousePosition()) ? 1 : 0;
+            bool over = lf::RectContains(rect, input.mousePosition());
+            if (!over) awaitingNewPress_ = false;
+            Monitor::shootFlag = over && !awaitingNewPress_ ? 1 : 0;
         }
     }
     if (buttonEnabled == 1) {

@@ -19,6 +19,8 @@ public:
     lf::Ref<lf::Transform> cameraRotation;
     float minHorizotalAngle = -40, maxHorizotalAngle = 40;
     float minVerticalAngle = -12, maxVerticalAngle = 10;
+    // The pitch the gun starts each level at, and goes back to on ResetAngle.
+    float restVerticalAngle = 0;
     float touchValue = 9;
     float horizontalVar = 0;
     float verticalVar = 0;
@@ -50,6 +52,11 @@ private:
     void ShowImage(bool glow);
     void TurnBy(float dx, float dy);
     void ApplyAim();
+    void ReleaseTrigger();
     bool ButtonShown() const;
     void SetButtonShown(bool shown);
+
+    // Set when the trigger was let go for the player: a finger still on the button does
+    // not fire until it is lifted and pressed again.
+    bool awaitingNewPress_ = false;
 };

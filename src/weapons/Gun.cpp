@@ -297,6 +297,7 @@ void Gun::BuyBulletsRunTime() {
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
     remainingBullets = StoredTotal() - loadedBullets;
+    WriteBulletText();
     Monitor::isBuyRutimeBulletPressed = 3;
 }
 

@@ -21,6 +21,10 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     ASSERT_TRUE(sized) << sized.error().message;
     EXPECT_EQ(sized->width, 2400);
     EXPECT_EQ(sized->height, 1080);
+    auto promo = ParseCommandLine({"--promo-url", "http://127.0.0.1:8765/prod_Android"});
+    ASSERT_TRUE(promo) << promo.error().message;
+    // The base always ends in '/', so request names follow it directly.
+    EXPECT_EQ(promo->promoUrl, "http://127.0.0.1:8765/prod_Android/");
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
@@ -36,7 +40,11 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
                                                            {"--size", "2400x"},
                                                            {"--size", "0x1080"},
                                                            {"--size", "2400x1080x3"},
-                                                           {"--size", "99999x1080"}}) {
+                                                           {"--size", "99999x1080"},
+                                                           {"--promo-url"},
+                                                           {"--promo-url", "file:///etc/passwd"},
+                                                           {"--promo-url", "127.0.0.1:8765/"},
+                                                           {"--promo-url", "http://"}}) {
         auto r = ParseCommandLine(args);
         ASSERT_FALSE(r) << args[0];
         EXPECT_NE(r.error().message, "") << args[0];

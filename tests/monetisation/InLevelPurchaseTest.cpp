@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "monetisation/CashPackRequest.h"
+#include "monetisation/InappHandler.h"
 #include "monetisation/JCBridge.h"
 #include "monetisation/PurchaseConfirmDialog.h"
 #include "platform/core/Engine.h"
@@ -130,6 +131,43 @@ TEST_F(InLevelPurchaseTest, CancelOnTheDesktopDialogBuysNothing) {
     EXPECT_EQ(Monitor::responseHeading, "Purchase Unsuccessful!");
     EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 20);
     EXPECT_EQ(JCBridge::inAppInProgress, 0);
+}
+
+TEST_F(InLevelPurchaseTest, TheGameAsBuiltOffersCashWhenBulletsCannotBePaidFor) {
+    engine().Add<lf::PurchaseService>(
+        std::make_unique<lf::ScriptedPurchaseService>(GameCatalogue(), Answer::succeed));
+    lf::Settings& s = settings();
+    s.SetInt("selectedLevel", 2);
+    s.SetInt("selectedGun", 1);
+    s.SetInt("availableBalance", 20);
+    s.SetInt(StoredKeys::clipSize(1), 12);
+    s.SetInt(StoredKeys::clipPack(1), 30);
+    s.SetInt(StoredKeys::clipPrize(1), 15);
+    s.SetInt(StoredKeys::availableBullets(1), 0);
+    LaunchInto("Level_2");  // the hub's shop switch as the scene has it
+    for (int i = 0; i < 60 && Monitor::playerStatus != PS::zeroAmmo; ++i) engine().Step();
+    ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+    Monitor::isBuyRutimeBulletPressed = 1;
+    engine().StepFrames(2);
+    EXPECT_EQ(Monitor::responseHeading, "Purchase  Currency");
+    lf::SceneObject& dialog = *Monitor::delegateObject->responseAlert666;
+    EXPECT_TRUE(dialog.activeFlag());
+    EXPECT_TRUE(dialog.transform().Find("cash")->object().activeFlag()) << "BUY CASH shows";
+    EXPECT_FALSE(dialog.transform().Find("withOutCash")->object().activeFlag());
+}
+
+TEST_F(InLevelPurchaseTest, ACreditedInLevelPackClosesEveryDialogAtOnce) {
+    Enter(std::make_unique<lf::ScriptedPurchaseService>(GameCatalogue(), Answer::succeed));
+    Monitor& hub = *Monitor::delegateObject;
+    ASSERT_TRUE(hub.responseAlert666->activeFlag());
+    ASSERT_TRUE(hub.blackBg->activeFlag());
+    auto* handler = engine().FindFirst<InappHandler>();
+    ASSERT_NE(handler, nullptr);
+    Monitor::inappPurchaseLocation = 1;  // asked from the level
+    handler->giveThisCashPack(1);
+    EXPECT_FALSE(hub.responseAlert666->activeFlag()) << "closed with the crediting itself";
+    EXPECT_FALSE(hub.blackBg->activeFlag());
+    EXPECT_EQ(Monitor::isBuyRutimeBulletPressed, 1) << "the gun buys its bullets next";
 }
 
 }  // namespace

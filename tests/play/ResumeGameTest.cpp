@@ -68,8 +68,29 @@ TEST_F(ResumeGameTest, BulletsBoughtInPlayResumeAfterTheCountdown) {
     EXPECT_EQ(settings().GetInt("availableBalance"), 955);
 }
 
+TEST_F(ResumeGameTest, BoughtBulletsClearTheLowAmmoDialogAndShowOnTheHud) {
+    Enter(1000);
+    ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+    engine().Step();
+    Monitor& hub = *Monitor::delegateObject;
+    ASSERT_TRUE(hub.responseAlert444->activeFlag()) << "the low-ammo dialog is up";
+    ASSERT_TRUE(hub.blackBg->activeFlag());
+    EXPECT_EQ(hub.text_bulletInfo->text, "0/0");
+    Monitor::isBuyRutimeBulletPressed = 1;  // the dialog's BUY BULLETS
+    engine().StepFrames(2);
+    ASSERT_TRUE(Countdown().object().activeFlag()) << "the countdown has begun";
+    EXPECT_FALSE(hub.responseAlert444->activeFlag()) << "the dialog goes with the purchase";
+    EXPECT_FALSE(hub.blackBg->activeFlag()) << "and so does its dim";
+    EXPECT_EQ(hub.text_bulletInfo->text, "12/48") << "a full clip of the 60 bought";
+    engine().StepSeconds(3);  // the countdown runs out
+    EXPECT_EQ(Monitor::playerStatus, PS::actived);
+    EXPECT_FALSE(hub.responseAlert444->activeFlag());
+    EXPECT_FALSE(hub.blackBg->activeFlag());
+}
+
 TEST_F(ResumeGameTest, WithoutEnoughCashTheNotEnoughCashAlertShowsAndPlayStaysFrozen) {
     Enter(20);
+    Monitor::delegateObject->isShopActive = false;  // a build without the cash shop
     ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
     Monitor::isBuyRutimeBulletPressed = 1;
     auto seen = Watch(200);

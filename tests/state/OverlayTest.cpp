@@ -111,7 +111,7 @@ TEST_F(OverlayTest, FirstRunShowsOnlyPlayAndLaterRunsContinueAndPlay) {
     Launch();
     EXPECT_TRUE(Hub().onlyPlayButton->object().activeFlag());
     EXPECT_FALSE(Hub().continue_Play_Buttons->object().activeFlag());
-    EXPECT_FALSE(Hub().shopButton->object().activeFlag()) << "the shop is off";
+    EXPECT_TRUE(Hub().shopButton->object().activeInScene()) << "the shop is open";
     EXPECT_EQ(settings().GetInt("firstTimeFlag1111"), 1);
 }
 

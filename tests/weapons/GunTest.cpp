@@ -1,12 +1,16 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "content/GunTable.h"
 #include "opponents/Opponent.h"
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiImage.h"
+#include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
+#include "play/GamePlay.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -352,7 +356,120 @@ TEST_F(FireButtonTest, OneFingerFiresWhileAnotherAimsWithinTheLimits) {
     in.InjectTouch(1, {100, 400});
     engine().Step();
     EXPECT_EQ(button.horizontalVar, before) << "no aiming while out of bullets";
-    EXPECT_EQ(Monitor::shootFlag, 1) << "the flag stays as it was";
+    EXPECT_EQ(Monitor::shootFlag, 0) << "a gun out of bullets lets go of its trigger";
+}
+
+// A finger on the fire button while the gun runs dry, the low-ammo stop, bullets bought and
+// the countdown: the gun must not go on firing by itself afterwards.
+struct DryTriggerCase {
+    const char* name;
+    bool liftedDuringTheStop;
+};
+
+void PrintTo(const DryTriggerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DryTriggerTest : public FireButtonTest,
+                       public ::testing::WithParamInterface<DryTriggerCase> {};
+
+TEST_P(DryTriggerTest, FiresAgainOnlyOnANewPress) {
+    const DryTriggerCase c = GetParam();
+    Stats(5, 30, 60);
+    settings().SetInt("availableBalance", 1000);
+    LaunchInto("Level_1");
+    engine().Step();
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectTouch(0, ButtonCentre());
+    for (int i = 0; i < 120 && Monitor::playerStatus != PS::zeroAmmo; ++i) engine().Step();
+    ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+    ASSERT_EQ(Monitor::bulletUSed, 5);
+    if (c.liftedDuringTheStop) {
+        in.InjectTouchEnd(0);
+        engine().Step();
+    }
+    Monitor::isBuyRutimeBulletPressed = 1;  // the low-ammo dialog's BUY BULLETS
+    for (int i = 0; i < 300 && Monitor::playerStatus != PS::actived; ++i) engine().Step();
+    ASSERT_EQ(Monitor::playerStatus, PS::actived) << "play is back on";
+    engine().StepSeconds(1);
+    EXPECT_EQ(Monitor::bulletUSed, 5) << "no shot without a new press";
+    EXPECT_EQ(Monitor::shootFlag, 0);
+    if (!c.liftedDuringTheStop) {
+        in.InjectTouchEnd(0);
+        engine().Step();
+    }
+    in.InjectTouch(0, ButtonCentre());  // a new press
+    engine().StepFrames(10);
+    EXPECT_GT(Monitor::bulletUSed, 5) << "a new press fires";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finger, DryTriggerTest,
+                         ::testing::Values(DryTriggerCase{"LiftedWhileStopped", true},
+                                           DryTriggerCase{"HeldAllAlong", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FireButtonTest, TheHudsReloadButtonReloadsTheClip) {
+    Stats(70, 30, 60, 0.5f);
+    LaunchInto("Level_1");
+    engine().Step();
+    Gun& gun = TheGun();
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectTouch(0, ButtonCentre());
+    engine().StepFrames(10);
+    in.InjectTouchEnd(0);
+    engine().Step();
+    ASSERT_LT(gun.loadedBullets, 30);
+    const int loaded = gun.loadedBullets;
+    lf::UiRawImage& face = *Monitor::delegateObject->rawImg_ReloadButton;
+    ASSERT_TRUE(face.enabled()) << "the button shows after a shot";
+    glm::vec4 r = face.Find<lf::LayoutRect>()->ScreenRect();
+    in.InjectTouch(1, {r.x + r.z / 2, r.y + r.w / 2});
+    engine().Step();
+    in.InjectTouchEnd(1);
+    engine().StepFrames(2);
+    EXPECT_EQ(Monitor::playerStatus, PS::gunLoading) << "the tap starts a reload";
+    EXPECT_FALSE(face.enabled()) << "the button hides while the gun reloads";
+    engine().StepSeconds(0.7);
+    EXPECT_EQ(Monitor::playerStatus, PS::actived);
+    EXPECT_EQ(gun.loadedBullets, 30) << "from " << loaded;
+    EXPECT_EQ(gun.remainingBullets, Stored() - 30);
+}
+
+TEST_F(FireButtonTest, AHiddenReloadButtonTakesNoTap) {
+    Stats(70, 30, 60, 0.5f);
+    LaunchInto("Level_1");
+    engine().Step();
+    lf::UiRawImage& face = *Monitor::delegateObject->rawImg_ReloadButton;
+    ASSERT_FALSE(face.enabled()) << "nothing fired yet";
+    glm::vec4 r = face.Find<lf::LayoutRect>()->ScreenRect();
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectTouch(1, {r.x + r.z / 2, r.y + r.w / 2});
+    engine().Step();
+    in.InjectTouchEnd(1);
+    engine().StepFrames(2);
+    EXPECT_EQ(Monitor::playerStatus, PS::actived);
+    EXPECT_EQ(TheGun().loadedBullets, 30);
+}
+
+// With no drag at all the gun's starting aim must find the enemies closing in on the lanes
+// behind the player: holding fire alone hits cars.
+TEST_F(FireButtonTest, HoldingFireWithoutAimingHitsTheCarsBehind) {
+    Stats(600, 30, 5, 1);
+    settings().SetInt("selectedLevel", 2);
+    LaunchInto("Level_2");
+    engine().Step();
+    const int cash = Monitor::score;
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectTouch(0, ButtonCentre());
+    int hits = 0;
+    for (int second = 0; second < 25 && GamePlay::deadEnemies < 2; ++second) {
+        int before = Monitor::score;
+        engine().StepSeconds(1);
+        if (Monitor::score > before) ++hits;
+    }
+    in.InjectTouchEnd(0);
+    EXPECT_GT(Monitor::score, cash) << "hits pay cash";
+    EXPECT_GE(GamePlay::deadEnemies, 2) << "and wreck cars; seconds with a hit: " << hits;
 }
 
 TEST_F(FireButtonTest, PointerModeFollowsThePointerOverTheButton) {

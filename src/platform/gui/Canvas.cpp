@@ -1,5 +1,6 @@
 #include "platform/gui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -24,11 +25,20 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
     return std::exp2(logWidth + (logHeight - logWidth) * t);
 }
 
+float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match, glm::vec2 minimum) {
+    float scale = ScaleFor(screen, reference, match);
+    if (screen.x <= 0 || screen.y <= 0) return scale;
+    if (minimum.x > 0) scale = std::min(scale, screen.x / minimum.x);
+    if (minimum.y > 0) scale = std::min(scale, screen.y / minimum.y);
+    return scale;
+}
+
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize)
         return constantScaleFactor > 0 ? constantScaleFactor : 1;
     const Screen& screen = engine().screen();
-    return ScaleFor({screen.width, screen.height}, referenceResolution, matchWidthOrHeight);
+    return ScaleFor({screen.width, screen.height}, referenceResolution, matchWidthOrHeight,
+                    minimumSize);
 }
 
 glm::vec2 Canvas::size() const {

@@ -24,6 +24,10 @@ public:
     float constantScaleFactor = 1;  // used by ConstantPixelSize
     glm::vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0;
+    // With ScaleWithScreenSize: the least room, in design units, the canvas keeps on any screen
+    // shape. Where the blend would leave less (a tall window's width, a wide one's height) the
+    // scale drops until it fits, so a layout made for this size never runs off the screen.
+    glm::vec2 minimumSize{0};
 
     void ScaleWithScreenSize(glm::vec2 reference, float match) {
         scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -47,6 +51,8 @@ public:
     std::optional<glm::vec2> WorldToCanvas(const glm::mat4& viewProjection, glm::vec3 world) const;
 
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
+    // ScaleFor, lowered where needed so the canvas holds at least `minimum` design units.
+    static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match, glm::vec2 minimum);
 
 protected:
     void OnEnabled() override;

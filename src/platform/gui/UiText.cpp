@@ -33,6 +33,21 @@ void UiText::Populate(const RectFrame& frame, UiDrawList& out) {
     glm::vec2 size = block_.size();
     float x = rect.x + (rect.z - size.x) * AlignmentShare(HorizontalOf(alignment));
     float y = rect.y + (rect.w - size.y) * (1 - 0.5f * static_cast<float>(VerticalOf(alignment)));
+    if (contrastOutline > 0) {
+        float luminance = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+        glm::vec4 rim = luminance < 0.5f ? glm::vec4(1, 1, 1, 0.9f) : glm::vec4(0, 0, 0, 0.75f);
+        rim.a *= color.a;
+        float w = std::max(1.0f, std::round(contrastOutline * pixelsPerUnit));
+        for (glm::vec2 d : {glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, -1), glm::vec2(0, 1),
+                            glm::vec2(-0.7f, -0.7f), glm::vec2(0.7f, -0.7f), glm::vec2(-0.7f, 0.7f),
+                            glm::vec2(0.7f, 0.7f)}) {
+            UiQuad shade;
+            shade.rect = {std::round(x + d.x * w), std::round(y + d.y * w), size.x, size.y};
+            shade.color = rim;
+            shade.image = image;
+            out.quads.push_back(std::move(shade));
+        }
+    }
     UiQuad quad;
     quad.rect = {std::round(x), std::round(y), size.x, size.y};
     quad.color = color;

@@ -28,6 +28,10 @@ public:
     bool bestFit = false;
     int bestFitMinSize = 10;
     std::string fontFile;  // empty: the game's default font
+    // A rim round the glyphs, this many design units wide (0: none), in black behind a light
+    // colour and in white behind a dark one, so the text reads over any background. It
+    // fades with the text's own alpha.
+    float contrastOutline = 0;
 
     void Populate(const RectFrame& frame, UiDrawList& out) override;
 

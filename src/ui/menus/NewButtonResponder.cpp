@@ -28,6 +28,15 @@ bool NewButtonResponder::RespondsDuringAlert(int number) {
 
 void NewButtonResponder::OnUpdate() {
     isEnabled = Monitor::alertStatus == 0 || RespondsDuringAlert(buttonNumber);
+    // The reload button is there only while the gun shows it: hidden, it takes no press
+    // (and makes no sound).
+    if (buttonNumber == 8) isEnabled = isEnabled && ReloadButtonShown();
+}
+
+bool NewButtonResponder::ReloadButtonShown() {
+    Monitor* hub = Monitor::delegateObject.Get();
+    lf::UiRawImage* reload = hub ? hub->rawImg_ReloadButton.Get() : nullptr;
+    return reload && reload->enabled();
 }
 
 void NewButtonResponder::OnButtonClicked() {
@@ -48,13 +57,9 @@ void NewButtonResponder::OnButtonClicked() {
         case 7:
             if (shop) shop->ShowGunInfo(n);
             break;
-        case 8: {
-            Monitor* hub = Monitor::delegateObject.Get();
-            lf::UiRawImage* reload = hub ? hub->rawImg_ReloadButton.Get() : nullptr;
-            if (reload && reload->enabled())
-                Monitor::reloadType = Monitor::ReloadType::reloadWithButton;
+        case 8:
+            if (ReloadButtonShown()) Monitor::reloadType = Monitor::ReloadType::reloadWithButton;
             break;
-        }
         case 9:
             if (shop) shop->BuyBullets();
             break;

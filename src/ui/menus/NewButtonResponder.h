@@ -15,4 +15,7 @@ public:
 protected:
     void OnUpdate() override;
     void OnButtonClicked() override;
+
+private:
+    static bool ReloadButtonShown();
 };

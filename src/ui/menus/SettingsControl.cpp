@@ -1,11 +1,12 @@
 #include "ui/menus/SettingsControl.h"
 
 #include "platform/core/Engine.h"
+#include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScipt.h"
 #include "state/Monitor.h"
-#include "ui/menus/TouchpadTweaking.h"
+#include "ui/menus/TouchpadJS.h"
 
 void SettingsControl::OnUpdate() {
     // The panel's own buttons always answer; the ones that open it wait for dialogs.
@@ -13,13 +14,21 @@ void SettingsControl::OnUpdate() {
     ShowValue();
 }
 
+bool SettingsControl::SwitchedOn() const {
+    int stored = engine().Get<lf::Settings>().GetInt(key, absentValue);
+    return reading == Reading::onAtOnValue ? stored == onValue : stored != offValue;
+}
+
 void SettingsControl::ShowValue() {
-    if (!label) return;
-    lf::Settings& settings = engine().Get<lf::Settings>();
-    if (action == Action::toggle) {
-        // A fresh install plays with sound on.
-        label->text = settings.GetInt(key, 1) != 0 ? "ON" : "OFF";
-    }
+    if (action != Action::toggle) return;
+    const bool on = SwitchedOn();
+    if (lf::UiText* text = label.Get()) text->text = on ? "ON" : "OFF";
+    const Texture& face = on ? onFace : offFace;
+    const Texture& held = on ? onHeldFace : offHeldFace;
+    if (!face) return;
+    buttonClicked = buttonUp = buttonExit = face;
+    if (held) buttonEnter = buttonDown = buttonHold = held;
+    if (lf::UiRawImage* raw = rawImageComponent.Get(); raw && isSelected == 0) raw->texture = face;
 }
 
 void SettingsControl::Click() {
@@ -32,7 +41,7 @@ void SettingsControl::Click() {
             if (panel) panel->SetActiveFlag(false);
             break;
         case Action::toggle: {
-            int now = settings.GetInt(key, 1) != 0 ? 0 : 1;
+            int now = SwitchedOn() ? offValue : onValue;
             if (key == "option3")
                 MusicPlayingScipt::SetMusicSwitch(engine(), now);
             else
@@ -40,7 +49,7 @@ void SettingsControl::Click() {
             break;
         }
         case Action::step:
-            if (TouchpadTweaking* t = touchpad.Get()) {
+            if (TouchpadJS* t = touchpad.Get()) {
                 if (delta > 0)
                     t->IncreaseTouchpadValue();
                 else

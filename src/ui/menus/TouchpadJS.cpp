@@ -1,18 +1,15 @@
 #include "ui/menus/TouchpadJS.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "ui/menus/TouchpadText.h"
 
 float TouchpadJS::GetTouchpadValue() const {
-    return engine().Get<lf::Settings>().GetFloat(TouchpadPreference, kDefault);
+    return AimSpeed::Read(engine().Get<lf::Settings>());
 }
 
 void TouchpadJS::SetTouchpadValue(float value) {
-    value = std::clamp(value, kMinimum, kMaximum);
-    engine().Get<lf::Settings>().SetFloat(TouchpadPreference, value);
+    value = AimSpeed::Write(engine().Get<lf::Settings>(), value);
     if (FireBullets* control = FireBullets::delegateObj.Get()) control->touchValue = value;
 }
 
@@ -23,8 +20,14 @@ void TouchpadJS::DisplayTouchpadValue() {
 
 void TouchpadJS::StartStep() {
     DisplayTouchpadValue();
-    SetTouchpadValue(GetTouchpadValue());
+    if (FireBullets* control = FireBullets::delegateObj.Get())
+        control->touchValue = GetTouchpadValue();
     Log("Touchpad Final : " + TouchpadText::Format(GetTouchpadValue()));
+}
+
+// A panel opened again shows the value as it is now.
+void TouchpadJS::OnEnabled() {
+    DisplayTouchpadValue();
 }
 
 // Stepped from the stored value, so the panel works in the menus too, where no firing

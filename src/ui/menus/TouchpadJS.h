@@ -4,12 +4,13 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/gui/UiText.h"
+#include "ui/menus/AimSpeed.h"
 #include "weapons/FireBullets.h"
 
 // The aiming sensitivity setting: shows the stored drag divisor, applies it to the live
 // firing control and steps it by 0.5 for a settings panel's two buttons (a larger value
-// aims slower). The value stays between kMinimum and kMaximum: at 0 a drag would divide
-// by zero and below it the aim would run against the finger.
+// aims slower). It is the setting's only writer, and it writes only when a button is
+// pressed: showing the panel leaves the store as it was.
 class TouchpadJS : public lf::Behaviour {
 public:
     lf::Ref<FireBullets> touchpad;
@@ -17,9 +18,9 @@ public:
     lf::Ref<lf::UiText> touchpadText;
     std::string TouchpadPreference = "TouchpadValue";
 
-    static constexpr float kDefault = 3;
-    static constexpr float kMinimum = 0.5f;
-    static constexpr float kMaximum = 20;
+    static constexpr float kDefault = AimSpeed::kDefault;
+    static constexpr float kMinimum = AimSpeed::kMinimum;
+    static constexpr float kMaximum = AimSpeed::kMaximum;
 
     float GetTouchpadValue() const;
     void SetTouchpadValue(float value);
@@ -29,4 +30,5 @@ public:
 
 protected:
     void StartStep() override;
+    void OnEnabled() override;
 };

@@ -5,5 +5,6 @@
 void ShownWithPanels::LateFrameStep() {
     bool any = false;
     for (const auto& panel : panels) any = any || (panel && panel->activeFlag());
-    if (target && target->activeFlag() != any) target->SetActiveFlag(any);
+    const bool show = any != whilePanelsHidden;
+    if (target && target->activeFlag() != show) target->SetActiveFlag(show);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include <cmath>
 
@@ -46,6 +47,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                                            ScaleCase{{2560, 720}, 0.5f, std::sqrt(2.0f)},
                                            ScaleCase{{640, 720}, 0.5f, std::sqrt(0.5f)},
                                            ScaleCase{{1280, 1440}, 0.25f, std::pow(2.0f, 0.25f)}));
+
+struct RoomCase {
+    const char* name;
+    glm::vec2 screen;
+    glm::vec2 minimum;
+    float scale;
+};
+
+class CanvasRoomTest : public UiScene, public ::testing::WithParamInterface<RoomCase> {};
+
+// A canvas with a least room keeps a layout of that size whole on any window shape, and
+// is never scaled up beyond the blend for it.
+TEST_P(CanvasRoomTest, KeepsItsLeastRoomOnScreen) {
+    const RoomCase& c = GetParam();
+    screen().width = static_cast<int>(c.screen.x);
+    screen().height = static_cast<int>(c.screen.y);
+    Canvas& canvas = MakeCanvas();
+    canvas.ScaleWithScreenSize({1280, 720}, 0.5f);
+    canvas.minimumSize = c.minimum;
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f);
+    EXPECT_GE(canvas.size().x + 1e-2f, c.minimum.x);
+    EXPECT_GE(canvas.size().y + 1e-2f, c.minimum.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CanvasRoomTest,
+    ::testing::Values(RoomCase{"Reference", {1280, 720}, {1280, 720}, 1},
+                      RoomCase{"Tall", {600, 1000}, {1280, 720}, 600.0f / 1280},
+                      RoomCase{"Wide", {1800, 500}, {1280, 720}, 500.0f / 720},
+                      RoomCase{"PhoneSideways", {2400, 1080}, {1280, 720}, 1.5f},
+                      RoomCase{"RoomyEnoughKeepsTheBlend", {2560, 1440}, {1280, 720}, 2},
+                      RoomCase{"NoLeastRoom", {600, 1000}, {0, 0}, 0.80687f}),
+    [](const ::testing::TestParamInfo<RoomCase>& info) { return std::string(info.param.name); });
 
 using CanvasTest = UiScene;
 

@@ -100,6 +100,32 @@ TEST_F(UiTextTest, TabsLineUpOnTabStops) {
     EXPECT_EQ(text.block().size().x, 2 * stop + Measure("X", size));
 }
 
+// A contrast outline goes behind the glyphs, round them, in white behind dark text and
+// black behind light text, fading with the text.
+TEST_F(UiTextTest, AContrastOutlineRimsTheGlyphsInTheOppositeShade) {
+    UiText& text = MakeText("+ 120", 30);
+    text.contrastOutline = 2;
+    for (glm::vec4 colour : {glm::vec4(0, 0, 0, 1), glm::vec4(1, 1, 0, 0.5f)}) {
+        text.color = colour;
+        UiDrawList list = Draw();
+        ASSERT_EQ(list.quads.size(), 9u);
+        const UiQuad& glyphs = list.quads.back();
+        EXPECT_EQ(glyphs.color, colour) << "the text itself is drawn last, on top";
+        bool dark = colour.r + colour.g < 1;
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (std::size_t i = 0; i + 1 < list.quads.size(); ++i) {
+            const UiQuad& rim = list.quads[i];
+            EXPECT_EQ(rim.image, glyphs.image);
+            EXPECT_EQ(rim.color.r, dark ? 1 : 0);
+            EXPECT_LE(rim.color.a, colour.a);
+            low = glm::min(low, glm::vec2(rim.rect));
+            high = glm::max(high, glm::vec2(rim.rect));
+        }
+        EXPECT_EQ(low, glm::vec2(glyphs.rect) - 2.0f) << "two pixels out each way";
+        EXPECT_EQ(high, glm::vec2(glyphs.rect) + 2.0f);
+    }
+}
+
 struct AlignCase {
     TextAnchor anchor;
     float horizontal;  // 0 left edge, 0.5 centred, 1 right edge of the rect

@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiText.h"
+#include "platform/input/Input.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
 #include "ui/menus/TouchpadJS.h"
@@ -36,15 +38,15 @@ protected:
     bool launched_ = false;
 };
 
-TEST_F(TouchpadTest, AFreshInstallShowsAndAppliesThree) {
+TEST_F(TouchpadTest, AFreshInstallShowsTheFireButtonsNineAndStoresNothing) {
     EnterLevel();
     ASSERT_TRUE(FireBullets::delegateObj);
     EXPECT_EQ(FireBullets::delegateObj->touchValue, 9);  // nothing stored yet
     auto& setting = MakeSetting<TouchpadJS>();
-    EXPECT_EQ(Shown(setting), "3");
-    EXPECT_EQ(FireBullets::delegateObj->touchValue, 3);
-    EXPECT_EQ(Stored(), 3);
-    EXPECT_TRUE(log().Contains("Touchpad Final : 3"));
+    EXPECT_EQ(Shown(setting), "9");
+    EXPECT_EQ(FireBullets::delegateObj->touchValue, 9);
+    EXPECT_EQ(Stored(), -1) << "showing the value writes nothing";
+    EXPECT_TRUE(log().Contains("Touchpad Final : 9"));
 }
 
 TEST_F(TouchpadTest, TheDisplayOnlyVariantStoresOneOnAFreshInstall) {
@@ -80,7 +82,45 @@ TEST_F(TouchpadTest, TheButtonsWorkInTheMenusWithoutAFiringControl) {
     Launch();
     auto& setting = MakeSetting<TouchpadJS>();
     setting.IncreaseTouchpadValue();
-    EXPECT_EQ(Stored(), 3.5f);
+    EXPECT_EQ(Stored(), 9.5f);
+}
+
+// The hub's settings panel, as a player uses it: SETTINGS, then AIM SPEED - and +.
+class AimSpeedPanelTest : public TouchpadTest {
+protected:
+    void Tap(const std::string& name) {
+        lf::SceneObject* o = engine().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_TRUE(o->activeInScene()) << name;
+        glm::vec4 r = o->Find<lf::LayoutRect>()->ScreenRect();
+        lf::Input& in = engine().Get<lf::Input>();
+        in.InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
+        engine().Step();
+        in.InjectTouchEnd(0);
+        engine().StepFrames(2);
+    }
+    std::string ShownOnThePanel() {
+        return engine().Find("sensitivityValue")->Find<lf::UiText>()->text;
+    }
+};
+
+TEST_F(AimSpeedPanelTest, OpeningThePanelStoresNothingAndItsButtonsStepTheStoredValue) {
+    Launch();
+    engine().StepSeconds(1);
+    Tap("settingsButton");
+    EXPECT_EQ(ShownOnThePanel(), "9") << "the fire button's own default";
+    EXPECT_EQ(Stored(), -1) << "opening the panel stores nothing";
+    Tap("slower");
+    EXPECT_EQ(Stored(), 9.5f);
+    Tap("slower");
+    EXPECT_EQ(Stored(), 10);
+    Tap("faster");
+    EXPECT_EQ(Stored(), 9.5f);
+    EXPECT_EQ(ShownOnThePanel(), "9.5");
+    Tap("DoneButton");
+    EnterLevel();
+    ASSERT_TRUE(FireBullets::delegateObj);
+    EXPECT_EQ(FireBullets::delegateObj->touchValue, 9.5f) << "the fire button aims with it";
 }
 
 struct StoredCase {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+// A marker on the HUD's label group; it does nothing itself.
+class Labels : public lf::Behaviour {};

@@ -1,0 +1,18 @@
+#include "promo/PromoCompanions.h"
+
+#include "platform/core/Engine.h"
+#include "promo/AppPromoCanvas.h"
+
+void ShowAd::StartStep() {
+    if (AppPromoCanvas::instance)
+        AppPromoCanvas::instance->ShowAd(AppPromoCanvas::instance->gamePauseTransform);
+}
+
+void LoadMenu::StartStep() {
+    engine().LoadScene("Menu");
+}
+
+void ChangeScene::nextScene() {
+    engine().LoadScene(0);
+    ++sceneNumber;
+}

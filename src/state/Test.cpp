@@ -1,0 +1,7 @@
+#include "state/Test.h"
+
+#include "state/Monitor.h"
+
+void Test::StartStep() {
+    Monitor::gameStatus = 0;
+}
