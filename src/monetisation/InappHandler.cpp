@@ -8,6 +8,7 @@
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -31,10 +32,11 @@ void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
     } else {
         Monitor::responseHeading = "Purchase Unsuccessful!";
         Monitor::responseDescription = "No money was removed\nfrom Your Account.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     JCBridge::inAppResponse = 0;
-    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+    if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+        Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
 }
 
 void InappHandler::giveThisCashPack(int pack) {
@@ -48,16 +50,16 @@ void InappHandler::giveThisCashPack(int pack) {
     const long long credited = static_cast<long long>(balance) + cash;
     settings.SetInt(StoredKeys::availableBalance,
                     static_cast<int>(std::min<long long>(credited, INT32_MAX)));
-    if (pack == 1 && Monitor::inappPurchaseLocation == 1) {
+    if (pack == 1 && Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
-        Monitor::isBuyRutimeBulletPressed = 1;
-        Monitor::inappPurchaseLocation = 0;
+        Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
+        Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
         if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
     } else {
         Monitor::responseHeading = "Purchase Successful!";
         Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";
-        Monitor::alertStatus = 4;
+        Monitor::alertStatus = AlertStatus::response;
     }
     Monitor::score = settings.GetInt(StoredKeys::availableBalance);
 }

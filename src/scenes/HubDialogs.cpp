@@ -11,6 +11,7 @@
 #include "scenes/MenuButtons.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeKey.h"
 #include "ui/menus/QuitButton.h"
@@ -57,7 +58,7 @@ void Buttons(lf::SceneObject& root, lf::SceneObject& dialog,
         lf::SceneObject& face = Button(dialog, std::string(b.label) + "Button", b.label, {x, -130},
                                        {width, 76}, b.colour);
         ButtonResponder& responder = Numbered(face, b.number);
-        if (b.number == 160)
+        if (b.number == MenuButton::closeAlert)
             root.Find<EscapeKey>()->backButtons.insert(root.Find<EscapeKey>()->backButtons.begin(),
                                                        responder);
         x += gap;
@@ -77,28 +78,31 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& generic = Dialog(dialogs, "responseAlert", "", "");
     BindResponse(generic);
-    Buttons(root, generic, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(root, generic, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert = Hidden(generic);
 
     lf::SceneObject& response = Dialog(dialogs, "responseAlert222", "", "");
     BindResponse(response);
-    Buttons(root, response, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(root, response, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert222 = Hidden(response);
 
     lf::SceneObject& leave = Dialog(dialogs, "responseAlert333", "", "");
     BindResponse(leave);
-    Buttons(root, leave, {{"STAY", 160, Palette::uiSecondary}, {"LEAVE", 104, Palette::uiDanger}});
+    Buttons(root, leave,
+            {{"STAY", MenuButton::closeAlert, Palette::uiSecondary},
+             {"LEAVE", MenuButton::menuWithAdvert, Palette::uiDanger}});
     hub.responseAlert333 = Hidden(leave);
 
     lf::SceneObject& lowAmmo = Dialog(dialogs, "responseAlert444", "", "");
     BindResponse(lowAmmo);
     Buttons(root, lowAmmo,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY BULLETS", 106, Palette::uiPrimary}});
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY BULLETS", MenuButton::buyBulletsInPlay, Palette::uiPrimary}});
     hub.responseAlert444 = Hidden(lowAmmo);
 
     lf::SceneObject& quit = Dialog(dialogs, "responseAlert555", "Leave Lanefire?",
                                    "Your progress, cash and guns are saved.");
-    Buttons(root, quit, {{"STAY", 160, Palette::uiSecondary}});
+    Buttons(root, quit, {{"STAY", MenuButton::closeAlert, Palette::uiSecondary}});
     lf::SceneObject& quitFace =
         Button(quit, "QuitButton", "QUIT", {142, -130}, {260, 76}, Palette::uiDanger);
     quit.transform().Find("STAYButton")->object().Find<lf::LayoutRect>()->anchorOffset = {-142,
@@ -110,23 +114,24 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
     BindResponse(noCash);
     lf::SceneObject& cash = UiKit::Fill(noCash, "cash");
     Buttons(root, cash,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY CASH", 108, Palette::uiGood}});
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY CASH", MenuButton::buyCashInPlay, Palette::uiGood}});
     lf::SceneObject& withOutCash = UiKit::Fill(noCash, "withOutCash");
-    Buttons(root, withOutCash, {{"GUN SHOP", 8, Palette::uiPrimary}});
+    Buttons(root, withOutCash, {{"GUN SHOP", MenuButton::gunShop, Palette::uiPrimary}});
     hub.responseAlert666 = Hidden(noCash);
 
     lf::SceneObject& purchase = Dialog(dialogs, "responseAlert777", "", "");
     BindResponse(purchase);
-    Buttons(root, purchase, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(root, purchase, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert777 = Hidden(purchase);
 
     lf::SceneObject& resume =
         Dialog(dialogs, "responseAlert888", "Welcome Back!",
                "Carry on from the level you reached,\nor start again from level 1.");
     Buttons(root, resume,
-            {{"BACK", 160, Palette::uiQuiet},
-             {"NEW GAME", 161, Palette::uiSecondary},
-             {"CONTINUE", 8, Palette::uiPrimary}});
+            {{"BACK", MenuButton::closeAlert, Palette::uiQuiet},
+             {"NEW GAME", MenuButton::newGameFromPrompt, Palette::uiSecondary},
+             {"CONTINUE", MenuButton::gunShop, Palette::uiPrimary}});
     hub.responseAlert888 = Hidden(resume);
 }
 

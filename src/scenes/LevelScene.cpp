@@ -23,6 +23,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void FirstLevelStart(lf::Engine& engine) {
     UiKit::Label(card, "Text", "Drag to aim the gun.\nHold the red button to fire.", 30, {0, 0},
                  {600, 100}, Palette::uiText);
     UiKit::Label(card, "Tap", "TAP TO START", 34, {0, -100}, {600, 50}, Palette::uiTitle);
-    Numbered(start, 155);
+    Numbered(start, MenuButton::unpauseSpawning);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/EscapeKey.h"
 #include "ui/widgets/AkTextUpdater.h"
@@ -107,7 +108,7 @@ void BuildHelpScene(lf::Engine& engine) {
              "Wreck every car of the wave\nbefore it wrecks you.");
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::backToMenu));
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
@@ -134,13 +135,13 @@ void BuildCashShopScene(lf::Engine& engine) {
         offer.object().Add<AkTextUpdater>().number = 6 + pack;
         lf::SceneObject& buy =
             UiKit::Button(tile, name + "Buy", "BUY", {0, -125}, {180, 60}, Palette::uiPrimary);
-        Numbered(buy, 150 + pack);
+        Numbered(buy, MenuButton::cashPack1 + pack - 1);
     }
     UiKit::Label(card, "Note", "Purchases here are pretend: nothing is ever charged.", 20,
                  {0, -205}, {900, 30}, Palette::uiSoftText);
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::gunShop));
 }
 
 void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo) {

@@ -40,8 +40,6 @@ public:
     void ResetAngle();
     void EnableFireButton();
 
-    static void ResetStatics();
-
 protected:
     void SetUp() override;
     void StartStep() override;

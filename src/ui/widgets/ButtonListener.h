@@ -48,8 +48,6 @@ public:
     static constexpr float kScaleDownSeconds = 0.7f;
     static constexpr float kScaleBackSeconds = 0.5f;
 
-    static void ResetStatics();
-
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}
