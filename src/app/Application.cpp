@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app/RunDump.h"
+#include "platform/ads/DesktopAdvertService.h"
+#include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/audio/Audio.h"
@@ -128,6 +130,44 @@ std::unique_ptr<lf::PurchaseService> OpenStore(const CommandLine& options) {
     store->SetConnectionFails(!catalogue);
     return store;
 }
+
+// --- the adverts. In play the desktop network, which serves the game's own adverts from
+// data/adverts.json; headless a scripted one whose adverts load and close by themselves, or
+// as $LANEFIRE_ADS says (ready, fail, never, noreward; desktop for the desktop network, e.g.
+// for screenshots). $LANEFIRE_AD_FAILURE_RATE (0..1) sets the desktop network's share of
+// failed loads.
+std::unique_ptr<lf::AdvertService> OpenAdverts(const CommandLine& options) {
+    const char* word = std::getenv("LANEFIRE_ADS");
+    const bool desktop = !options.headless || (word && std::string_view(word) == "desktop");
+    if (desktop) {
+        auto content = lf::AdvertContent::Load(GameContent::DataDir() / "adverts.json");
+        if (!content)
+            std::fprintf(stderr, "lanefire: no adverts to show: %s\n",
+                         content.error().message.c_str());
+        auto network = std::make_unique<lf::DesktopAdvertService>(
+            content ? std::move(*content) : lf::AdvertContent{}, options.seed.value_or(1));
+        if (const char* rate = std::getenv("LANEFIRE_AD_FAILURE_RATE")) {
+            char* end = nullptr;
+            const float value = std::strtof(rate, &end);
+            if (end != rate && *end == '\0' && value >= 0 && value <= 1)
+                network->SetLoadFailureRate(value);
+            else
+                std::fprintf(stderr,
+                             "lanefire: LANEFIRE_AD_FAILURE_RATE is '%s', not a number 0..1; "
+                             "ignored\n",
+                             rate);
+        }
+        return network;
+    }
+    lf::ScriptedAdvertService::Script script;
+    if (word && !lf::ScriptedAdvertService::ParseScript(word, script))
+        std::fprintf(stderr,
+                     "lanefire: LANEFIRE_ADS is '%s', not ready, fail, never, noreward or "
+                     "desktop; adverts load and close by themselves\n",
+                     word);
+    return std::make_unique<lf::ScriptedAdvertService>(script);
+}
+
 // --- the network and the system's opener. In play the promotion server is reached for real;
 // a headless run stays offline unless --promo-url names a server, so tests and tools reach
 // nothing by accident. A click opens the store page with the system's opener in play, and
@@ -178,6 +218,7 @@ int RunApplication(const CommandLine& options) {
     services.log = std::move(log);
     services.Provide<lf::Input>(std::move(input).value());
     services.Provide<lf::PurchaseService>(OpenStore(options));
+    services.Provide<lf::AdvertService>(OpenAdverts(options));
     services.Provide<lf::HttpClient>(OpenHttp(options));
     services.Provide<lf::AddressOpener>(OpenOpener(options));
     services.Provide<lf::Analytics>(OpenAnalytics(options));

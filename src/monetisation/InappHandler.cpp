@@ -8,6 +8,7 @@
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/PurchaseService.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
@@ -27,7 +28,21 @@ void InappHandler::OnRemoved() {
 
 void InappHandler::OnInAppPurchasedCompleted(bool result, int inAppNum) {
     Log(std::string(".........OnInAppPurchasedCompleted") + (result ? "true" : "false"));
-    if (result) {
+    const lf::PurchaseService* store = engine().Find<lf::PurchaseService>();
+    const bool removal = result && !removeAdsProduct.empty() && store &&
+                         store->catalogue().Holds(inAppNum) &&
+                         store->catalogue().At(inAppNum).id == removeAdsProduct;
+    if (removal) {
+        // Not a cash pack: adverts go for good. Stored here as well as by the bridge, which
+        // can only store while its scene holds one.
+        lf::Settings& settings = engine().Get<lf::Settings>();
+        settings.SetInt(StoredKeys::isAdsRemoved, 1);
+        settings.SetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo, 1);
+        JCBridge::RemoveAds();
+        Monitor::responseHeading = "Adverts Removed!";
+        Monitor::responseDescription = "No more banners or breaks.\nThank you!";
+        Monitor::alertStatus = AlertStatus::response;
+    } else if (result) {
         giveThisCashPack(inAppNum);
     } else {
         Monitor::responseHeading = "Purchase Unsuccessful!";

@@ -12,7 +12,9 @@
 std::string PurchaseConfirmDialog::Question(const lf::StoreProduct& product) {
     char price[32];
     std::snprintf(price, sizeof price, "$%.2f", product.price);
-    return "Buy " + std::to_string(product.cash) + " cash for " + price + "?";
+    const std::string what =
+        product.title.empty() ? std::to_string(product.cash) + " cash" : product.title;
+    return "Buy " + what + " for " + price + "?";
 }
 
 namespace {

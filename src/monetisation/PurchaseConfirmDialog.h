@@ -21,7 +21,7 @@ public:
     lf::Ref<lf::SceneObject> confirmButton;
     lf::Ref<lf::SceneObject> cancelButton;
 
-    // "Buy 45000 cash for $1.99?"
+    // "Buy 45000 cash for $1.99?", or "Buy No Adverts for $2.99?" for a product that is not cash.
     static std::string Question(const lf::StoreProduct& product);
 
 protected:

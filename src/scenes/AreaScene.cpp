@@ -8,6 +8,7 @@
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/render/Camera.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
 #include "scenes/UiKit.h"
@@ -49,6 +50,7 @@ std::shared_ptr<const lf::Image> Cleared() {
 
 void Build(lf::Engine& engine) {
     engine.Spawn(HubCanvas::Template());
+    engine.Spawn(AdvertTemplates::Manager());
     lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.Add<lf::Camera>();

@@ -4,6 +4,7 @@
 
 #include "content/ModelKit.h"
 #include "content/ShopPictures.h"
+#include "monetisation/BannerHiddenHere.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "presentation/WidthInView.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
@@ -353,6 +355,7 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
 
 void Build(lf::Engine& engine, const GunTable& guns) {
     engine.Spawn(HubCanvas::Template());
+    engine.Spawn(AdvertTemplates::Manager());
     lf::SceneObject& canvas = engine.CreateObject("ShopCanvas");
     UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
@@ -366,6 +369,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
+    // The shop's buttons take the bottom edge, where the advert banner would go.
+    canvas.Add<BannerHiddenHere>();
     // Between the gun list and the info panel.
     Button(canvas, "MENU", ShopButton::mainMenu, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey);
     Button(canvas, "PLAY  >", ShopButton::levelMap, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);

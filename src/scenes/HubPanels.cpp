@@ -132,10 +132,10 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     hub.shopButton = *shop.Find<lf::UiRawImage>();
 
     lf::SceneObject& settings =
-        Button(group, "settingsButton", "SETTINGS", {130, 52}, {220, 64}, Palette::uiQuiet, {0, 0});
+        Button(group, "settingsButton", "SETTINGS", {130, 92}, {220, 64}, Palette::uiQuiet, {0, 0});
     settings.Add<SettingsControl>().action = SettingsControl::Action::open;
     lf::SceneObject& quit =
-        Button(group, "quitButton", "EXIT", {-110, 52}, {180, 64}, Palette::uiQuiet, {1, 0});
+        Button(group, "quitButton", "EXIT", {-110, 92}, {180, 64}, Palette::uiQuiet, {1, 0});
     Esc(root).quitButton = quit.Add<QuitButton>();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
 #include "scenes/MenuButtons.h"
@@ -75,6 +76,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     engine.Spawn(HubCanvas::Template());
     engine.Spawn(PurchaseTemplates::Bridge());
     engine.Spawn(PurchaseTemplates::Manager());
+    engine.Spawn(AdvertTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);

@@ -93,7 +93,8 @@ void BuildDialog(lf::SceneObject& root) {
 
 void BuildManager(lf::SceneObject& root) {
     root.Add<LocalBillingManager>().answerTimeout = kAnswerTimeoutSeconds;
-    root.Add<InappHandler>();
+    // The catalogue's product that removes adverts (data/store.json).
+    root.Add<InappHandler>().removeAdsProduct = "remove_ads";
     BuildDialog(root);
 }
 

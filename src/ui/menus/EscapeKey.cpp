@@ -1,5 +1,6 @@
 #include "ui/menus/EscapeKey.h"
 
+#include "platform/ads/AdvertService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "ui/menus/ButtonResponder.h"
@@ -14,6 +15,9 @@ bool OnScreen(const lf::Component* c) {
 
 void EscapeKey::FrameStep() {
     if (!engine().Get<lf::Input>().GetKeyDown("escape")) return;
+    // An advert over the screen takes Esc itself (to close it), not the screen behind.
+    if (const lf::AdvertService* ads = engine().Find<lf::AdvertService>(); ads && ads->Shown())
+        return;
     if (OnScreen(settingsClose.Get())) {
         settingsClose->Click();
         return;

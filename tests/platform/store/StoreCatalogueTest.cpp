@@ -26,6 +26,15 @@ TEST(StoreCatalogueTest, ReadsProductsInOrderAndFindsThemByIdentifier) {
     for (int position : {0, 3, -1}) EXPECT_FALSE(catalogue->Holds(position)) << position;
 }
 
+TEST(StoreCatalogueTest, AProductThatIsNotCashHasATitleAndGrantsNothing) {
+    auto catalogue = StoreCatalogue::Parse(Products(
+        R"({"id": "pack", "cash": 100, "price": 1}, {"id": "no_ads", "title": "No Adverts", "price": 2.99})"));
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    EXPECT_EQ(catalogue->At(2).title, "No Adverts");
+    EXPECT_EQ(catalogue->At(2).cash, 0);
+    EXPECT_TRUE(catalogue->At(1).title.empty());
+}
+
 struct Broken {
     const char* json;
     const char* message;  // a part of the error
@@ -59,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"products": [{"id": "a", "cash": 5, "price": 1}, {"id": "a", "cash": 6, "price": 1}]})",
             "products[1].id \"a\" is already used"},
         Broken{R"({"products": []})", "the list is empty"},
+        Broken{R"({"products": [{"id": "a", "title": "X", "cash": 5, "price": 1}]})",
+               "products[0] has a title and cash"},
+        Broken{R"({"products": [{"id": "a", "title": "", "price": 1}]})",
+               "products[0].title must be a text"},
+        Broken{R"({"products": [{"id": "a", "title": 7, "price": 1}]})",
+               "products[0].title must be a text"},
         Broken{R"({"items": []})", "unknown field 'items'"},
         Broken{R"([1, 2])", "expected an object"},
         Broken{R"({"products": [{"id": "a", "cash": 5, "price": 1})", "not valid JSON"}));
