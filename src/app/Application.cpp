@@ -15,6 +15,7 @@
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/files/FileLog.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/input/ScriptInputSource.h"
@@ -36,6 +37,8 @@ namespace {
 constexpr const char* kTitle = "Lanefire";
 constexpr const char* kDataFolder = "lanefire";
 constexpr std::int32_t kSaveFileId = 0x4C414E45;
+
+constexpr const char* kLogFile = "lanefire.log";
 
 constexpr const char* kFirstScene = "FirstScene";
 
@@ -85,6 +88,20 @@ lf::Result<std::unique_ptr<lf::Input>> OpenInput(const CommandLine& options,
     lf::Window& window = renderer->window();
     input->AddEventListener([&window](const SDL_Event& event) { window.HandleEvent(event); });
     return std::unique_ptr<lf::Input>(std::move(input));
+}
+
+// The debug log goes to a file next to the saves and to the terminal only with --verbose;
+// warnings (saves that cannot be written, no sound) always reach the terminal. A headless run
+// that keeps its settings in memory keeps no log file either.
+std::unique_ptr<lf::Log> OpenLog(const CommandLine& options) {
+    lf::FileLogOptions log;
+    log.echo = options.verbose;
+    std::filesystem::path folder;
+    if (options.dataDir)
+        folder = *options.dataDir;
+    else if (!options.headless || options.playerSaves)
+        folder = lf::DefaultDataDir(kDataFolder);
+    return std::make_unique<lf::FileLog>(folder.empty() ? folder : folder / kLogFile, log);
 }
 
 // A headless run is a test or a tool: it leaves the player's saves alone unless told
@@ -207,7 +224,7 @@ int RunApplication(const CommandLine& options) {
                      "lanefire: a headless run without --frames goes on until its input script "
                      "quits or it is interrupted (Ctrl+C)\n");
 
-    auto log = std::make_unique<lf::StderrLog>();
+    std::unique_ptr<lf::Log> log = OpenLog(options);
     lf::Services services;
     auto settings = OpenSettings(options, *log);
     for (const SettingOverride& s : options.settings) settings->Set(s.key, s.value);

@@ -14,6 +14,7 @@
 #include "scenes/UiKit.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
+#include "ui/menus/EscapeTarget.h"
 
 namespace {
 using glm::vec2;
@@ -75,6 +76,9 @@ void Build(lf::Engine& engine) {
     sheet.Add<MapPlacement>();
     auto& map = sheet.Add<LevelsMap>();
     map.completedTexture = Cleared();
+    sheet.Add<EscapeTarget>().press = [back = lf::Ref<LevelsMap>(map)] {
+        if (LevelsMap* m = back.Get()) m->BackToGunShop();
+    };
 
     auto open = ShopPictures::Disc({1.0f, 0.55f, 0.15f}, 0.14f);
     for (int k = 0; k < LevelsMap::kLevelCount; ++k) {

@@ -22,6 +22,7 @@
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
 #include "ui/menus/ButtonNumbers.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/widgets/BarWithinTrack.h"
 #include "ui/widgets/ShownWithPanels.h"
@@ -307,6 +308,11 @@ lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const s
     return box;
 }
 
+// The pop-up's button that Esc presses: its close, or its one harmless way on.
+void Closes(lf::SceneObject& button) {
+    button.Add<EscapeTarget>().rank = EscapeTarget::kDialog;
+}
+
 void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     auto& dim = Panel(canvas, "image_Black", {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 0, 0.7f});
     dim.object().Find<lf::LayoutRect>()->Stretch();
@@ -318,26 +324,28 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     Label(withShop, "Text", "You need more cash for this gun.\nGet a cash pack in the cash shop.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
     Button(withShop, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(withShop, "CLOSE", ShopButton::closePopUp, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Closes(
+        Button(withShop, "CLOSE", ShopButton::closePopUp, {0.5f, 0}, {130, 60}, {220, 60}, kGrey));
     lf::SceneObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withoutShop, "Text", "You need more cash for this gun.\nWin levels to earn it.", 26,
           {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withoutShop, "OK", ShopButton::closePopUp, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(withoutShop, "OK", ShopButton::closePopUp, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::SceneObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
     Label(confirm, "Text", "The price is taken from your cash.", 26, {0.5f, 0.5f}, {0, 20},
           {580, 100});
     Button(confirm, "BUY", ShopButton::confirmBuyGun, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(confirm, "CANCEL", ShopButton::closePopUp13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Closes(Button(confirm, "CANCEL", ShopButton::closePopUp13, {0.5f, 0}, {130, 60}, {220, 60},
+                  kGrey));
 
     lf::SceneObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
     shop.discription = Label(chain, "discription", "", 28, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(chain, "OK", ShopButton::closePopUp24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(chain, "OK", ShopButton::closePopUp24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::SceneObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
     Label(rescue, "Text", "No bullets and no cash left.\nTake 30 bullets to get back on the road.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(rescue, "TAKE 30", ShopButton::rescue, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Closes(Button(rescue, "TAKE 30", ShopButton::rescue, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen));
     Button(rescue, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
 
     lf::SceneObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
@@ -346,8 +354,8 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     picture.catchesTouches = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
     Button(offer, "UNLOCK", ShopButton::confirmBuyGun22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(offer, "NOT NOW", ShopButton::declineUnlockOffer, {0.5f, 0}, {130, 60}, {220, 60},
-           kGrey);
+    Closes(Button(offer, "NOT NOW", ShopButton::declineUnlockOffer, {0.5f, 0}, {130, 60}, {220, 60},
+                  kGrey));
 
     for (lf::SceneObject* p : {&cash, &confirm, &chain, &rescue, &offer})
         shop.image_alerts.push_back(*p);
@@ -372,7 +380,8 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     // The shop's buttons take the bottom edge, where the advert banner would go.
     canvas.Add<BannerHiddenHere>();
     // Between the gun list and the info panel.
-    Button(canvas, "MENU", ShopButton::mainMenu, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey);
+    Button(canvas, "MENU", ShopButton::mainMenu, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey)
+        .Add<EscapeTarget>();
     Button(canvas, "PLAY  >", ShopButton::levelMap, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
     // Under the gun list: the way to the cash shop when the player is short of cash.
     Button(canvas, "CASH SHOP", ShopButton::cashShop, {0, 0}, {165, 44}, {220, 60}, kBlue);

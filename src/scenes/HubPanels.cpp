@@ -16,7 +16,7 @@
 #include "state/StoredKeys.h"
 #include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
-#include "ui/menus/EscapeKey.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/menus/SettingsControl.h"
@@ -62,8 +62,11 @@ void Counter(lf::SceneObject& hud, const char* name, glm::vec2 at, float width, 
 // Degrees: negative pitches the gun's aim down (the gun looks back along the road).
 constexpr float kGunRestPitch = -12;
 
-EscapeKey& Esc(lf::SceneObject& root) {
-    return *root.Find<EscapeKey>();
+// Esc presses this button while it is on screen (see EscapeTarget for which wins).
+template <class Button>
+Button& OnEscape(Button& button, int rank = EscapeTarget::kScreen) {
+    button.object().template Add<EscapeTarget>().rank = rank;
+    return button;
 }
 
 }  // namespace
@@ -136,7 +139,7 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     settings.Add<SettingsControl>().action = SettingsControl::Action::open;
     lf::SceneObject& quit =
         Button(group, "quitButton", "EXIT", {-110, 92}, {180, 64}, Palette::uiQuiet, {1, 0});
-    Esc(root).quitButton = quit.Add<QuitButton>();
+    OnEscape(quit.Add<QuitButton>(), EscapeTarget::kLeave);
 }
 
 void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
@@ -197,7 +200,7 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
-    Esc(root).backButtons.push_back(Numbered(pause, MenuButton::pause));
+    OnEscape(Numbered(pause, MenuButton::pause));
 
     lf::SceneObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
     auto& countdown = resume.Add<lf::UiText>();
@@ -217,7 +220,7 @@ void PausePanel(lf::SceneObject& root, Monitor& hub) {
     UiKit::Dim(panel, "Dim");
     lf::SceneObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
-    Esc(root).backButtons.push_back(
+    OnEscape(
         Numbered(Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary),
                  MenuButton::resume));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
@@ -238,9 +241,9 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
         MenuButton::onFromResult);
-    Numbered(
+    OnEscape(Numbered(
         Button(winCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        MenuButton::menuWithAdvert);
+        MenuButton::menuWithAdvert));
     hub.gameWinMenu = win;
 
     lf::SceneObject& lose = UiKit::Fill(root, "gameLooseMenu");
@@ -254,9 +257,9 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
         MenuButton::restartPaid);
-    Numbered(
+    OnEscape(Numbered(
         Button(loseCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        MenuButton::menuWithAdvert);
+        MenuButton::menuWithAdvert));
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.
@@ -340,7 +343,7 @@ void SettingsPanel(lf::SceneObject& root) {
         Button(card, "DoneButton", "DONE", {0, -170}, {300, 80}, Palette::uiPrimary);
     auto& close = done.Add<SettingsControl>();
     close.action = SettingsControl::Action::close;
-    Esc(root).settingsClose = close;
+    OnEscape(close, EscapeTarget::kPanel);
     for (auto* control : root.FindAllInChildren<SettingsControl>(true)) control->panel = panel;
     panel.SetActiveFlag(false);
 }

@@ -24,7 +24,7 @@
 #include "state/StoredKeys.h"
 #include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
-#include "ui/menus/EscapeKey.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/widgets/AkTextUpdater.h"
 #include "ui/widgets/RemoveAdsButton.h"
 #include "ui/widgets/RewardVideoButton.h"
@@ -121,7 +121,8 @@ void BuildHelpScene(lf::Engine& engine) {
              "Wreck every car of the wave\nbefore it wrecks you.");
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::backToMenu));
+    Numbered(back, MenuButton::backToMenu);
+    back.Add<EscapeTarget>();
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
@@ -154,7 +155,8 @@ void BuildCashShopScene(lf::Engine& engine) {
                  {0, -205}, {900, 30}, Palette::uiSoftText);
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, MenuButton::gunShop));
+    Numbered(back, MenuButton::gunShop);
+    back.Add<EscapeTarget>();
     // Either side of the way back: adverts gone for good, and cash for watching a video.
     lf::SceneObject& noAds = UiKit::Button(card, "RemoveAdsButton", "REMOVE ADS", {-390, -255},
                                            {300, 64}, Palette::uiDanger);

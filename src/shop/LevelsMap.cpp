@@ -137,6 +137,8 @@ void LevelsMap::rotateOnce() {
 }
 
 lf::Routine LevelsMap::loadGame() {
+    if (leaving_) co_return;
+    leaving_ = true;
     HubCloseDoor();
     co_await lf::Seconds{0.6f};
     HubOpenDoor();
@@ -145,6 +147,16 @@ lf::Routine LevelsMap::loadGame() {
     Monitor::gameStatus = GameStatus::running;
     int level = hub && hub->levelToPlay != 0 ? hub->levelToPlay : selectedLevel;
     engine().LoadScene("Level_" + std::to_string(level));
+}
+
+void LevelsMap::BackToGunShop() {
+    if (leaving_) return;
+    leaving_ = true;
+    StopRoutines();
+    Monitor::alertStatus = 1;
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->activateLoading();
+    Monitor::gameStatus = 0;
+    engine().LoadScene("GunSelection");
 }
 
 void LevelsMap::HubCloseDoor() {

@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{Answer::fail, 3, 1000, "Purchase Unsuccessful!",
                 "No money was removed\nfrom Your Account."},
         Outcome{Answer::cancel, 2, 1000, "Purchase Unsuccessful!",
-                "No money was removed\nfrom Your Account."}));
+                "No money was removed\nfrom Your Account."}),
+    [](const auto& info) {
+        const Outcome& o = info.param;
+        const char* answer = o.answer == Answer::succeed ? "Succeeded"
+                             : o.answer == Answer::fail  ? "Failed"
+                                                         : "Cancelled";
+        return std::string(answer) + "Pack" + std::to_string(o.pack);
+    });
 
 TEST_F(PurchaseFlowTest, ASecondRequestBeforeTheAnswerIsIgnoredEvenForAnotherPack) {
     Open(Answer::succeed);

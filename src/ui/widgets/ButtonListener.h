@@ -48,6 +48,9 @@ public:
     static constexpr float kScaleDownSeconds = 0.7f;
     static constexpr float kScaleBackSeconds = 0.5f;
 
+    // A press from the keyboard (Esc): whatever a tap on the button does.
+    void PressByKey() { Click(); }
+
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}
