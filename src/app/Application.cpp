@@ -10,7 +10,6 @@
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
-#include "content/GameContent.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
@@ -29,6 +28,7 @@
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
 #include "platform/system/AddressOpener.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {

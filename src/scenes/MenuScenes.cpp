@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "content/ControlPictures.h"
 #include "content/Palette.h"
 #include "content/WarmUpLooks.h"
 #include "platform/gui/Canvas.h"
@@ -16,6 +15,7 @@
 #include "platform/store/PurchaseService.h"
 #include "presentation/ShaderDatabase.h"
 #include "scenes/AdvertTemplates.h"
+#include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/PromoTemplates.h"

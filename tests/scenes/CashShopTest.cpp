@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/store/ScriptedPurchaseService.h"
+#include "scenes/GameContent.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"

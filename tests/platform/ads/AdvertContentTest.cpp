@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "content/GameContent.h"
 #include "platform/ads/AdvertContent.h"
 #include "scenes/AdvertTemplates.h"
+#include "scenes/GameContent.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "content/GameContent.h"
+#include "scenes/GameContent.h"
 
 #include <cstdlib>
 
