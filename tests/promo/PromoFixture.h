@@ -57,6 +57,11 @@ public:
                                  Answer("picture:" + std::string(req.matches[1]), req, res);
                              });
     }
+    // The server's handlers use the members below: it stops (and its threads end) before they go.
+    ~FakePromoServer() { server_.Stop(); }
+    FakePromoServer(const FakePromoServer&) = delete;
+    FakePromoServer& operator=(const FakePromoServer&) = delete;
+
     bool StartStep() { return server_.StartStep(); }
     std::string Base() const { return server_.Url("/api/"); }
     std::string PictureUrl(const std::string& name) const {
