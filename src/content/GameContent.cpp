@@ -2,10 +2,21 @@
 
 #include <cstdlib>
 
+#include "platform/files/ExecutablePlace.h"
 #include "scenes/VehicleTemplates.h"
+
+std::filesystem::path GameContent::InstalledDataDir(const std::filesystem::path& binaryDir) {
+    if (binaryDir.empty()) return {};
+    std::filesystem::path dir = binaryDir.parent_path() / "share" / "lanefire" / "data";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dir / "levels.json", error)) return dir;
+    return {};
+}
 
 std::filesystem::path GameContent::DataDir() {
     if (const char* dir = std::getenv("LANEFIRE_DATA_DIR"); dir && *dir) return dir;
+    if (auto installed = InstalledDataDir(lf::ExecutableDir()); !installed.empty())
+        return installed;
     return LANEFIRE_DATA_DIR;
 }
 

@@ -39,6 +39,8 @@ public:
 
     void ResetAngle();
     void EnableFireButton();
+    // Brings `rect` (the fire button's screen rectangle) up to date.
+    void ComputeRect();
 
     static void ResetStatics();
 
@@ -48,7 +50,6 @@ protected:
     void FrameStep() override;
 
 private:
-    void ComputeRect();
     void ShowImage(bool glow);
     void TurnBy(float dx, float dy);
     void ApplyAim();

@@ -50,6 +50,11 @@ public:
 
     static void ResetStatics();
 
+    // Where the button takes presses now, and whether a press at its centre would reach
+    // it (nothing drawn over it there catches the press first).
+    const ButtonHitArea& hitArea() const { return area_; }
+    bool TakesPressAtCentre() const { return Takes(area_.centre); }
+
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}
