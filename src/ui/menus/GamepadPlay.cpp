@@ -121,7 +121,9 @@ void GamepadPlay::ShowFrame() {
     glm::vec2 scale = glm::max(glm::abs(space.scale), glm::vec2(1e-6f));
     const ButtonHitArea& area = b->hitArea();
     frame->anchorMin = frame->anchorMax = frame->pivot = glm::vec2(0.5f);
-    frame->anchorOffset = space.ScreenToLocal(area.centre);
+    // Offsets count from the parent's centre, where the frame's anchors sit.
+    glm::vec2 parentCentre(space.rect.x + space.rect.z / 2, space.rect.y + space.rect.w / 2);
+    frame->anchorOffset = space.ScreenToLocal(area.centre) - parentCentre;
     frame->sizeOffset = area.size / scale + glm::vec2(frameMargin * 2);
 }
 
