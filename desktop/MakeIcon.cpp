@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSub; ++sy)
                 for (int sx = 0; sx < kSub; ++sx) {
-                    Colour c = Sample((px + (sx + 0.5f) / kSub) / size,
-                                      (py + (sy + 0.5f) / kSub) / size);
+                    Colour c =
+                        Sample((px + (sx + 0.5f) / kSub) / size, (py + (sy + 0.5f) / kSub) / size);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;

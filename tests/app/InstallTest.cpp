@@ -50,7 +50,8 @@ protected:
     static std::filesystem::path Prefix() { return prefix_->path(); }
     // The installed binary, run with nothing pointing it at the source tree's tables.
     static RunResult RunInstalled(const std::string& args) {
-        return Shell("env -u LANEFIRE_DATA_DIR " + Quoted(Prefix() / "bin" / "lanefire") + " " + args);
+        return Shell("env -u LANEFIRE_DATA_DIR " + Quoted(Prefix() / "bin" / "lanefire") + " " +
+                     args);
     }
 
 private:
@@ -61,7 +62,8 @@ private:
 
 TEST_F(InstallTest, PutsTheGameItsTablesTheEntryAndTheIconUnderThePrefix) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Prefix() / "bin" / "lanefire"));
-    for (const char* table : {"levels.json", "enemies.json", "guns.json", "promo.json", "store.json"})
+    for (const char* table :
+         {"levels.json", "enemies.json", "guns.json", "promo.json", "store.json"})
         EXPECT_EQ(ReadBytes(Prefix() / "share/lanefire/data" / table),
                   ReadBytes(std::filesystem::path(LANEFIRE_SOURCE_DIR) / "data" / table))
             << table;

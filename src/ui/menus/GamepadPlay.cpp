@@ -59,9 +59,8 @@ void GamepadPlay::KeepFocusOn(const std::vector<ButtonListener*>& candidates) {
     float bestCost = std::numeric_limits<float>::max();
     for (ButtonListener* b : candidates) {
         glm::vec2 c = b->hitArea().centre;
-        float cost = now || lastFocusCentre_ != glm::vec2(0)
-                         ? glm::distance(c, lastFocusCentre_)
-                         : -c.y * 4 + c.x;
+        float cost = now || lastFocusCentre_ != glm::vec2(0) ? glm::distance(c, lastFocusCentre_)
+                                                             : -c.y * 4 + c.x;
         if (cost < bestCost) bestCost = cost, best = b;
     }
     focus_ = best;
@@ -113,9 +112,10 @@ void GamepadPlay::ShowFrame() {
     bool show = padInUse_ && b;
     if (frame->object().activeFlag() != show) frame->object().SetActiveFlag(show);
     if (!show) return;
-    const lf::LayoutRect* canvas = frame->object().transform().parent()
-                                       ? frame->object().transform().parent()->object().Find<lf::LayoutRect>()
-                                       : nullptr;
+    const lf::LayoutRect* canvas =
+        frame->object().transform().parent()
+            ? frame->object().transform().parent()->object().Find<lf::LayoutRect>()
+            : nullptr;
     if (!canvas) return;
     lf::RectFrame space = canvas->Resolve();
     glm::vec2 scale = glm::max(glm::abs(space.scale), glm::vec2(1e-6f));

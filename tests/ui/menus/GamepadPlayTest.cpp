@@ -34,8 +34,8 @@ protected:
     }
     // The focus walked along the d-pad until it rests on the numbered button.
     bool FocusOn(int number) {
-        for (PadButton way : {PadButton::DpadUp, PadButton::DpadLeft, PadButton::DpadDown,
-                              PadButton::DpadRight})
+        for (PadButton way :
+             {PadButton::DpadUp, PadButton::DpadLeft, PadButton::DpadDown, PadButton::DpadRight})
             for (int step = 0; step < 8; ++step) {
                 if (auto* b = dynamic_cast<ButtonResponder*>(pad().focused());
                     b && b->buttonNumber == number)
@@ -74,10 +74,9 @@ TEST_F(GamepadPlayTest, TheDpadMovesTheFocusTheWayItPoints) {
     Press(PadButton::DpadDown);
     ButtonListener* first = pad().focused();
     ASSERT_NE(first, nullptr);
-    for (auto [way, sign, axis] : {std::tuple{PadButton::DpadDown, -1.0f, 1},
-                                   std::tuple{PadButton::DpadUp, 1.0f, 1},
-                                   std::tuple{PadButton::DpadRight, 1.0f, 0},
-                                   std::tuple{PadButton::DpadLeft, -1.0f, 0}}) {
+    for (auto [way, sign, axis] :
+         {std::tuple{PadButton::DpadDown, -1.0f, 1}, std::tuple{PadButton::DpadUp, 1.0f, 1},
+          std::tuple{PadButton::DpadRight, 1.0f, 0}, std::tuple{PadButton::DpadLeft, -1.0f, 0}}) {
         glm::vec2 before = pad().focused()->hitArea().centre;
         ButtonListener* was = pad().focused();
         Press(way);
