@@ -139,6 +139,12 @@ void GamepadPlay::FrameStep() {
         anyPad = anyPad || input.GetPadButtonDown(static_cast<B>(i));
     if (anyPad) padInUse_ = true;
     if (input.mouseDelta() != glm::vec2(0) || input.GetMouseButtonDown(0)) padInUse_ = false;
+    float trigger = input.GetPadAxis(lf::PadAxis::RightTrigger);
+    // Without a pad this costs a frame nothing: no search of the screen's buttons.
+    if (!input.padConnected() && !anyPad && !padInUse_ && !fireHeld_ && trigger == 0) {
+        ShowFrame();
+        return;
+    }
 
     auto candidates = Candidates();
     KeepFocusOn(candidates);
@@ -160,6 +166,6 @@ void GamepadPlay::FrameStep() {
     }
     if (input.GetPadButtonDown(B::LeftShoulder) || input.GetPadButtonDown(B::RightShoulder))
         if (ButtonListener* reload = Numbered(candidates, kReloadButton)) Tap(*reload);
-    HoldFire(input.GetPadAxis(lf::PadAxis::RightTrigger) >= kTriggerPressed);
+    HoldFire(trigger >= kTriggerPressed);
     ShowFrame();
 }

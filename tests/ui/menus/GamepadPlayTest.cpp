@@ -121,6 +121,9 @@ TEST_F(GamepadPlayTest, InALevelTheTriggerFiresStartPausesAndResumes) {
     Press(PadButton::Start);
     Frames(2);
     EXPECT_EQ(Monitor::gameStatus, 1);
+    Press(PadButton::B);
+    Frames(2);
+    EXPECT_EQ(Monitor::gameStatus, 10) << "B pauses as Esc does";
 }
 
 TEST_F(GamepadPlayTest, AShoulderPressesReloadOnceAShotHasBeenFired) {
