@@ -10,10 +10,13 @@
 
 #include "app/RunDump.h"
 #include "content/GameContent.h"
+#include "platform/ads/DesktopAdvertService.h"
+#include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/JsonLinesAnalytics.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/files/FileLog.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/http/CurlHttpClient.h"
 #include "platform/input/ScriptInputSource.h"
@@ -34,6 +37,8 @@ namespace {
 constexpr const char* kTitle = "Lanefire";
 constexpr const char* kDataFolder = "lanefire";
 constexpr std::int32_t kSaveFileId = 0x4C414E45;
+
+constexpr const char* kLogFile = "lanefire.log";
 
 constexpr const char* kFirstScene = "FirstScene";
 
@@ -85,6 +90,20 @@ lf::Result<std::unique_ptr<lf::Input>> OpenInput(const CommandLine& options,
     return std::unique_ptr<lf::Input>(std::move(input));
 }
 
+// The debug log goes to a file next to the saves and to the terminal only with --verbose;
+// warnings (saves that cannot be written, no sound) always reach the terminal. A headless run
+// that keeps its settings in memory keeps no log file either.
+std::unique_ptr<lf::Log> OpenLog(const CommandLine& options) {
+    lf::FileLogOptions log;
+    log.echo = options.verbose;
+    std::filesystem::path folder;
+    if (options.dataDir)
+        folder = *options.dataDir;
+    else if (!options.headless || options.playerSaves)
+        folder = lf::DefaultDataDir(kDataFolder);
+    return std::make_unique<lf::FileLog>(folder.empty() ? folder : folder / kLogFile, log);
+}
+
 // A headless run is a test or a tool: it leaves the player's saves alone unless told
 // otherwise with --data-dir or --player-saves.
 std::optional<std::filesystem::path> SaveFolder(const CommandLine& options) {
@@ -128,6 +147,44 @@ std::unique_ptr<lf::PurchaseService> OpenStore(const CommandLine& options) {
     store->SetConnectionFails(!catalogue);
     return store;
 }
+
+// --- the adverts. In play the desktop network, which serves the game's own adverts from
+// data/adverts.json; headless a scripted one whose adverts load and close by themselves, or
+// as $LANEFIRE_ADS says (ready, fail, never, noreward; desktop for the desktop network, e.g.
+// for screenshots). $LANEFIRE_AD_FAILURE_RATE (0..1) sets the desktop network's share of
+// failed loads.
+std::unique_ptr<lf::AdvertService> OpenAdverts(const CommandLine& options) {
+    const char* word = std::getenv("LANEFIRE_ADS");
+    const bool desktop = !options.headless || (word && std::string_view(word) == "desktop");
+    if (desktop) {
+        auto content = lf::AdvertContent::Load(GameContent::DataDir() / "adverts.json");
+        if (!content)
+            std::fprintf(stderr, "lanefire: no adverts to show: %s\n",
+                         content.error().message.c_str());
+        auto network = std::make_unique<lf::DesktopAdvertService>(
+            content ? std::move(*content) : lf::AdvertContent{}, options.seed.value_or(1));
+        if (const char* rate = std::getenv("LANEFIRE_AD_FAILURE_RATE")) {
+            char* end = nullptr;
+            const float value = std::strtof(rate, &end);
+            if (end != rate && *end == '\0' && value >= 0 && value <= 1)
+                network->SetLoadFailureRate(value);
+            else
+                std::fprintf(stderr,
+                             "lanefire: LANEFIRE_AD_FAILURE_RATE is '%s', not a number 0..1; "
+                             "ignored\n",
+                             rate);
+        }
+        return network;
+    }
+    lf::ScriptedAdvertService::Script script;
+    if (word && !lf::ScriptedAdvertService::ParseScript(word, script))
+        std::fprintf(stderr,
+                     "lanefire: LANEFIRE_ADS is '%s', not ready, fail, never, noreward or "
+                     "desktop; adverts load and close by themselves\n",
+                     word);
+    return std::make_unique<lf::ScriptedAdvertService>(script);
+}
+
 // --- the network and the system's opener. In play the promotion server is reached for real;
 // a headless run stays offline unless --promo-url names a server, so tests and tools reach
 // nothing by accident. A click opens the store page with the system's opener in play, and
@@ -167,7 +224,7 @@ int RunApplication(const CommandLine& options) {
                      "lanefire: a headless run without --frames goes on until its input script "
                      "quits or it is interrupted (Ctrl+C)\n");
 
-    auto log = std::make_unique<lf::StderrLog>();
+    std::unique_ptr<lf::Log> log = OpenLog(options);
     lf::Services services;
     auto settings = OpenSettings(options, *log);
     for (const SettingOverride& s : options.settings) settings->Set(s.key, s.value);
@@ -178,6 +235,7 @@ int RunApplication(const CommandLine& options) {
     services.log = std::move(log);
     services.Provide<lf::Input>(std::move(input).value());
     services.Provide<lf::PurchaseService>(OpenStore(options));
+    services.Provide<lf::AdvertService>(OpenAdverts(options));
     services.Provide<lf::HttpClient>(OpenHttp(options));
     services.Provide<lf::AddressOpener>(OpenOpener(options));
     services.Provide<lf::Analytics>(OpenAnalytics(options));

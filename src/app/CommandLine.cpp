@@ -22,6 +22,8 @@ std::string UsageText() {
            "  --data-dir DIR      where the saved settings live\n"
            "  --player-saves      headless too, use the player's own saved settings (a headless\n"
            "                      run without --data-dir otherwise keeps them in memory only)\n"
+           "  --verbose           also print the debug log on the terminal (it always goes to\n"
+           "                      lanefire.log in the data folder, when there is one)\n"
            "  --set KEY=VALUE     write a saved setting before the first scene loads\n"
            "  --dump FILE         write a JSON snapshot of the run when it ends\n"
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
@@ -92,6 +94,8 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
             o.dataDir = v;
         } else if (flag == "--player-saves") {
             o.playerSaves = true;
+        } else if (flag == "--verbose") {
+            o.verbose = true;
         } else if (flag == "--set") {
             if (!value(v)) return lf::Error{r.error};
             auto parsed = ParseSettingOverride(v);

@@ -21,6 +21,8 @@ struct CommandLine {
     // A headless run keeps its settings in memory unless it names a data folder or asks
     // for the player's own saves with this.
     bool playerSaves = false;
+    // The game's debug lines also go to the terminal, not only to the log file.
+    bool verbose = false;
     std::vector<SettingOverride> settings;
     std::optional<std::filesystem::path> dump;
     std::optional<std::filesystem::path> screenshot;

@@ -1,11 +1,35 @@
 #include "app/RunDump.h"
 
+#include "platform/ads/AdvertService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneSnapshot.h"
 #include "platform/files/RegularFileWriter.h"
 #include "platform/settings/Settings.h"
 #include "state/GameStatics.h"
 #include "state/StatDump.h"
+
+namespace {
+
+// What the advert network was asked for and has on screen.
+nlohmann::ordered_json SnapshotAdverts(const lf::Engine& engine) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const lf::AdvertService* ads = engine.Find<lf::AdvertService>();
+    if (!ads) return out;
+    out["network"] = ads->name();
+    nlohmann::ordered_json banners = nlohmann::ordered_json::array();
+    for (const lf::Banner& b : ads->banners())
+        banners.push_back(
+            {{"id", b.id}, {"anchor", static_cast<int>(b.anchor)}, {"visible", b.visible}});
+    out["banners"] = std::move(banners);
+    for (auto [kind, name] : {std::pair{lf::AdvertKind::interstitial, "interstitial"},
+                              std::pair{lf::AdvertKind::rewardedVideo, "rewardedVideo"}})
+        out[name] = {{"loadsAsked", ads->loadsAsked(kind)},
+                     {"shown", ads->shown(kind)},
+                     {"ready", ads->IsReady(kind)}};
+    return out;
+}
+
+}  // namespace
 
 nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
     nlohmann::ordered_json dump;
@@ -27,6 +51,7 @@ nlohmann::ordered_json SnapshotRun(const lf::Engine& engine) {
             },
             entry.value);
     dump["settings"] = std::move(settings);
+    dump["adverts"] = SnapshotAdverts(engine);
     dump["objects"] = lf::SnapshotObjects(engine);
     return dump;
 }

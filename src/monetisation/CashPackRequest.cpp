@@ -5,6 +5,7 @@
 #include "monetisation/JCBridge.h"
 #include "monetisation/LocalBillingManager.h"
 #include "platform/core/Engine.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void CashPackRequest::buyThisGemPack(int pack) {
@@ -17,8 +18,8 @@ void CashPackRequest::buyThisGemPackRunTime(int pack) {
 
 void CashPackRequest::Request(int pack, bool inLevel) {
     if (LocalBillingManager::isBillingConnected) {
-        Monitor::alertStatus = 1;
-        if (inLevel) Monitor::inappPurchaseLocation = 1;
+        Monitor::alertStatus = AlertStatus::loading;
+        if (inLevel) Monitor::inappPurchaseLocation = PurchaseLocation::duringPlay;
         if (LocalBillingManager* manager = LocalBillingManager::instance.Get())
             manager->engine().log().Write("JCBridge.inAppRequest " + std::to_string(pack));
         JCBridge::BuyInAppNumber(pack);
@@ -26,6 +27,6 @@ void CashPackRequest::Request(int pack, bool inLevel) {
     }
     Monitor::responseHeading = "Connection Failed!";
     Monitor::responseDescription = "Check your internet connection\n and try again later.";
-    Monitor::alertStatus = 4;
-    if (inLevel) Monitor::inappPurchaseLocation = 2;
+    Monitor::alertStatus = AlertStatus::response;
+    if (inLevel) Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
 }

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PurchaseService.h"
-#include "state/StatDump.h"
+#include "state/GameStatics.h"
 #include "state/StoredKeys.h"
 
 lf::Event<> JCBridge::NoHandlers() {
@@ -81,55 +81,29 @@ void JCBridge::RemoveAds() {
     OnRemoveAds.Raise();
 }
 
-void JCBridge::ResetStatics() {
-    inAppRequest = 0;
-    inAppResponse = 0;
-    lbNumber = 0;
-    lbScore = 0;
-    lbLaunch = false;
-    achLaunch = false;
-    interstitialLaunch = false;
-    rewardvideoAdLaunched = false;
-    isAdsRemovedVal = 0;
-    purchaseFlag = 0;
-    isVideoWatched = 0;
-    OnContinueAdRewarded = NoHandlers();
-    rewardFlag = 0;
-    rewardVideoStatus = RewardVideoStatus::none;
-    IS_ADS_REMOVED.clear();
-    OnRemoveAds = {};
-    OnLaunchAdInterstitial = {};
-    OnLaunchRewardVideoAd = {};
-    OnBuyInAppNumber = {};
-    OnBuyInAppRequest = {};
-    inAppMessage.clear();
-    inAppInProgress = 0;
-    current_ = nullptr;
-}
-
-nlohmann::ordered_json JCBridge::DumpStatics() {
-    StatDump d;
-    d.Add("inAppRequest", inAppRequest);
-    d.Add("inAppResponse", inAppResponse);
-    d.Add("lbNumber", lbNumber);
-    d.Add("lbScore", lbScore);
-    d.Add("lbLaunch", lbLaunch);
-    d.Add("achLaunch", achLaunch);
-    d.Add("interstitialLaunch", interstitialLaunch);
-    d.Add("rewardvideoAdLaunched", rewardvideoAdLaunched);
-    d.Add("isAdsRemovedVal", isAdsRemovedVal);
-    d.Add("purchaseFlag", purchaseFlag);
-    d.Add("isVideoWatched", isVideoWatched);
-    d.Add("OnContinueAdRewarded", OnContinueAdRewarded);
-    d.Add("rewardFlag", rewardFlag);
-    d.Add("rewardVideoStatus", static_cast<int>(rewardVideoStatus));
-    d.Add("IS_ADS_REMOVED", IS_ADS_REMOVED);
-    d.Add("OnRemoveAds", OnRemoveAds);
-    d.Add("OnLaunchAdInterstitial", OnLaunchAdInterstitial);
-    d.Add("OnLaunchRewardVideoAd", OnLaunchRewardVideoAd);
-    d.Add("OnBuyInAppNumber", OnBuyInAppNumber);
-    d.Add("OnBuyInAppRequest", OnBuyInAppRequest);
-    d.Add("inAppMessage", inAppMessage);
-    d.Add("inAppInProgress", inAppInProgress);
-    return d.Take();
-}
+// A member's initialiser, so that the list reaches the bridge's private bookkeeping too.
+const bool JCBridge::listed_ =
+    GameStatics::Register(SharedFields("JCBridge")
+                              .Add(SHARED(JCBridge, inAppRequest))
+                              .Add(SHARED(JCBridge, inAppResponse))
+                              .Add(SHARED(JCBridge, lbNumber))
+                              .Add(SHARED(JCBridge, lbScore))
+                              .Add(SHARED(JCBridge, lbLaunch))
+                              .Add(SHARED(JCBridge, achLaunch))
+                              .Add(SHARED(JCBridge, interstitialLaunch))
+                              .Add(SHARED(JCBridge, rewardvideoAdLaunched))
+                              .Add(SHARED(JCBridge, isAdsRemovedVal))
+                              .Add(SHARED(JCBridge, purchaseFlag))
+                              .Add(SHARED(JCBridge, isVideoWatched))
+                              .Add(SHARED(JCBridge, OnContinueAdRewarded))
+                              .Add(SHARED(JCBridge, rewardFlag))
+                              .Add(SHARED(JCBridge, rewardVideoStatus))
+                              .Add(SHARED(JCBridge, IS_ADS_REMOVED))
+                              .Add(SHARED(JCBridge, OnRemoveAds))
+                              .Add(SHARED(JCBridge, OnLaunchAdInterstitial))
+                              .Add(SHARED(JCBridge, OnLaunchRewardVideoAd))
+                              .Add(SHARED(JCBridge, OnBuyInAppNumber))
+                              .Add(SHARED(JCBridge, OnBuyInAppRequest))
+                              .Add(SHARED(JCBridge, inAppMessage))
+                              .Add(SHARED(JCBridge, inAppInProgress))
+                              .Hidden(SHARED(JCBridge, current_)));

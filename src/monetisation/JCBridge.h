@@ -52,9 +52,6 @@ public:
     static void LaunchRewardVideoAd();
     static void RemoveAds();
 
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
-
 protected:
     void SetUp() override;
     void OnRemoved() override;
@@ -62,4 +59,5 @@ protected:
 private:
     // The bridge of the current scene: the statics reach the engine through it.
     static inline lf::Ref<JCBridge> current_;
+    static const bool listed_;
 };

@@ -7,8 +7,9 @@
 #include "platform/core/Time.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PurchaseService.h"
+#include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
-#include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -90,8 +91,9 @@ void LocalBillingManager::BuyInAppNumber(int productNum) {
     if (!store.IsConnected()) {
         Monitor::responseHeading = "Connection Failed!";
         Monitor::responseDescription = "Check your internet connection\n and try again later.";
-        Monitor::alertStatus = 4;
-        if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+        Monitor::alertStatus = AlertStatus::response;
+        if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+            Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
     }
 }
 
@@ -138,27 +140,20 @@ void LocalBillingManager::GiveUpWaiting() {
     silentFor_ = 0;
     JCBridge::inAppInProgress = 0;
     JCBridge::inAppResponse = 0;
-    if (Monitor::inappPurchaseLocation == 1) Monitor::inappPurchaseLocation = 2;
+    if (Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay)
+        Monitor::inappPurchaseLocation = PurchaseLocation::duringPlayNotCredited;
     Monitor::responseHeading = "No Answer From Store";
     Monitor::responseDescription = "The purchase did not finish.\nTry again later.";
-    Monitor::alertStatus = 4;
+    Monitor::alertStatus = AlertStatus::response;
 }
 
-void LocalBillingManager::ResetStatics() {
-    OnInAppPurchasedCompleted = {};
-    instance = nullptr;
-    num = 0;
-    Flag = 0;
-    isBillingConnected = false;
-    isCreated = false;
-}
-
-nlohmann::ordered_json LocalBillingManager::DumpStatics() {
-    StatDump d;
-    d.Add("OnInAppPurchasedCompleted", OnInAppPurchasedCompleted);
-    d.Add("instance", instance);
-    d.Add("num", num);
-    d.Add("Flag", Flag);
-    d.Add("isBillingConnected", isBillingConnected);
-    return d.Take();
-}
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("LocalBillingManager")
+                              .Add(SHARED(LocalBillingManager, OnInAppPurchasedCompleted))
+                              .Add(SHARED(LocalBillingManager, instance))
+                              .Add(SHARED(LocalBillingManager, num))
+                              .Add(SHARED(LocalBillingManager, Flag))
+                              .Add(SHARED(LocalBillingManager, isBillingConnected))
+                              .Add(SHARED(LocalBillingManager, isCreated)));
+}  // namespace

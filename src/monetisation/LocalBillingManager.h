@@ -39,9 +39,6 @@ public:
     void OnPurchaseFinished(const lf::PurchaseResult& result);
     void OnRestoreFinishedd();
 
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
-
 protected:
     void SetUp() override;
     void StartStep() override;

@@ -12,7 +12,9 @@
 std::string PurchaseConfirmDialog::Question(const lf::StoreProduct& product) {
     char price[32];
     std::snprintf(price, sizeof price, "$%.2f", product.price);
-    return "Buy " + std::to_string(product.cash) + " cash for " + price + "?";
+    const std::string what =
+        product.title.empty() ? std::to_string(product.cash) + " cash" : product.title;
+    return "Buy " + what + " for " + price + "?";
 }
 
 namespace {
@@ -26,7 +28,6 @@ bool Within(const lf::SceneObject* hit, const lf::SceneObject* button) {
 int PurchaseConfirmDialog::Tapped() const {
     lf::Input& input = engine().Get<lf::Input>();
     if (input.GetKeyDown("return") || input.GetKeyDown("enter")) return 1;
-    if (input.GetKeyDown("escape")) return 0;
     for (const lf::Touch& touch : input.touches()) {
         if (touch.phase != lf::TouchPhase::Began) continue;
         lf::Component* hit = engine().Get<lf::UiSystem>().CastRay(touch.position);
@@ -35,6 +36,12 @@ int PurchaseConfirmDialog::Tapped() const {
         if (Within(on, cancelButton.Get())) return 0;
     }
     return -1;
+}
+
+void PurchaseConfirmDialog::Answer(bool confirmed) {
+    lf::PurchaseService& store = engine().Get<lf::PurchaseService>();
+    const lf::SceneObject* shown = panel.Get();
+    if (store.AwaitingPlayer() && shown && shown->activeFlag()) store.AnswerPlayer(confirmed);
 }
 
 void PurchaseConfirmDialog::FrameStep() {
@@ -52,5 +59,5 @@ void PurchaseConfirmDialog::FrameStep() {
         // The tap that opened the dialog is not an answer to it.
         return;
     }
-    if (int answer = Tapped(); answer >= 0) store.AnswerPlayer(answer == 1);
+    if (int answer = Tapped(); answer >= 0) Answer(answer == 1);
 }

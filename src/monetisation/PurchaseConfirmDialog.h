@@ -13,7 +13,7 @@ struct StoreProduct;
 
 // The game's confirm step for a store that asks the player first: while the store holds a
 // request, the panel shows what is bought and for how much, and a tap on confirm or cancel
-// (or Return / Escape) answers it.
+// (or Return) answers it; Esc presses cancel (the cancel button is an EscapeTarget).
 class PurchaseConfirmDialog : public lf::Behaviour {
 public:
     lf::Ref<lf::SceneObject> panel;
@@ -21,8 +21,11 @@ public:
     lf::Ref<lf::SceneObject> confirmButton;
     lf::Ref<lf::SceneObject> cancelButton;
 
-    // "Buy 45000 cash for $1.99?"
+    // "Buy 45000 cash for $1.99?", or "Buy No Adverts for $2.99?" for a product that is not cash.
     static std::string Question(const lf::StoreProduct& product);
+
+    // Answers the request on show, if one is: the player confirmed it or turned it down.
+    void Answer(bool confirmed);
 
 protected:
     void FrameStep() override;

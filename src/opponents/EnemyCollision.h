@@ -2,10 +2,10 @@
 
 #include <glm/glm.hpp>
 
+#include "opponents/Vehicle.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
-#include "play/Vehicle.h"
 
 // An enemy's look-ahead: three short rays along its lane every frame. While another
 // enemy is close ahead the way is blocked, and the level loop holds the car back.

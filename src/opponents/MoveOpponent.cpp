@@ -10,6 +10,7 @@
 #include "platform/render/MeshDrawer.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -125,13 +126,13 @@ void MoveOpponent::FrameStep() {
 }
 
 void MoveOpponent::OnOverlapBegin(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !other.object().HasTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !other.object().HasTag("enemy")) return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
     moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
 }
 
 void MoveOpponent::OnOverlapStay(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !object().HasTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !object().HasTag("enemy")) return;
     glm::vec3 own = transform().position(), theirs = other.transform().position();
     if (other.object().HasTag("enemy") && collideFlag == 0) {
         moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));

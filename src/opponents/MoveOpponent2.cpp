@@ -1,6 +1,7 @@
 #include "opponents/MoveOpponent2.h"
 
 #include "platform/physics/Collider.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void MoveOpponent2::StartStep() {
@@ -29,7 +30,7 @@ void MoveOpponent2::moveRandomly(int dirX, int dirZ) {
 }
 
 void MoveOpponent2::OnOverlapBegin(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !other.object().HasTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !other.object().HasTag("enemy")) return;
     const glm::vec3 own = transform().position(), theirs = other.transform().position();
     moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
 }

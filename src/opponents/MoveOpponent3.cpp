@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshDrawer.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void MoveOpponent3::StartStep() {
@@ -83,7 +84,7 @@ void MoveOpponent3::DashEffect() {
 void MoveOpponent3::OnOverlapBegin(lf::Collider& other) {
     const glm::vec3 own = transform().position(), theirs = other.transform().position();
     if (other.object().HasTag("enemy")) {
-        if (Monitor::gameStatus == 1)
+        if (Monitor::gameStatus == GameStatus::running)
             StartRoutine(moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z)));
     } else if (other.object().HasTag("player") && object().HasTag("enemy")) {
         DashEffect();

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshDrawer.h"
 #include "play/PlayerHealth.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -51,13 +52,13 @@ void MoveOpponent4::moveRandomlyBack(int dirX, int /*dirZ*/) {
 }
 
 void MoveOpponent4::OnOverlapBegin(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !other.object().HasTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !other.object().HasTag("enemy")) return;
     const glm::vec3 own = transform().position(), theirs = other.transform().position();
     moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));
 }
 
 void MoveOpponent4::OnOverlapStay(lf::Collider& other) {
-    if (Monitor::gameStatus != 1 || !object().HasTag("enemy")) return;
+    if (Monitor::gameStatus != GameStatus::running || !object().HasTag("enemy")) return;
     const glm::vec3 own = transform().position(), theirs = other.transform().position();
     if (other.object().HasTag("enemy") && collideFlag == 0) {
         moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z));

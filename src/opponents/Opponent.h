@@ -14,6 +14,9 @@ public:
 
     // Back to full health, for a recycled vehicle.
     void setFullHealth();
+    // A hit: the car's RollOn sees the lower health in its next frame step, pays for the hit
+    // and, at zero, runs the death.
+    void TakeDamage(float amount) { currHealth -= amount; }
 
 protected:
     void SetUp() override;

@@ -11,6 +11,7 @@
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -174,7 +175,7 @@ void RollOn::Park() {
     bounceCount = 0;
 }
 
-void RollOn::ResetStatics() {
-    road1 = nullptr;
-    road2 = nullptr;
-}
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("RollOn").Add(SHARED(RollOn, road1)).Add(SHARED(RollOn, road2)));
+}  // namespace

@@ -50,8 +50,6 @@ public:
     void activate();
     void EnemyDead();
 
-    static void ResetStatics();
-
 protected:
     void StartStep() override;
     void FrameStep() override;

@@ -6,6 +6,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -34,7 +35,7 @@ void RotorSound::StartStep() {
 void RotorSound::FrameStep() {
     if (muted_) return;
     // Only while the level is being played: paused, won or lost, the road goes quiet.
-    const bool playing = Monitor::gameStatus == 1;
+    const bool playing = Monitor::gameStatus == GameStatus::running;
     if (auto* source = Find<lf::SoundSource>())
         source->SetVolume(playing ? VolumeAt(transform().position().z, loudest) : 0);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/tween/Tweener.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -32,19 +33,19 @@ void GameOver::StartStep() {
 }
 
 void GameOver::FrameStep() {
-    if (Monitor::gameStatus == 21) {
+    if (Monitor::gameStatus == GameStatus::won) {
         resetAll();
         headingStr = "Mission Accomplished";
         setTimes();
         StartRoutine(typeTheText());
-        Monitor::gameStatus = 22;
+        Monitor::gameStatus = GameStatus::wonShown;
     }
-    if (Monitor::gameStatus == 23) {
+    if (Monitor::gameStatus == GameStatus::lost) {
         resetAll();
         headingStr = "You Lost !";
         descriptionStr = "Try Again You Can Do It.";
         StartRoutine(typeTheText());
-        Monitor::gameStatus = 24;
+        Monitor::gameStatus = GameStatus::lostShown;
     }
 }
 

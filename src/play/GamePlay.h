@@ -6,17 +6,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "opponents/Vehicle.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Template.h"
-#include "play/Vehicle.h"
+#include "play/EnemyWave.h"
+#include "play/LevelOutcome.h"
+#include "play/RoadLoop.h"
+#include "play/ScoreLabelPool.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
-// pool when the scene starts; every frame it scrolls the road, drives the approaching
-// enemies up their lanes, hands them over near the player, frees the slots of wrecks and
-// puts the next enemy of the wave on the road.
+// pool when the scene starts; every frame it scrolls the road (RoadLoop), runs the wave
+// (EnemyWave) and watches for the win (LevelOutcome); hits pay through floating cash labels
+// (ScoreLabelPool).
 class GamePlay : public lf::Behaviour {
 public:
     // --- scene values and level state, in declared order
@@ -84,8 +88,6 @@ public:
     // The four lines of the win panel.
     static std::string FinalLabel(int kills, int bulletsUsed, int levelCash, int totalCash);
 
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
     // The live level's wave: counters, lanes and every slot.
     static nlohmann::ordered_json DumpLevel();
 
@@ -99,16 +101,13 @@ protected:
 private:
     void SetUpLevel();
     void ShowSelectedGun();
-    void ParkEnemyPool();
     void StartLevelMusic();
     bool Frozen() const;
-    // The slot whose body is furthest up `lane`: any state, freed ones included.
-    const Vehicle* LaneLeader(int lane) const;
-    // Where a car of `slot` goes behind `leader`.
-    float SpawnZBehind(const Vehicle& leader, const Vehicle& slot);
-    // Whether a car of `slot` at z would overlap an approaching car of `lane`.
-    bool LaneTaken(int lane, float z, const Vehicle& slot) const;
-    const Vehicle* RearmostApproaching(int lane) const;
+
+    RoadLoop roads_{*this};
+    EnemyWave wave_{*this};
+    LevelOutcome outcome_{*this};
+    ScoreLabelPool labels_{*this};
 };
 
 // The z length of a vehicle slot's body: the size of its visible body's render bounds.

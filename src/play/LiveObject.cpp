@@ -1,6 +1,7 @@
 #include "play/LiveObject.h"
 
 #include "platform/core/Engine.h"
+#include "state/GameStatics.h"
 
 void LiveObject::StartStep() {
     if (isCreatedObject) {
@@ -10,3 +11,8 @@ void LiveObject::StartStep() {
     engine().KeepAcrossSceneLoads(object());
     isCreatedObject = true;
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("LiveObject").Add(SHARED(LiveObject, isCreatedObject)));
+}  // namespace

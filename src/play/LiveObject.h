@@ -8,8 +8,6 @@ class LiveObject : public lf::Behaviour {
 public:
     static inline bool isCreatedObject = false;
 
-    static void ResetStatics() { isCreatedObject = false; }
-
 protected:
     void StartStep() override;
 };

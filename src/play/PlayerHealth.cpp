@@ -7,8 +7,9 @@
 #include "platform/physics/Collider.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
+#include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
-#include "state/StatDump.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -54,7 +55,7 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
     currentHealth -= damage;
     if (currentHealth <= 0) {
         if (Monitor::playerStatus == Monitor::PlayerStatus::deActived) co_return;
-        Monitor::gameStatus = -1;
+        Monitor::gameStatus = GameStatus::ending;
         lf::Settings& settings = engine().Get<lf::Settings>();
         settings.SetInt(StoredKeys::continueStatus, -1);
         int lvl = settings.GetInt(StoredKeys::selectedLevel);
@@ -65,7 +66,7 @@ lf::Routine PlayerHealth::ReduceHealth(float damage) {
         healthFraction = 0;
         Monitor::shootFlag = 0;
         co_await lf::Seconds{1.25f};
-        Monitor::gameStatus = 23;
+        Monitor::gameStatus = GameStatus::lost;
         co_await lf::Seconds{1};
         Monitor::playerStatus = Monitor::PlayerStatus::deActived;
         co_return;
@@ -96,16 +97,17 @@ void PlayerHealth::ResetAngles() {
     transform().SetLocalEulerAngles({0, 0, 0});
 }
 
-void PlayerHealth::ResetStatics() {
-    delegateObj = nullptr;
-}
-
-nlohmann::ordered_json PlayerHealth::DumpStatics() {
-    StatDump d;
-    d.Add("delegateObj", delegateObj);
-    if (PlayerHealth* live = delegateObj.Get()) {
-        d.Add("currentHealth", live->currentHealth);
-        d.Add("healthFraction", live->healthFraction);
-    }
-    return d.Take();
-}
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("PlayerHealth")
+        .Add(SHARED(PlayerHealth, delegateObj))
+        .Live("currentHealth",
+              [] {
+                  PlayerHealth* live = PlayerHealth::delegateObj.Get();
+                  return live ? SharedFields::DumpValue(live->currentHealth) : nullptr;
+              })
+        .Live("healthFraction", [] {
+            PlayerHealth* live = PlayerHealth::delegateObj.Get();
+            return live ? SharedFields::DumpValue(live->healthFraction) : nullptr;
+        }));
+}  // namespace

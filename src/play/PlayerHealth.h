@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -31,9 +30,6 @@ public:
 
     // The restart price shown after losing `level`: one price per group of four levels.
     static int RestartPriceOf(int level);
-
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
 
 protected:
     void SetUp() override;

@@ -4,6 +4,7 @@
 
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Engine.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 namespace {
@@ -48,12 +49,13 @@ void LevelstatHelper::OnSceneLoaded(std::string_view sceneName) {
 // a level is reported once whichever runs first.
 void LevelstatHelper::FrameStep() {
     if (flag != 0) return;
-    if (Monitor::gameStatus == 21 || Monitor::gameStatus == 22) {
+    if (Monitor::gameStatus == GameStatus::won || Monitor::gameStatus == GameStatus::wonShown) {
         flag = 1;
         Log("LevelCompleted _" + std::to_string(levelNumber));
         engine().Get<lf::Analytics>().ReportProgression(lf::ProgressionStatus::complete,
                                                         ProgressionName());
-    } else if (Monitor::gameStatus == 23 || Monitor::gameStatus == 24) {
+    } else if (Monitor::gameStatus == GameStatus::lost ||
+               Monitor::gameStatus == GameStatus::lostShown) {
         flag = 1;
         Log("LevelFailed _" + std::to_string(levelNumber));
         engine().Get<lf::Analytics>().ReportProgression(lf::ProgressionStatus::fail,

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "presentation/CameraAngles.h"
 #include "presentation/CameraOrbit.h"
+#include "state/GameStatics.h"
 
 void MouseOrbitForcamera::StartStep() {
     const glm::vec3 angles = transform().eulerAngles();
@@ -26,3 +27,8 @@ void MouseOrbitForcamera::LateFrameStep() {
     transform().SetRotation(turn);
     transform().SetPosition(turn * glm::vec3(0, 0, -distance) + centre->transform().position());
 }
+
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("MouseOrbitForcamera").Add(SHARED(MouseOrbitForcamera, target)));
+}  // namespace

@@ -19,8 +19,6 @@ public:
     float x = 0;
     float y = 0;
 
-    static void ResetStatics() { target = nullptr; }
-
 protected:
     void StartStep() override;
     void LateFrameStep() override;

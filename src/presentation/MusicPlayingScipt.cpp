@@ -4,19 +4,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "state/GameStatics.h"
 #include "state/StoredKeys.h"
 
 namespace {
 constexpr int kMusicOn = 1;
 }  // namespace
-
-void MusicPlayingScipt::ResetStatics() {
-    currentMusicFlag.clear();
-    targetMusicFlag.clear();
-    isMusicOn = 0;
-    isCreated = false;
-    delegateObj = nullptr;
-}
 
 int MusicPlayingScipt::StoredMusicSwitch(lf::Engine& engine) {
     return engine.Get<lf::Settings>().GetInt(StoredKeys::option3, kMusicOn);
@@ -99,3 +92,13 @@ void MusicPlayingScipt::FrameStep() {
         if ((menu && menu->isPlaying()) || (level && level->isPlaying())) StopAll();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("MusicPlayingScipt")
+                              .Add(SHARED(MusicPlayingScipt, currentMusicFlag))
+                              .Add(SHARED(MusicPlayingScipt, targetMusicFlag))
+                              .Add(SHARED(MusicPlayingScipt, isMusicOn))
+                              .Add(SHARED(MusicPlayingScipt, isCreated))
+                              .Add(SHARED(MusicPlayingScipt, delegateObj)));
+}  // namespace

@@ -31,8 +31,6 @@ public:
     // The stored switch; a fresh install has none and starts with music on.
     static int StoredMusicSwitch(lf::Engine& engine);
 
-    static void ResetStatics();
-
 protected:
     void SetUp() override;
     void StartStep() override;

@@ -2,16 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-
-void MusicPlayingScript::ResetStatics() {
-    backgroungMusic = nullptr;
-    currentMusicFlag.clear();
-    targetMusicFlag.clear();
-    isMusicOn = 0;
-    isCreated = false;
-    delegateObj = nullptr;
-    playLowAmmoalertSound = 0;
-}
+#include "state/GameStatics.h"
 
 void MusicPlayingScript::SetUp() {
     targetMusicFlag = "menu";
@@ -52,3 +43,15 @@ void MusicPlayingScript::playCashSound() {
     if (lf::SoundSource* source = backgroungMusic.Get(); source && cashSpentSound)
         source->PlayOnce(cashSpentSound);
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("MusicPlayingScript")
+                              .Add(SHARED(MusicPlayingScript, backgroungMusic))
+                              .Add(SHARED(MusicPlayingScript, currentMusicFlag))
+                              .Add(SHARED(MusicPlayingScript, targetMusicFlag))
+                              .Add(SHARED(MusicPlayingScript, isMusicOn))
+                              .Add(SHARED(MusicPlayingScript, isCreated))
+                              .Add(SHARED(MusicPlayingScript, delegateObj))
+                              .Add(SHARED(MusicPlayingScript, playLowAmmoalertSound)));
+}  // namespace

@@ -26,8 +26,6 @@ public:
     void playButtonSound();
     void playCashSound();
 
-    static void ResetStatics();
-
 protected:
     void SetUp() override;
     void StartStep() override;

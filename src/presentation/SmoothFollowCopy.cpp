@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "play/GamePlay.h"
+#include "state/GameStatics.h"
 
 glm::vec3 SmoothFollowCopy::Goal() const {
     const float radius = static_cast<float>(distance);
@@ -21,3 +22,8 @@ void SmoothFollowCopy::LateFrameStep() {
     transform().SetPosition(here + (Goal() - here) * GamePlay::deltaTimeBackUp);
     transform().LookAt(looked->transform().position());
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("SmoothFollowCopy").Add(SHARED(SmoothFollowCopy, zCor)));
+}  // namespace

@@ -16,7 +16,6 @@ public:
 
     static inline float zCor = 10;
 
-    static void ResetStatics() { zCor = 10; }
     // Where the arc's rule puts the camera: `zCor` clamped to the arc, at the arc's height.
     glm::vec3 Goal() const;
 

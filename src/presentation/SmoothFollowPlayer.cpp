@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "presentation/CameraAngles.h"
+#include "state/GameStatics.h"
 
 void SmoothFollowPlayer::LateFrameStep() {
     lf::SceneObject* followed = target.Get();
@@ -20,3 +21,8 @@ void SmoothFollowPlayer::LateFrameStep() {
     self.SetPosition(placed);
     self.LookAt(t.position());
 }
+
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("SmoothFollowPlayer").Add(SHARED(SmoothFollowPlayer, target)));
+}  // namespace

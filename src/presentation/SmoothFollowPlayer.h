@@ -15,8 +15,6 @@ public:
     float heightDamping = 2;
     float rotationDamping = 3;
 
-    static void ResetStatics() { target = nullptr; }
-
 protected:
     void LateFrameStep() override;
 };

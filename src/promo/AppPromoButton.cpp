@@ -10,6 +10,7 @@
 #include "platform/system/DeviceId.h"
 #include "promo/AppPromoTransform.h"
 #include "promo/PromoWire.h"
+#include "state/GameStatics.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -35,12 +36,6 @@ void PromoSize(lf::SceneObject& object, glm::vec2 size) {
 
 void PromoPlace(lf::SceneObject& object, glm::vec2 at) {
     if (auto* rect = object.Find<lf::LayoutRect>()) rect->anchorOffset = at;
-}
-
-void AppPromoButton::ResetStatics() {
-    IsDeviceRegistered = "IsDeviceRegistered";
-    adReadyEvent = {};
-    splittedAppIDsArray.clear();
 }
 
 void AppPromoButton::Send(const std::string& address, Reply done, lf::HttpOptions options) {
@@ -317,3 +312,11 @@ void AppPromoButton::SetAppID_DeviceIDForConversionCount() {
 void AppPromoButton::deletePrefs() {
     engine().Get<lf::Settings>().DeleteAll();
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("AppPromoButton")
+                              .Add(SHARED(AppPromoButton, IsDeviceRegistered))
+                              .Add(SHARED(AppPromoButton, adReadyEvent))
+                              .Add(SHARED(AppPromoButton, splittedAppIDsArray)));
+}  // namespace

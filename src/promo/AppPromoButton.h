@@ -72,8 +72,6 @@ public:
     // The parking spot, far outside the view, in the parent's units.
     static constexpr glm::vec2 kParking{3453, 3453};
 
-    static void ResetStatics();
-
 protected:
     void StartStep() override;
     void OnRemoved() override;

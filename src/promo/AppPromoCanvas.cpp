@@ -8,6 +8,7 @@
 #include "promo/AppPromoButton.h"
 #include "promo/AppPromoTransform.h"
 #include "promo/StaticCoroutine.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -105,10 +106,6 @@ bool HideFlagSet(lf::Engine& engine) {
 }
 
 }  // namespace PromoFrames
-
-void AppPromoCanvas::ResetStatics() {
-    instance = nullptr;
-}
 
 void AppPromoCanvas::StartStep() {
     if (!instance) {
@@ -225,3 +222,8 @@ lf::Routine AppPromoCanvas::changeAD(int /*index*/, float delay,
         StartRoutine(changeAD(current, 1, adTransform));
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("AppPromoCanvas").Add(SHARED(AppPromoCanvas, instance)));
+}  // namespace

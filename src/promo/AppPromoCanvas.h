@@ -28,8 +28,6 @@ public:
     void ShowAd(lf::Ref<lf::LayoutRect> adTransform);
     void HideAd();
 
-    static void ResetStatics();
-
 protected:
     void StartStep() override;
     void OnRemoved() override;

@@ -4,23 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "promo/AppPromoButton.h"
-
-void AppPromoTransform::ResetStatics() {
-    ShowAdNumber = 2;
-    appPromoFramesStatic.clear();
-    instance = nullptr;
-    appPromoCanvas = nullptr;
-    isAppAndroid = true;
-    width = height = 0;
-    AppIDStatic.clear();
-    framePosition = nullptr;
-    changeAdAfterSecondsStatic = 0;
-    delayBetweenAdSecondsStatic = 0;
-    DeletePrefsStatic = false;
-    isAdActive = true;
-    isAdReadyStatic = false;
-    hideAfterAdReady = false;
-}
+#include "state/GameStatics.h"
 
 void AppPromoTransform::SetUp() {
     isAppAndroid = isAndroid;
@@ -154,3 +138,26 @@ void AppPromoTransform::HideAd() {
 void AppPromoTransform::inAppPurchased_RemoveAds() {
     engine().Get<lf::Settings>().SetInt(isInAppPurchased, 1);
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("AppPromoTransform")
+                              .Add(SHARED(AppPromoTransform, ShowAdNumber))
+                              .Add(SHARED(AppPromoTransform, appPromoFramesStatic))
+                              .Add(SHARED(AppPromoTransform, instance))
+                              .Add(SHARED(AppPromoTransform, appPromoCanvas))
+                              .Add(SHARED(AppPromoTransform, isAppAndroid))
+                              .Add(SHARED(AppPromoTransform, width))
+                              .Add(SHARED(AppPromoTransform, height))
+                              .Add(SHARED(AppPromoTransform, AppIDStatic))
+                              .Add(SHARED(AppPromoTransform, framePosition))
+                              .Add(SHARED(AppPromoTransform, isInAppPurchased))
+                              .Add(SHARED(AppPromoTransform, hideFirstFewTimes))
+                              .Add(SHARED(AppPromoTransform, hideNumberOfTimesInBegining))
+                              .Add(SHARED(AppPromoTransform, changeAdAfterSecondsStatic))
+                              .Add(SHARED(AppPromoTransform, delayBetweenAdSecondsStatic))
+                              .Add(SHARED(AppPromoTransform, DeletePrefsStatic))
+                              .Add(SHARED(AppPromoTransform, isAdActive))
+                              .Add(SHARED(AppPromoTransform, isAdReadyStatic))
+                              .Add(SHARED(AppPromoTransform, hideAfterAdReady)));
+}  // namespace

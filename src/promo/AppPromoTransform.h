@@ -44,8 +44,6 @@ public:
     void HideAd();
     void inAppPurchased_RemoveAds();
 
-    static void ResetStatics();
-
 protected:
     void SetUp() override;
     void OnEnabled() override;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "promo/AppPromoCanvas.h"
+#include "state/GameStatics.h"
 
 void ShowAd::StartStep() {
     if (AppPromoCanvas::instance)
@@ -16,3 +17,8 @@ void ChangeScene::nextScene() {
     engine().LoadScene(0);
     ++sceneNumber;
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("ChangeScene").Add(SHARED(ChangeScene, sceneNumber)));
+}  // namespace

@@ -8,11 +8,13 @@
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/render/Camera.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
 #include "scenes/UiKit.h"
 #include "shop/LevelsMap.h"
 #include "shop/MapPlacement.h"
+#include "ui/menus/EscapeTarget.h"
 
 namespace {
 using glm::vec2;
@@ -49,6 +51,7 @@ std::shared_ptr<const lf::Image> Cleared() {
 
 void Build(lf::Engine& engine) {
     engine.Spawn(HubCanvas::Template());
+    engine.Spawn(AdvertTemplates::Manager());
     lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";
     cam.Add<lf::Camera>();
@@ -73,6 +76,9 @@ void Build(lf::Engine& engine) {
     sheet.Add<MapPlacement>();
     auto& map = sheet.Add<LevelsMap>();
     map.completedTexture = Cleared();
+    sheet.Add<EscapeTarget>().press = [back = lf::Ref<LevelsMap>(map)] {
+        if (LevelsMap* m = back.Get()) m->BackToGunShop();
+    };
 
     auto open = ShopPictures::Disc({1.0f, 0.55f, 0.15f}, 0.14f);
     for (int k = 0; k < LevelsMap::kLevelCount; ++k) {

@@ -4,6 +4,7 @@
 
 #include "content/ModelKit.h"
 #include "content/ShopPictures.h"
+#include "monetisation/BannerHiddenHere.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/gui/UiRawImage.h"
@@ -13,12 +14,15 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "presentation/WidthInView.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
 #include "scenes/UiKit.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
+#include "ui/menus/ButtonNumbers.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/widgets/BarWithinTrack.h"
 #include "ui/widgets/ShownWithPanels.h"
@@ -260,7 +264,7 @@ void InfoPanel(lf::SceneObject& canvas, GunSelection& shop) {
     auto& buyFace = buy.Add<lf::UiRawImage>();
     buyFace.color = {kGreen, 1};
     Label(buy, "Caption", "BUY BULLETS", 26, {0.5f, 0.5f}, {0, 0}, {220, 58});
-    buy.Add<NewButtonResponder>().buttonNumber = 9;
+    buy.Add<NewButtonResponder>().buttonNumber = ShopButton::buyBullets;
     shop.button_Buy = &buyFace;
 
     // The low-ammo banner, between the stats and the ammo box; its line never wraps.
@@ -292,7 +296,7 @@ void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
                                    {150, 42}, lf::TextAnchor::MiddleLeft, kGold);
     shop.label_buyInfo = Label(lock, "label_buyInfo", "", 15, {0, 0.5f}, {172, -22}, {150, 38},
                                lf::TextAnchor::MiddleLeft);
-    Button(lock, "BUY GUN", 10, {1, 0.5f}, {-115, 0}, {200, 60}, kBlue, 26);
+    Button(lock, "BUY GUN", ShopButton::buyGun, {1, 0.5f}, {-115, 0}, {200, 60}, kBlue, 26);
 }
 
 lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const std::string& title) {
@@ -302,6 +306,11 @@ lf::SceneObject& Popup(lf::SceneObject& canvas, const std::string& name, const s
     Panel(box, "Header", {0.5f, 1}, {0, -32}, {640, 64}, {0.75f, 0.55f, 0.12f, 1});
     Label(box, "Title", title, 32, {0.5f, 1}, {0, -32}, {600, 60});
     return box;
+}
+
+// The pop-up's button that Esc presses: its close, or its one harmless way on.
+void Closes(lf::SceneObject& button) {
+    button.Add<EscapeTarget>().rank = EscapeTarget::kDialog;
 }
 
 void Popups(lf::SceneObject& canvas, GunSelection& shop) {
@@ -314,36 +323,39 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
     lf::SceneObject& withShop = Rect(cash, "shop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withShop, "Text", "You need more cash for this gun.\nGet a cash pack in the cash shop.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withShop, "CASH SHOP", 99, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(withShop, "CLOSE", 11, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(withShop, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Closes(
+        Button(withShop, "CLOSE", ShopButton::closePopUp, {0.5f, 0}, {130, 60}, {220, 60}, kGrey));
     lf::SceneObject& withoutShop = Rect(cash, "withOutShop", {0.5f, 0.5f}, {0, 0}, {640, 360});
     Label(withoutShop, "Text", "You need more cash for this gun.\nWin levels to earn it.", 26,
           {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(withoutShop, "OK", 11, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(withoutShop, "OK", ShopButton::closePopUp, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::SceneObject& confirm = Popup(canvas, "ConfirmPurchase", "BUY THIS GUN?");
     Label(confirm, "Text", "The price is taken from your cash.", 26, {0.5f, 0.5f}, {0, 20},
           {580, 100});
-    Button(confirm, "BUY", 12, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(confirm, "CANCEL", 13, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(confirm, "BUY", ShopButton::confirmBuyGun, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Closes(Button(confirm, "CANCEL", ShopButton::closePopUp13, {0.5f, 0}, {130, 60}, {220, 60},
+                  kGrey));
 
     lf::SceneObject& chain = Popup(canvas, "UnlockFirst", "LOCKED");
     shop.discription = Label(chain, "discription", "", 28, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(chain, "OK", 24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey);
+    Closes(Button(chain, "OK", ShopButton::closePopUp24, {0.5f, 0}, {0, 60}, {220, 60}, kGrey));
 
     lf::SceneObject& rescue = Popup(canvas, "Rescue", "OUT OF AMMO");
     Label(rescue, "Text", "No bullets and no cash left.\nTake 30 bullets to get back on the road.",
           26, {0.5f, 0.5f}, {0, 20}, {580, 120});
-    Button(rescue, "TAKE 30", 20, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(rescue, "CASH SHOP", 99, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
+    Closes(Button(rescue, "TAKE 30", ShopButton::rescue, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen));
+    Button(rescue, "CASH SHOP", ShopButton::cashShop, {0.5f, 0}, {130, 60}, {220, 60}, kBlue);
 
     lf::SceneObject& offer = Popup(canvas, "UnlockOffer", "NEW GUN AVAILABLE");
     auto& picture =
         Rect(offer, "displayGun", {0, 0.5f}, {150, 10}, {240, 120}).Add<lf::UiRawImage>();
     picture.catchesTouches = false;
     Label(offer, "Text_Description", "", 26, {1, 0.5f}, {-170, 10}, {320, 150});
-    Button(offer, "UNLOCK", 22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
-    Button(offer, "NOT NOW", 18, {0.5f, 0}, {130, 60}, {220, 60}, kGrey);
+    Button(offer, "UNLOCK", ShopButton::confirmBuyGun22, {0.5f, 0}, {-130, 60}, {220, 60}, kGreen);
+    Closes(Button(offer, "NOT NOW", ShopButton::declineUnlockOffer, {0.5f, 0}, {130, 60}, {220, 60},
+                  kGrey));
 
     for (lf::SceneObject* p : {&cash, &confirm, &chain, &rescue, &offer})
         shop.image_alerts.push_back(*p);
@@ -351,6 +363,7 @@ void Popups(lf::SceneObject& canvas, GunSelection& shop) {
 
 void Build(lf::Engine& engine, const GunTable& guns) {
     engine.Spawn(HubCanvas::Template());
+    engine.Spawn(AdvertTemplates::Manager());
     lf::SceneObject& canvas = engine.CreateObject("ShopCanvas");
     UiKit::ScreenCanvas(canvas);
     canvas.Add<lf::LayoutRect>();
@@ -364,11 +377,14 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     GunList(canvas, shop, guns);
     InfoPanel(canvas, shop);
     LockPanel(canvas, shop);
+    // The shop's buttons take the bottom edge, where the advert banner would go.
+    canvas.Add<BannerHiddenHere>();
     // Between the gun list and the info panel.
-    Button(canvas, "MENU", 15, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey);
-    Button(canvas, "PLAY  >", 0, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
+    Button(canvas, "MENU", ShopButton::mainMenu, {0.5f, 0}, {-200, 44}, {180, 60}, kGrey)
+        .Add<EscapeTarget>();
+    Button(canvas, "PLAY  >", ShopButton::levelMap, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
     // Under the gun list: the way to the cash shop when the player is short of cash.
-    Button(canvas, "CASH SHOP", 99, {0, 0}, {165, 44}, {220, 60}, kBlue);
+    Button(canvas, "CASH SHOP", ShopButton::cashShop, {0, 0}, {165, 44}, {220, 60}, kBlue);
     Popups(canvas, shop);
 }
 }  // namespace

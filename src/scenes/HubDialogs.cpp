@@ -11,8 +11,9 @@
 #include "scenes/MenuButtons.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
-#include "ui/menus/EscapeKey.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/widgets/AkTextUpdater.h"
 #include "ui/widgets/DoorFrame.h"
@@ -47,19 +48,18 @@ void BindResponse(lf::SceneObject& dialog) {
     dialog.transform().Find("Description")->object().Add<AkTextUpdater>().number = 102;
 }
 
-// The buttons along the bottom of a dialog; the first is the one Esc takes when it closes.
-void Buttons(lf::SceneObject& root, lf::SceneObject& dialog,
-             std::initializer_list<DialogButton> buttons) {
+// The buttons along the bottom of a dialog; Esc presses the one numbered `escape` (closing
+// the dialog, or its way out when it has no close).
+void Buttons(lf::SceneObject& dialog, std::initializer_list<DialogButton> buttons,
+             int escape = MenuButton::closeAlert) {
     float width = buttons.size() > 2 ? 200.0f : 260.0f;
     float gap = width + 24;
     float x = -gap * static_cast<float>(buttons.size() - 1) / 2;
     for (const DialogButton& b : buttons) {
         lf::SceneObject& face = Button(dialog, std::string(b.label) + "Button", b.label, {x, -130},
                                        {width, 76}, b.colour);
-        ButtonResponder& responder = Numbered(face, b.number);
-        if (b.number == 160)
-            root.Find<EscapeKey>()->backButtons.insert(root.Find<EscapeKey>()->backButtons.begin(),
-                                                       responder);
+        Numbered(face, b.number);
+        if (b.number == escape) face.Add<EscapeTarget>().rank = EscapeTarget::kDialog;
         x += gap;
     }
 }
@@ -77,28 +77,31 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& generic = Dialog(dialogs, "responseAlert", "", "");
     BindResponse(generic);
-    Buttons(root, generic, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(generic, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert = Hidden(generic);
 
     lf::SceneObject& response = Dialog(dialogs, "responseAlert222", "", "");
     BindResponse(response);
-    Buttons(root, response, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(response, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert222 = Hidden(response);
 
     lf::SceneObject& leave = Dialog(dialogs, "responseAlert333", "", "");
     BindResponse(leave);
-    Buttons(root, leave, {{"STAY", 160, Palette::uiSecondary}, {"LEAVE", 104, Palette::uiDanger}});
+    Buttons(leave, {{"STAY", MenuButton::closeAlert, Palette::uiSecondary},
+                    {"LEAVE", MenuButton::menuWithAdvert, Palette::uiDanger}});
     hub.responseAlert333 = Hidden(leave);
 
     lf::SceneObject& lowAmmo = Dialog(dialogs, "responseAlert444", "", "");
     BindResponse(lowAmmo);
-    Buttons(root, lowAmmo,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY BULLETS", 106, Palette::uiPrimary}});
+    Buttons(lowAmmo,
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY BULLETS", MenuButton::buyBulletsInPlay, Palette::uiPrimary}},
+            MenuButton::gunShop);
     hub.responseAlert444 = Hidden(lowAmmo);
 
     lf::SceneObject& quit = Dialog(dialogs, "responseAlert555", "Leave Lanefire?",
                                    "Your progress, cash and guns are saved.");
-    Buttons(root, quit, {{"STAY", 160, Palette::uiSecondary}});
+    Buttons(quit, {{"STAY", MenuButton::closeAlert, Palette::uiSecondary}});
     lf::SceneObject& quitFace =
         Button(quit, "QuitButton", "QUIT", {142, -130}, {260, 76}, Palette::uiDanger);
     quit.transform().Find("STAYButton")->object().Find<lf::LayoutRect>()->anchorOffset = {-142,
@@ -109,24 +112,26 @@ void Dialogs(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& noCash = Dialog(dialogs, "responseAlert666", "", "");
     BindResponse(noCash);
     lf::SceneObject& cash = UiKit::Fill(noCash, "cash");
-    Buttons(root, cash,
-            {{"GUN SHOP", 8, Palette::uiSecondary}, {"BUY CASH", 108, Palette::uiGood}});
+    Buttons(cash,
+            {{"GUN SHOP", MenuButton::gunShop, Palette::uiSecondary},
+             {"BUY CASH", MenuButton::buyCashInPlay, Palette::uiGood}},
+            MenuButton::gunShop);
     lf::SceneObject& withOutCash = UiKit::Fill(noCash, "withOutCash");
-    Buttons(root, withOutCash, {{"GUN SHOP", 8, Palette::uiPrimary}});
+    Buttons(withOutCash, {{"GUN SHOP", MenuButton::gunShop, Palette::uiPrimary}},
+            MenuButton::gunShop);
     hub.responseAlert666 = Hidden(noCash);
 
     lf::SceneObject& purchase = Dialog(dialogs, "responseAlert777", "", "");
     BindResponse(purchase);
-    Buttons(root, purchase, {{"OK", 160, Palette::uiPrimary}});
+    Buttons(purchase, {{"OK", MenuButton::closeAlert, Palette::uiPrimary}});
     hub.responseAlert777 = Hidden(purchase);
 
     lf::SceneObject& resume =
         Dialog(dialogs, "responseAlert888", "Welcome Back!",
                "Carry on from the level you reached,\nor start again from level 1.");
-    Buttons(root, resume,
-            {{"BACK", 160, Palette::uiQuiet},
-             {"NEW GAME", 161, Palette::uiSecondary},
-             {"CONTINUE", 8, Palette::uiPrimary}});
+    Buttons(resume, {{"BACK", MenuButton::closeAlert, Palette::uiQuiet},
+                     {"NEW GAME", MenuButton::newGameFromPrompt, Palette::uiSecondary},
+                     {"CONTINUE", MenuButton::gunShop, Palette::uiPrimary}});
     hub.responseAlert888 = Hidden(resume);
 }
 

@@ -14,8 +14,9 @@
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
-#include "ui/menus/EscapeKey.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/menus/SettingsControl.h"
@@ -61,8 +62,11 @@ void Counter(lf::SceneObject& hud, const char* name, glm::vec2 at, float width, 
 // Degrees: negative pitches the gun's aim down (the gun looks back along the road).
 constexpr float kGunRestPitch = -12;
 
-EscapeKey& Esc(lf::SceneObject& root) {
-    return *root.Find<EscapeKey>();
+// Esc presses this button while it is on screen (see EscapeTarget for which wins).
+template <class Button>
+Button& OnEscape(Button& button, int rank = EscapeTarget::kScreen) {
+    button.object().template Add<EscapeTarget>().rank = rank;
+    return button;
 }
 
 }  // namespace
@@ -101,19 +105,21 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     const glm::vec2 big{380, 96};
     lf::SceneObject& play =
         Button(group, "onlyPlayButton", "PLAY", {0, -60}, big, Palette::uiPrimary);
-    Numbered(play, 0);
+    Numbered(play, MenuButton::newGame);
     hub.onlyPlayButton = *play.Find<lf::UiRawImage>();
 
     lf::SceneObject& pair = Element(group, "continue_Play_Buttons", {0.5f, 0.5f}, {0, -60}, big);
     pair.Add<lf::UiRawImage>().color = {0, 0, 0, 0};
     pair.Find<lf::UiRawImage>()->catchesTouches = false;
-    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary), 1);
-    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary), 0);
+    Numbered(Button(pair, "continueButton", "CONTINUE", {0, 0}, big, Palette::uiPrimary),
+             MenuButton::continueGame);
+    Numbered(Button(pair, "playButton", "NEW GAME", {0, -112}, {380, 80}, Palette::uiSecondary),
+             MenuButton::newGame);
     hub.continue_Play_Buttons = *pair.Find<lf::UiRawImage>();
 
     lf::SceneObject& help =
         Button(group, "onlyHelpButton", "HOW TO PLAY", {0, -282}, {300, 70}, Palette::uiQuiet);
-    Numbered(help, 2);
+    Numbered(help, MenuButton::help);
     hub.onlyHelpButton = *help.Find<lf::UiRawImage>();
 
     lf::SceneObject& both = Element(group, "shopAndHelpButton", {0.5f, 0.5f}, {0, -282}, {620, 70});
@@ -121,18 +127,19 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     both.Find<lf::UiRawImage>()->catchesTouches = false;
     lf::SceneObject& shop =
         Button(both, "cashShopButton", "CASH SHOP", {-160, 0}, {300, 70}, Palette::uiGood);
-    Numbered(shop, 150);
-    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet), 2);
+    Numbered(shop, MenuButton::cashShop);
+    Numbered(Button(both, "helpButton", "HOW TO PLAY", {160, 0}, {300, 70}, Palette::uiQuiet),
+             MenuButton::help);
     hub.shopAndHelpButton = *both.Find<lf::UiRawImage>();
     // The menu's one way to the cash shop: the shop switch shows it with its pair.
     hub.shopButton = *shop.Find<lf::UiRawImage>();
 
     lf::SceneObject& settings =
-        Button(group, "settingsButton", "SETTINGS", {130, 52}, {220, 64}, Palette::uiQuiet, {0, 0});
+        Button(group, "settingsButton", "SETTINGS", {130, 92}, {220, 64}, Palette::uiQuiet, {0, 0});
     settings.Add<SettingsControl>().action = SettingsControl::Action::open;
     lf::SceneObject& quit =
-        Button(group, "quitButton", "EXIT", {-110, 52}, {180, 64}, Palette::uiQuiet, {1, 0});
-    Esc(root).quitButton = quit.Add<QuitButton>();
+        Button(group, "quitButton", "EXIT", {-110, 92}, {180, 64}, Palette::uiQuiet, {1, 0});
+    OnEscape(quit.Add<QuitButton>(), EscapeTarget::kLeave);
 }
 
 void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
@@ -173,7 +180,7 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
     reloadFace.texture = UiKit::ButtonFace(Palette::uiSecondary, false, {130, 60});
     reloadFace.SetEnabled(false);
     hub.rawImg_ReloadButton = reloadFace;
-    reload.Add<NewButtonResponder>().buttonNumber = 8;
+    reload.Add<NewButtonResponder>().buttonNumber = ShopButton::reload;
     lf::UiText& caption = Label(reload, "Label", "RELOAD", 24, {0, 0}, {130, 60}, Palette::uiText);
     caption.object().Add<CaptionFollowsFace>().face = reloadFace;
 
@@ -193,7 +200,7 @@ void GameplayInterface(lf::SceneObject& root, Monitor& hub) {
 
     lf::SceneObject& pause =
         Button(hud, "PauseButton", "II", {70, -50}, {84, 64}, Palette::uiQuiet, {0, 1});
-    Esc(root).backButtons.push_back(Numbered(pause, 5));
+    OnEscape(Numbered(pause, MenuButton::pause));
 
     lf::SceneObject& resume = Element(root, "resumeText", {0.5f, 0.5f}, {0, 60}, {900, 200});
     auto& countdown = resume.Add<lf::UiText>();
@@ -213,13 +220,14 @@ void PausePanel(lf::SceneObject& root, Monitor& hub) {
     UiKit::Dim(panel, "Dim");
     lf::SceneObject& card = UiKit::Card(panel, "Card", {0, -10}, {560, 480}, "PAUSED");
     Label(card, "Hint", "The road waits for you.", 26, {0, 120}, {500, 40}, Palette::uiSoftText);
-    Esc(root).backButtons.push_back(Numbered(
-        Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary), 6));
+    OnEscape(
+        Numbered(Button(card, "ResumeButton", "RESUME", {0, 40}, {380, 88}, Palette::uiPrimary),
+                 MenuButton::resume));
     Button(card, "SettingsButton", "SETTINGS", {0, -66}, {380, 76}, Palette::uiQuiet)
         .Add<SettingsControl>()
         .action = SettingsControl::Action::open;
     Numbered(Button(card, "MenuButton", "MAIN MENU", {0, -160}, {380, 76}, Palette::uiSecondary),
-             11);
+             MenuButton::askBeforeLeaving);
     hub.pauseMenu = panel;
 }
 
@@ -232,10 +240,10 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
     lf::SceneObject& winCard = UiKit::Card(win, "Card", {0, -20}, cardSize, "LEVEL CLEAR");
     Numbered(
         Button(winCard, "NextButton", "NEXT LEVEL", {160, -210}, {320, 88}, Palette::uiPrimary),
-        103);
-    Numbered(
+        MenuButton::onFromResult);
+    OnEscape(Numbered(
         Button(winCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        MenuButton::menuWithAdvert));
     hub.gameWinMenu = win;
 
     lf::SceneObject& lose = UiKit::Fill(root, "gameLooseMenu");
@@ -248,10 +256,10 @@ void ResultPanels(lf::SceneObject& root, Monitor& hub) {
         .number = 106;
     Numbered(
         Button(loseCard, "RestartButton", "RESTART", {160, -210}, {320, 88}, Palette::uiPrimary),
-        110);
-    Numbered(
+        MenuButton::restartPaid);
+    OnEscape(Numbered(
         Button(loseCard, "MenuButton", "MAIN MENU", {-170, -210}, {300, 80}, Palette::uiSecondary),
-        104);
+        MenuButton::menuWithAdvert));
     hub.gameLooseMenu = lose;
 
     // One result display over both cards: the typed heading, the time and the summary.
@@ -335,7 +343,7 @@ void SettingsPanel(lf::SceneObject& root) {
         Button(card, "DoneButton", "DONE", {0, -170}, {300, 80}, Palette::uiPrimary);
     auto& close = done.Add<SettingsControl>();
     close.action = SettingsControl::Action::close;
-    Esc(root).settingsClose = close;
+    OnEscape(close, EscapeTarget::kPanel);
     for (auto* control : root.FindAllInChildren<SettingsControl>(true)) control->panel = panel;
     panel.SetActiveFlag(false);
 }

@@ -15,6 +15,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
 #include "scenes/MenuButtons.h"
@@ -23,6 +24,7 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ void FirstLevelStart(lf::Engine& engine) {
     UiKit::Label(card, "Text", "Drag to aim the gun.\nHold the red button to fire.", 30, {0, 0},
                  {600, 100}, Palette::uiText);
     UiKit::Label(card, "Tap", "TAP TO START", 34, {0, -100}, {600, 50}, Palette::uiTitle);
-    Numbered(start, 155);
+    Numbered(start, MenuButton::unpauseSpawning);
 }
 
 }  // namespace
@@ -74,6 +76,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     engine.Spawn(HubCanvas::Template());
     engine.Spawn(PurchaseTemplates::Bridge());
     engine.Spawn(PurchaseTemplates::Manager());
+    engine.Spawn(AdvertTemplates::Manager());
     Lighting(engine);
     CameraBehindTheGun(engine);
     Ground(engine);

@@ -12,6 +12,7 @@
 #include "platform/render/Light.h"
 #include "platform/settings/Settings.h"
 #include "presentation/ShaderDatabase.h"
+#include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/PromoTemplates.h"
@@ -21,11 +22,22 @@
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
-#include "ui/menus/EscapeKey.h"
+#include "ui/menus/EscapeTarget.h"
 #include "ui/widgets/AkTextUpdater.h"
+#include "ui/widgets/RemoveAdsButton.h"
+#include "ui/widgets/RewardVideoButton.h"
 
 namespace {
+
+// The store catalogue's advert-removal product (data/store.json) and the cash a watched
+// rewarded video pays.
+constexpr int kRemoveAdsProduct = 5;
+constexpr int kRewardVideoCash = 500;
+// Full-screen cards sit this far above the middle, so on a wide screen (a shorter canvas)
+// their bottom row of buttons stays clear of the advert banner.
+constexpr float kCardLift = 20;
 
 // The player's pickup on the road, with its own gun on the mount.
 lf::SceneObject& RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lookAt) {
@@ -72,13 +84,15 @@ void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char
 }
 
 // The objects every menu scene brings and that stay across loads (each one keeps a single
-// instance): the hub's canvas, the two sound players, the script bridge and the purchases.
+// instance): the hub's canvas, the two sound players, the script bridge, the purchases and
+// the adverts.
 void KeptObjects(lf::Engine& engine) {
     engine.Spawn(HubCanvas::Template());
     engine.Spawn(SoundPlayers::Music());
     engine.Spawn(SoundPlayers::InterfaceSounds());
     engine.Spawn(PurchaseTemplates::Bridge());
     engine.Spawn(PurchaseTemplates::Manager());
+    engine.Spawn(AdvertTemplates::Manager());
 }
 
 }  // namespace
@@ -97,7 +111,7 @@ void BuildHelpScene(lf::Engine& engine) {
     RoadBackdrop(engine, {6.5f, 4.0f, 9.5f}, {0.4f, 1.8f, 0});
     lf::SceneObject& canvas = PageCanvas(engine, "HelpCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "HOW TO PLAY");
+    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, kCardLift}, {1160, 600}, "HOW TO PLAY");
     // Each line is a phrase of its own and fits its column whole.
     HelpStep(card, -380, ControlPictures::DragToAim(), "AIM",
              "Drag a finger or the mouse\nto turn the gun.");
@@ -107,7 +121,8 @@ void BuildHelpScene(lf::Engine& engine) {
              "Wreck every car of the wave\nbefore it wrecks you.");
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -250}, {300, 76}, Palette::uiPrimary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 3));
+    Numbered(back, MenuButton::backToMenu);
+    back.Add<EscapeTarget>();
 }
 
 void BuildCashShopScene(lf::Engine& engine) {
@@ -115,7 +130,7 @@ void BuildCashShopScene(lf::Engine& engine) {
     RoadBackdrop(engine, {-6.0f, 3.6f, 9.0f}, {0.6f, 1.8f, 0});
     lf::SceneObject& canvas = PageCanvas(engine, "CashShopCanvas");
     UiKit::Dim(canvas, "Dim");
-    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, 0}, {1160, 600}, "CASH SHOP");
+    lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, kCardLift}, {1160, 600}, "CASH SHOP");
     // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store.
     static constexpr const char* kPackNames[] = {"HANDFUL", "STACK", "CRATE", "VAULT"};
     for (int pack = 1; pack <= 4; ++pack) {
@@ -134,13 +149,27 @@ void BuildCashShopScene(lf::Engine& engine) {
         offer.object().Add<AkTextUpdater>().number = 6 + pack;
         lf::SceneObject& buy =
             UiKit::Button(tile, name + "Buy", "BUY", {0, -125}, {180, 60}, Palette::uiPrimary);
-        Numbered(buy, 150 + pack);
+        Numbered(buy, MenuButton::cashPack1 + pack - 1);
     }
     UiKit::Label(card, "Note", "Purchases here are pretend: nothing is ever charged.", 20,
                  {0, -205}, {900, 30}, Palette::uiSoftText);
     lf::SceneObject& back =
         UiKit::Button(card, "BackButton", "BACK", {0, -255}, {300, 64}, Palette::uiSecondary);
-    canvas.Add<EscapeKey>().backButtons.push_back(Numbered(back, 8));
+    Numbered(back, MenuButton::gunShop);
+    back.Add<EscapeTarget>();
+    // Either side of the way back: adverts gone for good, and cash for watching a video.
+    lf::SceneObject& noAds = UiKit::Button(card, "RemoveAdsButton", "REMOVE ADS", {-390, -255},
+                                           {300, 64}, Palette::uiDanger);
+    auto& removal = noAds.Add<RemoveAdsButton>();
+    removal.product = kRemoveAdsProduct;
+    removal.label = *noAds.transform().Find("Label")->object().Find<lf::UiText>();
+    PressedLook(removal);
+    lf::SceneObject& video =
+        UiKit::Button(card, "RewardVideoButton", "", {390, -255}, {300, 64}, Palette::uiGood);
+    auto& reward = video.Add<RewardVideoButton>();
+    reward.rewardCash = kRewardVideoCash;
+    reward.label = *video.transform().Find("Label")->object().Find<lf::UiText>();
+    PressedLook(reward);
 }
 
 void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo) {

@@ -11,6 +11,7 @@
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiText.h"
 #include "scenes/UiKit.h"
+#include "ui/menus/EscapeTarget.h"
 
 namespace PurchaseTemplates {
 
@@ -86,14 +87,21 @@ void BuildDialog(lf::SceneObject& root) {
           "Nothing is charged: this is the desktop version.\nThe cash is given for free.", 24,
           {0, -20}, {680, 70}, kNote, false);
     dialog.confirmButton = Button(box, "Confirm", "CONFIRM", {-150, -125}, kConfirm);
-    dialog.cancelButton = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
+    lf::SceneObject& cancel = Button(box, "Cancel", "CANCEL", {150, -125}, kCancel);
+    dialog.cancelButton = cancel;
+    auto& escape = cancel.Add<EscapeTarget>();
+    escape.rank = EscapeTarget::kStoreDialog;
+    escape.press = [answering = lf::Ref<PurchaseConfirmDialog>(dialog)] {
+        if (PurchaseConfirmDialog* d = answering.Get()) d->Answer(false);
+    };
     dialog.panel = panel;
     panel.SetActiveFlag(false);
 }
 
 void BuildManager(lf::SceneObject& root) {
     root.Add<LocalBillingManager>().answerTimeout = kAnswerTimeoutSeconds;
-    root.Add<InappHandler>();
+    // The catalogue's product that removes adverts (data/store.json).
+    root.Add<InappHandler>().removeAdsProduct = "remove_ads";
     BuildDialog(root);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScript.h"
 #include "shop/GunListScroll.h"
+#include "state/GameStatics.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "weapons/BulletInfo.h"
@@ -164,7 +166,7 @@ lf::Routine GunSelection::EntryRoutine() {
     if (lf::SceneObject* unlock = image_alerts.size() > 4 ? image_alerts[4].Get() : nullptr)
         if (lf::Transform* slot = unlock->transform().Find("displayGun"))
             displayGun = slot->object().Find<lf::UiRawImage>();
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
 
     for (int i = 0; i < static_cast<int>(label_availableBullets.size()); ++i) {
         int n = i + 1;
@@ -192,7 +194,7 @@ lf::Routine GunSelection::EntryRoutine() {
         Show(image_Black, true);
         ShowAlert(3);
         co_await lf::Seconds{0.25f};
-        Monitor::alertStatus = 11111;
+        Monitor::alertStatus = AlertStatus::keepOverlays;
         engine().log().Write("Lowwww");
     }
 
@@ -211,7 +213,7 @@ lf::Routine GunSelection::EntryRoutine() {
     selectedGunNum = offer;
     Show(image_Black, true);
     ShowAlert(4);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     if (lf::UiRawImage* picture = displayGun.Get()) {
         std::size_t k = static_cast<std::size_t>(offer - 2);
         if (k < consumableGunImages.size()) picture->texture = consumableGunImages[k];
@@ -340,7 +342,7 @@ void GunSelection::BuyBullets() {
 void GunSelection::BuyGun(int stats) {
     int s = selectedGunNum;
     SetShopInteractive(false);
-    Monitor::alertStatus = 11111;
+    Monitor::alertStatus = AlertStatus::keepOverlays;
     Show(image_Black, true);
     if (stats == 3) DisableAlerts(0);
     if (stats == 2) {
@@ -372,7 +374,7 @@ void GunSelection::DisableAlerts(int stats) {
     ShowAlert(-1);
     Show(image_Black, false);
     SetShopInteractive(true);
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
     if (stats == 2) return;
     lf::Settings& store = engine().Get<lf::Settings>();
     selectedGunNum = store.GetInt(StoredKeys::selectedGun);
@@ -402,3 +404,10 @@ lf::Routine GunSelection::DisplayIndicator(int mode) {
         co_await lf::Seconds{0.25f};
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("GunSelection")
+                              .Add(SHARED(GunSelection, delegateObj))
+                              .Add(SHARED(GunSelection, selectedGunNum)));
+}  // namespace

@@ -92,11 +92,6 @@ public:
     // The unlock offer's line for gun g (2..7), as the pop-up shows it.
     std::string UnlockOfferText(int g) const;
 
-    static void ResetStatics() {
-        delegateObj = nullptr;
-        selectedGunNum = 0;
-    }
-
 protected:
     void SetUp() override;
     void StartStep() override;

@@ -8,6 +8,7 @@
 #include "platform/gui/UiRawImage.h"
 #include "platform/settings/Settings.h"
 #include "platform/tween/Tweener.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -49,7 +50,7 @@ lf::Routine LevelsMap::EntryRoutine() {
     if (store.GetInt(StoredKeys::selectedLevel) == 0) store.SetInt(StoredKeys::selectedLevel, 1);
     selectedLevel = store.GetInt(StoredKeys::selectedLevel);
     engine().log().Write("selectedLevel : " + std::to_string(selectedLevel));
-    Monitor::alertStatus = 0;
+    Monitor::alertStatus = AlertStatus::none;
 
     for (int k = 0; k <= selectedLevel - 2 && k < static_cast<int>(levels.size()); ++k)
         if (lf::Transform* marker = levels[static_cast<std::size_t>(k)].Get())
@@ -82,7 +83,7 @@ lf::Routine LevelsMap::EntryRoutine() {
         co_return;
     }
 
-    Monitor::gameStatus = 10;
+    Monitor::gameStatus = GameStatus::paused;
     if (pointer) pointer->SetLocalScale({0, 0, 0});
     PlacePointerOn(kLevelCount - 1);
     Scroll();
@@ -90,7 +91,7 @@ lf::Routine LevelsMap::EntryRoutine() {
     Monitor::responseDescription =
         "You have cleared all the levels.\nmore levels are coming soon.\ntill then play from "
         "beginning.";
-    Monitor::alertStatus = 4;
+    Monitor::alertStatus = AlertStatus::response;
     HubSeasonComplete();
 }
 
@@ -136,14 +137,26 @@ void LevelsMap::rotateOnce() {
 }
 
 lf::Routine LevelsMap::loadGame() {
+    if (leaving_) co_return;
+    leaving_ = true;
     HubCloseDoor();
     co_await lf::Seconds{0.6f};
     HubOpenDoor();
     Monitor* hub = Monitor::delegateObject.Get();
     Monitor::gameStatusFlag = false;
-    Monitor::gameStatus = 1;
+    Monitor::gameStatus = GameStatus::running;
     int level = hub && hub->levelToPlay != 0 ? hub->levelToPlay : selectedLevel;
     engine().LoadScene("Level_" + std::to_string(level));
+}
+
+void LevelsMap::BackToGunShop() {
+    if (leaving_) return;
+    leaving_ = true;
+    StopRoutines();
+    Monitor::alertStatus = 1;
+    if (Monitor* hub = Monitor::delegateObject.Get()) hub->activateLoading();
+    Monitor::gameStatus = 0;
+    engine().LoadScene("GunSelection");
 }
 
 void LevelsMap::HubCloseDoor() {

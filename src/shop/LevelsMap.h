@@ -28,6 +28,10 @@ public:
     // The screen's width in the sheet's units.
     float ScreenWidth() const;
 
+    // The player's way back (Esc): the gun shop, unless the door is already closing on the
+    // level.
+    void BackToGunShop();
+
 protected:
     void StartStep() override;
 
@@ -39,4 +43,7 @@ private:
     void HubCloseDoor();
     void HubOpenDoor();
     void HubSeasonComplete();
+
+    // The map is on its way out: to the level (the door is closing) or back to the gun shop.
+    bool leaving_ = false;
 };

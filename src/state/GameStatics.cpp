@@ -1,60 +1,51 @@
 #include "state/GameStatics.h"
 
-#include "monetisation/JCBridge.h"
-#include "monetisation/LocalBillingManager.h"
-#include "opponents/RollOn.h"
-#include "play/GamePlay.h"
-#include "play/LiveObject.h"
-#include "play/PlayerHealth.h"
-#include "presentation/MouseOrbitForcamera.h"
-#include "presentation/MusicPlayingScipt.h"
-#include "presentation/MusicPlayingScript.h"
-#include "presentation/SmoothFollowCopy.h"
-#include "presentation/SmoothFollowPlayer.h"
-#include "promo/PromoStatics.h"
-#include "state/Monitor.h"
-#include "ui/widgets/ButtonListener.h"
-#include "ui/widgets/ButtonListenerCS.h"
-#include "weapons/FireBullets.h"
-#include "weapons/LegacyReloadWidgets.h"
-#include "weapons/MuzzleFlashAnimate.h"
-#include "weapons/ObjectRotater.h"
-#include "weapons/PlayerGun.h"
+#include <map>
 
 namespace GameStatics {
 
+namespace {
+
+// Function-local, so a list registered from another file's start-up code always finds it.
+struct Registry {
+    std::map<std::string, SharedFields> classes;
+    std::map<std::string, std::function<nlohmann::ordered_json()>> views;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+bool Register(SharedFields fields) {
+    std::string owner = fields.owner();
+    TheRegistry().classes.insert_or_assign(std::move(owner), std::move(fields));
+    return true;
+}
+
+bool RegisterView(std::string name, std::function<nlohmann::ordered_json()> view) {
+    TheRegistry().views.insert_or_assign(std::move(name), std::move(view));
+    return true;
+}
+
+std::vector<const SharedFields*> All() {
+    std::vector<const SharedFields*> all;
+    for (const auto& [name, fields] : TheRegistry().classes) all.push_back(&fields);
+    return all;
+}
+
 void ResetAll() {
-    Monitor::ResetStatics();
-    GamePlay::ResetStatics();
-    PlayerHealth::ResetStatics();
-    LiveObject::ResetStatics();
-    RollOn::ResetStatics();
-    FireBullets::ResetStatics();
-    MuzzleFlashAnimate::ResetStatics();
-    ObjectRotater::ResetStatics();
-    PlayerGun::ResetStatics();
-    REloadButton::ResetStatics();
-    ButtonListener::ResetStatics();
-    ButtonListenerCS::ResetStatics();
-    MusicPlayingScipt::ResetStatics();
-    MusicPlayingScript::ResetStatics();
-    SmoothFollowCopy::ResetStatics();
-    SmoothFollowPlayer::ResetStatics();
-    MouseOrbitForcamera::ResetStatics();
-    JCBridge::ResetStatics();
-    LocalBillingManager::ResetStatics();
-    PromoStatics::ResetAll();
+    for (const auto& [name, fields] : TheRegistry().classes) fields.Reset();
 }
 
 nlohmann::ordered_json DumpAll() {
+    std::map<std::string, nlohmann::ordered_json> sorted;
+    for (const auto& [name, fields] : TheRegistry().classes) sorted[name] = fields.Dump();
+    for (const auto& [name, view] : TheRegistry().views) sorted[name] = view();
     nlohmann::ordered_json all = nlohmann::ordered_json::object();
-    all["Monitor"] = Monitor::DumpStatics();
-    all["GamePlay"] = GamePlay::DumpStatics();
-    all["PlayerHealth"] = PlayerHealth::DumpStatics();
-    all["level"] = GamePlay::DumpLevel();
-    all["JCBridge"] = JCBridge::DumpStatics();
-    all["LocalBillingManager"] = LocalBillingManager::DumpStatics();
-    all["promo"] = PromoStatics::Dump();
+    for (auto& [name, entry] : sorted) all[name] = std::move(entry);
     return all;
 }
 

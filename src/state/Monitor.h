@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/audio/SoundClip.h"
 #include "platform/core/Behaviour.h"
@@ -11,6 +10,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "state/HubCodes.h"
+#include "state/HubOverlay.h"
 
 namespace lf {
 class UiImage;
@@ -52,8 +53,8 @@ public:
     static inline lf::Event<int> OnShowAd;
     static inline lf::Event<> OnHideAd;
     static inline bool isCreated = false;
-    static inline int alertStatus = 0;
-    static inline int gameStatus = 0;
+    static inline int alertStatus = AlertStatus::none;
+    static inline int gameStatus = GameStatus::menu;
     static inline std::string responseHeading;
     static inline std::string responseDescription;
     static inline std::string enemiesLabel;
@@ -73,7 +74,7 @@ public:
     static inline float fireRate = 0;
     static inline float activeFlash = 0;
     static inline float damagePerShoot = 0;
-    static inline int isBuyRutimeBulletPressed = 0;
+    static inline int isBuyRutimeBulletPressed = BulletPurchase::idle;
     static inline int displayLowAmmoFlag = 0;
     static inline int bulletUSed = 0;
     static inline int shootFlag = 0;
@@ -84,17 +85,16 @@ public:
     static inline std::string str_restartPrice;
     static inline std::string str_continuePrice;
     static inline bool isContinuePressed = false;
-    static inline int inappPurchaseLocation = 0;
+    static inline int inappPurchaseLocation = PurchaseLocation::shopOrMenu;
     static inline bool isShowingAd = false;
     static inline bool isGameInterfaceActive = false;
 
-    // An advert occasion begins: 0 main menu, 1 pause, 2 lost, 3 won.
+    // An advert occasion (an AdOccasion) begins.
     static void showAd(int a);
     static void hideAd();
 
-    // Back to the values of a fresh application start.
-    static void ResetStatics();
-    static nlohmann::ordered_json DumpStatics();
+    Monitor();
+    ~Monitor() override;
 
     // --- scene values of the hub's tables (element i is pack or level group i)
     std::vector<int> cashPackCash;
@@ -161,13 +161,6 @@ protected:
     void FrameStep() override;
 
 private:
-    void SetUpButtons();
-    void StartUp();
-    void ApplyAlertRequest();
-    void ApplyGameScreen();
-    // Shows `only` (or none) among every dialog, with the backdrop and no loading image.
-    void ShowOnlyDialog(lf::SceneObject* only);
-    void MoveFrame(lf::SceneObject* frame, glm::vec3 to, bool callAfterClose);
-
-    bool startedUp_ = false;
+    // Everything the hub shows is switched by its presenter.
+    std::unique_ptr<HubOverlay> overlay_;
 };

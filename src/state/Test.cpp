@@ -1,7 +1,8 @@
 #include "state/Test.h"
 
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void Test::StartStep() {
-    Monitor::gameStatus = 0;
+    Monitor::gameStatus = GameStatus::menu;
 }

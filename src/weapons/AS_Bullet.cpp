@@ -142,7 +142,7 @@ void AS_Bullet::Handle(const lf::RayHit& hit, glm::vec3 direction, bool first) {
     if (target.tag == "enemy") {
         if (live) {
             if (auto* enemy = target.Find<Opponent>()) {
-                enemy->currHealth -= Monitor::damagePerShoot;
+                enemy->TakeDamage(Monitor::damagePerShoot);
                 object().tag = "Untagged";
             }
             if (SparkParticleHit)

@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "ui/menus/AimSpeed.h"
@@ -179,7 +180,9 @@ void FireBullets::FrameStep() {
     }
 }
 
-void FireBullets::ResetStatics() {
-    isFired = 0;
-    delegateObj = nullptr;
-}
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("FireBullets")
+                              .Add(SHARED(FireBullets, isFired))
+                              .Add(SHARED(FireBullets, delegateObj)));
+}  // namespace

@@ -42,8 +42,6 @@ public:
     // Brings `rect` (the fire button's screen rectangle) up to date.
     void ComputeRect();
 
-    static void ResetStatics();
-
 protected:
     void SetUp() override;
     void StartStep() override;

@@ -1,14 +1,9 @@
 #include "weapons/Gun.h"
 
-#include <algorithm>
-
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/gui/UiImage.h"
-#include "platform/gui/UiRawImage.h"
-#include "platform/gui/UiText.h"
-#include "platform/physics/PhysicsBody.h"
 #include "platform/settings/Settings.h"
+#include "state/HubCodes.h"
 #include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
@@ -26,14 +21,14 @@ void Gun::SetUp() {
 
 void Gun::StartStep() {
     // A gun on show (the title's pickup) is not in play.
-    if (Monitor::gameStatus == 0) {
+    if (Monitor::gameStatus == GameStatus::menu) {
         SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
         return;
     }
     countBulletFired = 0;
     Monitor::shootFlag = 0;
     shootDelay = 1 / fireRate;
-    SetIndicatorFill(0);
+    effects_.SetIndicatorFill(0);
     SetGun(engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0));
     Monitor::displayLowAmmoFlag = 0;
     audiosource = Find<lf::SoundSource>();
@@ -44,48 +39,26 @@ void Gun::StartStep() {
         a->alwaysAnimate = true;
         if (lf::AnimationState* idle = (*a)[IdlePose]) idle->speed = 0.75f;
     }
-    ShowReloadButton(false);
+    effects_.ShowReloadButton(false);
     if (lf::SceneObject* holder = FPSmain.Get()) holder->transform().SetEulerAngles({0, 180, 0});
     if (lf::Camera* cam = NormalCamera.Get()) cam->farClipPlane = 1000;
-    WriteBulletText();
-    ShowHud(true);
-}
-
-// Until the hub's overlay step switches the HUD by game status, the gun in play shows it.
-void Gun::ShowHud(bool show) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::SceneObject* hud = hub->gameplayInterface.Get()) hud->SetActiveFlag(show);
+    effects_.WriteBulletText();
+    effects_.ShowHud(true);
 }
 
 void Gun::OnRemoved() {
-    ShowHud(false);
+    effects_.ShowHud(false);
 }
 
 void Gun::OnDisabled() {
     // A reload or an alert in progress ends with the gun; leave the dial empty.
-    SetIndicatorFill(0);
+    effects_.SetIndicatorFill(0);
 }
 
 void Gun::SetGun(int n) {
     if (n < 1) n = 1;
     selectedGun = n;
-    lf::Settings& s = engine().Get<lf::Settings>();
-    Monitor::damagePerShoot = s.GetFloat(StoredKeys::damage_(n));
-    reloadDuration = s.GetFloat(StoredKeys::reloadDur(n));
-    // A stored rate of 0 gives an endless delay: the gun never fires.
-    shootDelay = 1 / s.GetFloat(StoredKeys::fireRate(n));
-    actualClipSize = s.GetInt(StoredKeys::clipSize(n));
-    actualClipPack = s.GetInt(StoredKeys::clipPack(n));
-    clipPrize = s.GetInt(StoredKeys::clipPrize(n));
-    bulletsKey_ = StoredKeys::availableBullets(n);
-    int total = StoredTotal();
-    if (total < actualClipSize) {
-        loadedBullets = total;
-        remainingBullets = 0;
-    } else {
-        loadedBullets = actualClipSize;
-        remainingBullets = total - actualClipSize;
-    }
+    magazine_.Load(n);
 }
 
 // ---------------------------------------------------------------- frame step
@@ -100,10 +73,11 @@ void Gun::FrameStep() {
         else if (!a->enabled() && status == PS::actived)
             a->SetEnabled(true);
     }
-    if (Monitor::gameStatus == -1 || Monitor::gameStatus == 0) return;
+    if (Monitor::gameStatus == GameStatus::ending || Monitor::gameStatus == GameStatus::menu)
+        return;
     if (status == PS::deActived || status == PS::win || status == PS::paused) return;
 
-    if (StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
+    if (magazine_.StoredTotal() <= 0 && Monitor::displayLowAmmoFlag == 0) {
         Monitor::displayLowAmmoFlag = 1;
         StartRoutine(DisplayLowAmmo());
     }
@@ -117,8 +91,8 @@ void Gun::FrameStep() {
         a->CrossFade(IdlePose, 0.5f);
     if (Monitor::shootFlag == 1) Shoot();
     if (!anim || !Active) return;
-    StepAnimationStates();
-    if (Monitor::isBuyRutimeBulletPressed == 1) BuyBulletsRunTime();
+    effects_.StepAnimationStates();
+    if (Monitor::isBuyRutimeBulletPressed == BulletPurchase::requested) BuyBulletsRunTime();
 }
 
 void Gun::PhysicsStep() {
@@ -139,17 +113,17 @@ void Gun::Shoot() {
         } else {
             if (timer >= shootDelay) {
                 timer = 0;
-                SetStoredTotal(StoredTotal() - 1);
-                loadedBullets -= 1;
+                magazine_.Spend();
                 Monitor::bulletUSed += 1;
                 countBulletFired += 1;
-                WriteBulletText();
+                effects_.WriteBulletText();
                 Monitor::activeFlash = 1;
-                PlaySound(SoundGunFire);
-                if (Bullets && Monitor::playerStatus != PS::gameOver) FireBullet();
+                effects_.PlaySound(SoundGunFire);
+                if (Bullets && Monitor::playerStatus != PS::gameOver) effects_.FireBullet();
                 boltout = false;
                 if (lf::Animation* a = anim.Get()) a->Play(ShootPose);
-                if (Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver) ThrowShell();
+                if (Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver)
+                    effects_.ThrowShell();
             }
             if (loadedBullets <= 0) {
                 Monitor::playerStatus = PS::gunLoading;
@@ -157,47 +131,15 @@ void Gun::Shoot() {
             }
         }
     }
-    if (countBulletFired >= 1 && !ReloadButtonShown() && remainingBullets >= 1 &&
+    if (countBulletFired >= 1 && !effects_.ReloadButtonShown() && remainingBullets >= 1 &&
         Monitor::playerStatus != PS::gunLoading)
-        ShowReloadButton(true);
-}
-
-void Gun::FireBullet() {
-    lf::Camera* cam = NormalCamera.Get();
-    lf::Engine& e = engine();
-    lf::Transform& eye = cam ? cam->transform() : transform();
-    glm::vec3 start = eye.position();
-    if (cam) {
-        const lf::Screen& screen = e.screen();
-        start = cam->ScreenToWorld(
-            {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
-    }
-    lf::SceneObject& bullet = e.Spawn(Bullets, start, eye.rotation());
-    auto spread = [&] { return static_cast<float>(e.random().Range(-Spread, Spread)); };
-    float s1 = spread(), s2 = spread(), s3 = spread();
-    glm::vec3 dir = eye.forward() + 0.001f * glm::vec3(s1 + Offset.x, s2 + Offset.y, s3);
-    bullet.transform().LookAt(start + dir);
-    e.Destroy(bullet, LifeTimeBullet - 1);
-}
-
-void Gun::ThrowShell() {
-    lf::Engine& e = engine();
-    lf::Transform& spawn = *ShellSpawn;
-    lf::SceneObject& shell = e.Spawn(Shell, spawn.position(), spawn.rotation());
-    if (auto* body = shell.Find<lf::PhysicsBody>()) {
-        body->AddForce(2.0f * spawn.right(), lf::ForceMode::Impulse);
-        glm::vec3 turn = lf::QuatToEuler(
-            glm::quat(glm::vec3(e.random().Range(0.0f, 6.2832f), e.random().Range(0.0f, 6.2832f),
-                                e.random().Range(0.0f, 6.2832f))));
-        body->AddTorque(10.0f * glm::radians(turn), lf::ForceMode::Impulse);
-    }
-    e.Destroy(shell, 3);
+        effects_.ShowReloadButton(true);
 }
 
 // ---------------------------------------------------------------- reloading
 
 void Gun::ReloadGunWithBullets(RT rType) {
-    ShowReloadButton(false);
+    effects_.ShowReloadButton(false);
     Monitor::playerStatus = PS::gunLoading;
     if (remainingBullets <= 0) return;
     if (rType == RT::reloadAfterEmptyClip || rType == RT::reloadWithButton)
@@ -209,32 +151,16 @@ lf::Routine Gun::ReloadEffect_Dur_Type(float gunLoadDur, RT rType) {
     if (remainingBullets >= 1) {
         float step = gunLoadDur / 12;
         for (int f = 1; f <= 12; ++f) {
-            SetIndicatorFill(static_cast<float>(f) / 12);
+            effects_.SetIndicatorFill(static_cast<float>(f) / 12);
             co_await lf::Seconds{step};
         }
-        SetIndicatorFill(0);
+        effects_.SetIndicatorFill(0);
     }
     Monitor::reloadType = RT::none;
-    if (rType == RT::reloadAfterEmptyClip) {
-        int needed = actualClipSize - loadedBullets;
-        if (remainingBullets < needed) {
-            loadedBullets += remainingBullets;
-            remainingBullets = 0;
-        } else {
-            loadedBullets = actualClipSize;
-            remainingBullets -= needed;
-        }
-    } else if (rType == RT::reloadWithButton) {
-        loadedBullets = actualClipSize;
-        if (remainingBullets < actualClipSize) {
-            // A short reserve tops the clip up from the stored total, never past its size.
-            int total = StoredTotal();
-            loadedBullets = std::min(total, actualClipSize);
-            remainingBullets = total - loadedBullets;
-        } else {
-            remainingBullets = StoredTotal() - loadedBullets;
-        }
-    }
+    if (rType == RT::reloadAfterEmptyClip)
+        magazine_.RefillAfterEmptyClip();
+    else if (rType == RT::reloadWithButton)
+        magazine_.RefillWithButton();
     countBulletFired = 0;
     if (Monitor::playerStatus != PS::deActived) Monitor::playerStatus = PS::actived;
 }
@@ -265,12 +191,12 @@ lf::Routine Gun::DisplayLowAmmo() {
     Monitor::responseDescription = "You are running out of bullets.\nBuy " +
                                    std::to_string(runTimeBullets) + " bullets for " +
                                    std::to_string(runtimeBulletsAmount);
-    Monitor::alertStatus = 8;
+    Monitor::alertStatus = AlertStatus::lowAmmo;
 }
 
 void Gun::BuyBulletsRunTime() {
     lf::Settings& s = engine().Get<lf::Settings>();
-    Monitor::isBuyRutimeBulletPressed = 2;
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::underWay;
     s.SetInt(StoredKeys::availableBalance,
              s.GetInt(StoredKeys::availableBalance) + Monitor::outOfAmmoScore);
     Monitor::deductOutOfAmmoScore = Monitor::outOfAmmoScore;
@@ -281,95 +207,27 @@ void Gun::BuyBulletsRunTime() {
             int pack = Monitor::inAppCashGiven.size() > 1 ? Monitor::inAppCashGiven[1] : 0;
             Monitor::responseHeading = "Purchase  Currency";
             Monitor::responseDescription = "Buy " + std::to_string(pack) + "\t\t  for $ 0.99";
-            Monitor::alertStatus = 12;
-            Monitor::isBuyRutimeBulletPressed = 0;
+            Monitor::alertStatus = AlertStatus::notEnoughCash;
+            Monitor::isBuyRutimeBulletPressed = BulletPurchase::idle;
         } else {
             Monitor::responseHeading = "Not Enough Cash !";
             Monitor::responseDescription =
                 "Don't have enough cash to continue\n\n try to kill more Enemies to get cash.";
-            Monitor::alertStatus = 12;
+            Monitor::alertStatus = AlertStatus::notEnoughCash;
         }
         return;
     }
-    SetStoredTotal(runTimeBullets);
+    magazine_.SetStoredTotal(runTimeBullets);
     s.SetInt(StoredKeys::availableBalance,
              s.GetInt(StoredKeys::availableBalance) - runtimeBulletsAmount);
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
-    remainingBullets = StoredTotal() - loadedBullets;
-    WriteBulletText();
-    Monitor::isBuyRutimeBulletPressed = 3;
+    remainingBullets = magazine_.StoredTotal() - loadedBullets;
+    effects_.WriteBulletText();
+    Monitor::isBuyRutimeBulletPressed = BulletPurchase::bought;
 }
 
 // ---------------------------------------------------------------- the model's clips
-
-void Gun::StepAnimationStates() {
-    lf::Animation& a = *anim;
-    switch (gunState) {
-        case 0:
-            if (AmmoIn > 0) break;
-            if (Clip < 1) {
-                gunState = 3;
-                break;
-            }
-            a.SetClip(BoltPose);
-            a.CrossFade(BoltPose, 0.5f);
-            gunState = 2;
-            PlaySound(SoundBoltStart);
-            Clip -= 1;
-            break;
-        case 2: {
-            float t = a[BoltPose] ? a[BoltPose]->normalizedTime() : 1;
-            if (t > BoltTime && Shell && ShellSpawn && Monitor::playerStatus != PS::gameOver &&
-                !boltout) {
-                ThrowShell();
-                boltout = true;
-            }
-            if (t > 0.4f) {
-                AmmoIn = 1;
-                gunState = 0;
-                a.CrossFade(IdlePose, 0.5f);
-                PlaySound(SoundBoltEnd);
-            }
-            break;
-        }
-        case 3:
-            if (lf::AnimationState* r = a["Reload"]) r->speed = 0.45f;
-            if (a.HasClip(ReloadPose) && (AmmoPack > 0 || InfinityAmmo)) {
-                a.SetClip(ReloadPose);
-                a.CrossFade(ReloadPose, 0.2f);
-                gunState = 4;
-                PlaySound(SoundReloadStart);
-            } else {
-                gunState = 0;
-            }
-            break;
-        case 4: {
-            if (!a.HasClip(ReloadPose)) {
-                gunState = 0;
-                break;
-            }
-            if (a.clip() != ReloadPose) a.CrossFade(ReloadPose, 0.2f);
-            lf::AnimationState* r = a[ReloadPose];
-            if (r->normalizedTime() > 0.45f) {
-                StartRoutine(AfterReload());
-                if (InfinityAmmo) {
-                    Clip = ClipSize;
-                } else {
-                    Clip = std::min(AmmoPack, ClipSize);
-                    AmmoPack = std::max(AmmoPack - ClipSize, 0);
-                }
-                if (Clip > 0) {
-                    a.CrossFade(IdlePose, 0.5f);
-                    PlaySound(SoundReloadEnd);
-                }
-            }
-            break;
-        }
-        default:
-            break;
-    }
-}
 
 lf::Routine Gun::AfterReload() {
     co_await lf::Seconds{0.01};
@@ -380,36 +238,4 @@ lf::Routine Gun::AfterReload() {
 
 std::string Gun::BulletText() const {
     return "" + std::to_string(loadedBullets) + "/" + std::to_string(remainingBullets);
-}
-
-int Gun::StoredTotal() const {
-    return engine().Get<lf::Settings>().GetInt(bulletsKey_);
-}
-void Gun::SetStoredTotal(int total) {
-    engine().Get<lf::Settings>().SetInt(bulletsKey_, total);
-}
-
-void Gun::WriteBulletText() const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiText* text = hub->text_bulletInfo.Get()) text->text = BulletText();
-}
-
-void Gun::SetIndicatorFill(float fill) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiImage* dial = hub->image_loadingEffect.Get()) dial->fillAmount = fill;
-}
-
-bool Gun::ReloadButtonShown() const {
-    Monitor* hub = Monitor::delegateObject.Get();
-    lf::UiRawImage* button = hub ? hub->rawImg_ReloadButton.Get() : nullptr;
-    return button && button->enabled();
-}
-
-void Gun::ShowReloadButton(bool show) const {
-    if (Monitor* hub = Monitor::delegateObject.Get())
-        if (lf::UiRawImage* button = hub->rawImg_ReloadButton.Get()) button->SetEnabled(show);
-}
-
-void Gun::PlaySound(const lf::ClipRef& clip) const {
-    if (clip && audiosource) audiosource->PlayOnce(clip);
 }

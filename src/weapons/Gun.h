@@ -11,13 +11,15 @@
 #include "platform/core/Template.h"
 #include "platform/render/Camera.h"
 #include "state/Monitor.h"
+#include "weapons/GunEffects.h"
+#include "weapons/GunMagazine.h"
 
 class AS_Bullet;
 
-// The gun model on the player's vehicle: loads the selected gun's stored stats, fires while
-// the fire flag is held (one bullet per shot, at the gun's rate), counts the clip, the
-// reserve and the stored total, reloads with a 12-step indicator, raises the low-ammunition
-// alert, sells bullets during play, and drives the model's clips, sounds and shells.
+// The gun model on the player's vehicle: fires while the fire flag is held (one bullet per
+// shot, at the gun's rate), reloads with a 12-step indicator, raises the low-ammunition alert
+// and sells bullets during play. Its stats and bullets are its GunMagazine's; bullets,
+// shells, sounds, the model's clips and the HUD are its GunEffects'.
 class Gun : public lf::Behaviour {
 public:
     // --- scene values and state, in declared order
@@ -83,18 +85,7 @@ protected:
     void OnRemoved() override;
 
 private:
-    int StoredTotal() const;
-    void SetStoredTotal(int total);
-    void WriteBulletText() const;
-    void SetIndicatorFill(float fill) const;
-    bool ReloadButtonShown() const;
-    void ShowReloadButton(bool show) const;
-    void PlaySound(const lf::ClipRef& clip) const;
-    void FireBullet();
-    void ThrowShell();
-    void StepAnimationStates();
-    void ShowHud(bool show) const;
-
+    GunMagazine magazine_{*this};
+    GunEffects effects_{*this};
     glm::quat rotationTemp_{1, 0, 0, 0};
-    std::string bulletsKey_;
 };

@@ -8,7 +8,6 @@
 class REloadButton : public lf::Behaviour {
 public:
     static inline bool flag = false;
-    static void ResetStatics() { flag = false; }
 
 protected:
     void OnPointerDown() override { flag = true; }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "weapons/FireBullets.h"
 #include "weapons/Gun.h"
@@ -57,3 +58,8 @@ void MuzzleFlashAnimate::FrameStep() {
     timer += engine().time().frameTime();
     if (timer >= shootDelay * effectsDisplayTime) DisableEffects();
 }
+
+namespace {
+[[maybe_unused]] const bool kListed = GameStatics::Register(
+    SharedFields("MuzzleFlashAnimate").Add(SHARED(MuzzleFlashAnimate, delegateObj)));
+}  // namespace

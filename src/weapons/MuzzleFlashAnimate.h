@@ -21,8 +21,6 @@ public:
     void EnableFlash() {}
     bool shown() const;
 
-    static void ResetStatics() { delegateObj = nullptr; }
-
 protected:
     void SetUp() override;
     void StartStep() override;

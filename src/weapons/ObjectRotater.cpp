@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "state/GameStatics.h"
 
 void ObjectRotater::SetUp() {
     delegateObj = this;
@@ -66,3 +67,8 @@ void ObjectRotater::Restart() {
         isButtonPressed = 1;
     }
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("ObjectRotater").Add(SHARED(ObjectRotater, delegateObj)));
+}  // namespace

@@ -23,8 +23,6 @@ public:
     void PointerDrag(glm::vec2 pointer);
     void PointerUp();
 
-    static void ResetStatics() { delegateObj = nullptr; }
-
 protected:
     void SetUp() override;
     void FrameStep() override;

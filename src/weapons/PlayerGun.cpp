@@ -1,6 +1,7 @@
 #include "weapons/PlayerGun.h"
 
 #include "platform/core/SceneObject.h"
+#include "state/GameStatics.h"
 
 void PlayerGun::SetUp() {
     delegateObj = this;
@@ -10,3 +11,10 @@ void PlayerGun::SetUp() {
     // No rate means no shots, as with the working gun.
     shootDelay = 1 / bulletsPerSecond;
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("PlayerGun")
+                              .Add(SHARED(PlayerGun, delegateObj))
+                              .Constant(SHARED(PlayerGun, maximumBullets)));
+}  // namespace

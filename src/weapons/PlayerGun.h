@@ -19,8 +19,6 @@ public:
     static constexpr int maximumBullets = 999;
     static inline lf::Ref<PlayerGun> delegateObj;
 
-    static void ResetStatics() { delegateObj = nullptr; }
-
 protected:
     void SetUp() override;
 };

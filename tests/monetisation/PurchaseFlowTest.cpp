@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{Answer::fail, 3, 1000, "Purchase Unsuccessful!",
                 "No money was removed\nfrom Your Account."},
         Outcome{Answer::cancel, 2, 1000, "Purchase Unsuccessful!",
-                "No money was removed\nfrom Your Account."}));
+                "No money was removed\nfrom Your Account."}),
+    [](const auto& info) {
+        const Outcome& o = info.param;
+        const char* answer = o.answer == Answer::succeed ? "Succeeded"
+                             : o.answer == Answer::fail  ? "Failed"
+                                                         : "Cancelled";
+        return std::string(answer) + "Pack" + std::to_string(o.pack);
+    });
 
 TEST_F(PurchaseFlowTest, ASecondRequestBeforeTheAnswerIsIgnoredEvenForAnotherPack) {
     Open(Answer::succeed);
@@ -118,7 +125,8 @@ TEST_F(PurchaseFlowTest, PositionsOutsideTheCatalogueReachNoStoreAndChangeNothin
     Open(Answer::succeed);
     int raised = 0;
     JCBridge::OnBuyInAppNumber.Add([&](int) { ++raised; });
-    for (int position : {0, 5, -1}) {
+    // The catalogue holds five products: the four packs and the end of adverts.
+    for (int position : {0, 6, -1}) {
         JCBridge::BuyInAppNumber(position);
         EXPECT_EQ(JCBridge::inAppInProgress, 0) << position;
     }
@@ -194,7 +202,10 @@ TEST_F(PurchaseFlowTest, ASceneLoadKeepsOnePurchaseObjectAndCreditsOnce) {
 TEST_F(PurchaseFlowTest, TheCatalogueSellsThePacksTheHubCredits) {
     Open(Answer::cancel);
     const lf::StoreCatalogue& catalogue = store_->catalogue();
-    ASSERT_EQ(catalogue.size(), 4);
+    ASSERT_EQ(catalogue.size(), 5);
+    // The advert removal comes after the packs, so the packs keep positions 1 to 4.
+    EXPECT_EQ(catalogue.At(5).id, "remove_ads");
+    EXPECT_EQ(catalogue.At(5).cash, 0);
     for (int pack = 1; pack <= 4; ++pack) {
         EXPECT_EQ(catalogue.At(pack).cash, Monitor::inAppCashGiven.at(pack)) << pack;
         EXPECT_FLOAT_EQ(static_cast<float>(catalogue.At(pack).price),
@@ -245,6 +256,29 @@ TEST_F(PurchaseFlowTest, ASceneLoadClearsTheRequestFlagsButNotThePurchaseInProgr
     EXPECT_FALSE(JCBridge::lbLaunch);
     EXPECT_EQ(JCBridge::lbScore, 0);
     EXPECT_EQ(JCBridge::inAppInProgress, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The end of adverts is bought like a pack but grants no cash; its answer may arrive after
+// the player has moved on to a scene without a bridge (the gun shop), and must still be kept.
+TEST_F(PurchaseFlowTest, BoughtRemovalIsStoredEvenWhenItsAnswerFindsNoBridge) {
+    Open(Answer::succeed);
+    engine().scenes().Register("NoBridge", [](lf::Engine& e) {
+        e.Spawn(HubCanvas::Template());
+        e.Spawn(PurchaseTemplates::Manager());
+    });
+    settings().SetInt(StoredKeys::availableBalance, 1000);
+    CashPackRequest::buyThisGemPack(5);
+    engine().LoadSceneNow("NoBridge");  // the answer comes after the load
+    engine().StepFrames(3);
+    EXPECT_EQ(settings().GetInt(StoredKeys::isAdsRemoved), 1);
+    EXPECT_EQ(settings().GetInt(StoredKeys::isInAppPurchased_RomoveAds_AppPromo), 1);
+    EXPECT_EQ(JCBridge::isAdsRemovedVal, 1);
+    EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 1000) << "no cash for it";
+    EXPECT_EQ(Monitor::responseHeading, "Adverts Removed!");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/physics/WheelCarKit.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -73,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Revs, EnginePitchTest,
                          ::testing::Values(PitchCase{0, 1}, PitchCase{1500, 1.5f},
                                            PitchCase{-1500, 1.5f},
                                            PitchCase{2999, 1 + 2999.0f / 3000}, PitchCase{3000, 2},
-                                           PitchCase{9000, 2}, PitchCase{-9000, 2}));
+                                           PitchCase{9000, 2}, PitchCase{-9000, 2}),
+                         [](const auto& info) {
+                             return "Rpm" + lf::test::NumberName(info.param.engineRpm);
+                         });
 
 // The showroom car: the box car of the physics tests with the script on its body.
 class PlayerCarTest : public GameFixture {

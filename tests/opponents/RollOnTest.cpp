@@ -128,7 +128,11 @@ TEST_P(RollOnRewardTest, AHitPaysBetweenTwiceTheWorthAndFiveMorePerGun) {
     EXPECT_GE(Labels(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Guns, RollOnRewardTest, ::testing::Values(0, 1, 4, 7));
+INSTANTIATE_TEST_SUITE_P(Guns, RollOnRewardTest, ::testing::Values(0, 1, 4, 7),
+                         [](const auto& info) {
+                             return info.param == 0 ? std::string("NoGun")
+                                                    : "Gun" + std::to_string(info.param);
+                         });
 
 TEST_F(RollOnTest, ARespawnedWreckCanDieAgain) {
     Enter(1);

@@ -50,10 +50,11 @@ TEST_P(ResultTyping, TypesTheHeadingThenBlinksTheDescription) {
     EXPECT_TRUE(log().Contains("Win and lost :-Ads"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ResultTyping,
-                         ::testing::Values(Outcome{21, 22, "Mission Accomplished", "", 2.47},
-                                           Outcome{23, 24, "You Lost !", "Try Again You Can Do It.",
-                                                   1.17}));
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ResultTyping,
+    ::testing::Values(Outcome{21, 22, "Mission Accomplished", "", 2.47},
+                      Outcome{23, 24, "You Lost !", "Try Again You Can Do It.", 1.17}),
+    [](const auto& info) { return std::string(info.param.code == 21 ? "Won" : "Lost"); });
 
 TEST_F(GameOverTest, TheClockHasTwoDigitsEach) {
     EXPECT_EQ(GameOver::Clock(0), "00:00:00");

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshDrawer.h"
 #include "play/GamePlay.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
 
@@ -100,14 +101,14 @@ TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {
 class RoadLoopTest : public ::testing::Test {
 protected:
     RoadLoopTest() {
-        GamePlay::ResetStatics();
+        GameStatics::ResetAll();
         lf::SceneObject& o = engine.CreateObject("level");
         play = &o.Add<GamePlay>();
         play->SetEnabled(false);
         play->road_111 = Segment("a");
         play->road_222 = Segment("b");
     }
-    ~RoadLoopTest() override { GamePlay::ResetStatics(); }
+    ~RoadLoopTest() override { GameStatics::ResetAll(); }
     lf::Transform& Segment(const char* name) {
         lf::SceneObject& road = engine.CreateObject(name);
         auto& c = road.Add<lf::BoxCollider>();

@@ -8,6 +8,7 @@
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/Monitor.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -99,7 +100,12 @@ TEST_P(PlayerHealthDeathTest, TheHitThatEmptiesTheHealthLosesTheLevelOnItsTimes)
 // Health 100: exactly to 0 kills, just short of it does not, far past it kills once.
 INSTANTIATE_TEST_SUITE_P(Rams, PlayerHealthDeathTest,
                          ::testing::Values(TwoRams{60, 40, true}, TwoRams{60, 39.5f, false},
-                                           TwoRams{20, 200, true}));
+                                           TwoRams{20, 200, true}),
+                         [](const auto& info) {
+                             const TwoRams& r = info.param;
+                             return "Ram" + lf::test::NumberName(r.first) + "Then" +
+                                    lf::test::NumberName(r.second) + (r.dies ? "Dies" : "Lives");
+                         });
 
 TEST_F(PlayerHealthTest, ARamStillEndsTheLevelWhenTheRammerIsShotDeadAtOnce) {
     Enter(5);

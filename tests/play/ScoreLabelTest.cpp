@@ -4,6 +4,7 @@
 
 #include "platform/gui/UiText.h"
 #include "play/GamePlay.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
 #include "ui/widgets/AkTextUpdater.h"
@@ -97,7 +98,7 @@ TEST_F(ScoreLabelTest, LeavingTheLevelKeepsTheCashEarned) {
 }
 
 TEST(AkTextUpdaterTest, EachNumberShowsItsHubValue) {
-    Monitor::ResetStatics();
+    GameStatics::ResetAll();
     Monitor::str_restartPrice = "3000";
     Monitor::requiredKeys = 4;
     Monitor::inAppCashGiven = {0, 15000};
@@ -110,7 +111,7 @@ TEST(AkTextUpdaterTest, EachNumberShowsItsHubValue) {
                    Case{106, "Need 3000         to restart."}, Case{7, "15000 -  $ 0.99"},
                    Case{8, ""}, Case{55, ""}})
         EXPECT_EQ(AkTextUpdater::TextFor(c.number), c.text) << c.number;
-    Monitor::ResetStatics();
+    GameStatics::ResetAll();
 }
 
 }  // namespace

@@ -53,7 +53,12 @@ TEST_P(MusicSwitchTest, DecidesWhatPlaysInTheMenusAndInALevel) {
 
 INSTANTIATE_TEST_SUITE_P(Option3, MusicSwitchTest,
                          ::testing::Values(SwitchCase{std::nullopt, true}, SwitchCase{1, true},
-                                           SwitchCase{0, false}, SwitchCase{2, false}));
+                                           SwitchCase{0, false}, SwitchCase{2, false}),
+                         [](const auto& info) {
+                             return info.param.option3
+                                        ? "Stored" + std::to_string(*info.param.option3)
+                                        : std::string("NotStored");
+                         });
 
 TEST_F(MusicPlayerTest, BothPlayersStaySingleAcrossLoads) {
     Launch();

@@ -48,7 +48,8 @@ TEST_P(AlertRequest, ShowsItsDialogAloneAndAcknowledges) {
 INSTANTIATE_TEST_SUITE_P(Codes, AlertRequest,
                          ::testing::Values(Request{2, 0}, Request{4, 1}, Request{6, 2},
                                            Request{8, 3}, Request{10, 4}, Request{12, 5},
-                                           Request{14, 6}, Request{16, 7}));
+                                           Request{14, 6}, Request{16, 7}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST_F(OverlayTest, TheLoadingImageShowsForOneStepInAMenu) {
     Launch();

@@ -19,9 +19,9 @@ Audio::Audio(const AudioOptions& options, Log* log) {
     }
     std::string line = "Sound is off: can't open the audio device (" + device.error().message + ")";
     if (log) {
-        log->Write(line);
+        log->Warn(line);
     } else {
-        StderrLog().Write(line);
+        StderrLog().Warn(line);
     }
 }
 

@@ -159,8 +159,8 @@ void Engine::RunFixedSteps() {
 
 void Engine::LoadScene(std::string_view name) {
     if (!scenes_.Has(name)) {
-        log_->Write("Scene '" + std::string(name) +
-                    "' couldn't be loaded because it is not a scene of this game");
+        log_->Warn("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not a scene of this game");
         return;
     }
     pendingScene_ = std::string(name);
@@ -168,9 +168,8 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= scenes_.Count()) {
-        log_->Write("Scene with build index " + std::to_string(buildIndex) +
-                    " couldn't be loaded: there are " + std::to_string(scenes_.Count()) +
-                    " scenes");
+        log_->Warn("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded: there are " + std::to_string(scenes_.Count()) + " scenes");
         return;
     }
     pendingScene_ = scenes_.NameAt(buildIndex);
@@ -178,8 +177,8 @@ void Engine::LoadScene(int buildIndex) {
 
 void Engine::LoadSceneNow(std::string_view name) {
     if (!scenes_.Has(name)) {
-        log_->Write("Scene '" + std::string(name) +
-                    "' couldn't be loaded because it is not a scene of this game");
+        log_->Warn("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not a scene of this game");
         return;
     }
     PerformSceneLoad(std::string(name));

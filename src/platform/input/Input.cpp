@@ -67,9 +67,9 @@ const Screen& Input::screen() const {
 
 void Input::Warn(const std::string& line) const {
     if (engine_) {
-        engine_->log().Write(line);
+        engine_->log().Warn(line);
     } else {
-        StderrLog().Write(line);
+        StderrLog().Warn(line);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 const char* const kNotSaved = "; settings will not be saved this run.";
 
 std::unique_ptr<Settings> FallBack(Log& log, const std::string& line) {
-    log.Write(line);
+    log.Warn(line);
     return std::make_unique<MemorySettings>();
 }
 
@@ -54,8 +54,8 @@ std::unique_ptr<Settings> SqliteSettings::OpenOrFallBack(const std::filesystem::
                                      ") and cannot be moved aside (" + error.message() + ")" +
                                      kNotSaved);
         }
-        log.Write("Settings: " + file.string() + " is not a readable settings database (" +
-                  opened.reason + "); moved it to " + kept->string() + " and started afresh.");
+        log.Warn("Settings: " + file.string() + " is not a readable settings database (" +
+                 opened.reason + "); moved it to " + kept->string() + " and started afresh.");
         opened = SettingsDatabase::Open(file, log, applicationId);
     }
     if (opened.failure != SettingsDatabase::Failure::None) {
@@ -98,9 +98,9 @@ std::vector<Settings::Entry> SqliteSettings::All() const {
 void SqliteSettings::ReportWriteFailure(std::string_view change, const std::string& reason) {
     if (writeFailureReported_) return;
     writeFailureReported_ = true;
-    log_.Write("Settings: could not save " + std::string(change) + " to " + file_.string() + " (" +
-               reason + "); the change is kept for this run only. Later save failures " +
-               "are not logged.");
+    log_.Warn("Settings: could not save " + std::string(change) + " to " + file_.string() + " (" +
+              reason + "); the change is kept for this run only. Later save failures " +
+              "are not logged.");
 }
 
 }  // namespace lf

@@ -13,7 +13,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kProductFields[] = {"id", "cash", "price"};
+constexpr std::string_view kProductFields[] = {"id", "cash", "price", "title"};
+constexpr std::size_t kMaxTitle = 60;
 constexpr long long kMaxCash = 1'000'000'000;
 constexpr double kMaxPrice = 1000;
 
@@ -38,14 +39,27 @@ Result<StoreProduct> ReadProduct(const json& product, std::size_t index) {
     if (id == product.end() || !id->is_string() || id->get<std::string>().empty())
         return Error{Where(index) + ".id must be a non-empty text"};
     out.id = id->get<std::string>();
+    auto title = product.find("title");
+    if (title != product.end()) {
+        if (!title->is_string() || title->get<std::string>().empty() ||
+            title->get<std::string>().size() > kMaxTitle)
+            return Error{Where(index) + ".title must be a text of 1.." + std::to_string(kMaxTitle) +
+                         " bytes"};
+        out.title = title->get<std::string>();
+    }
     auto cash = product.find("cash");
-    if (cash == product.end() || !cash->is_number_integer())
-        return Error{Where(index) + ".cash must be a whole number"};
-    const bool huge = cash->is_number_unsigned() && cash->get<std::uint64_t>() > kMaxCash;
-    if (huge || cash->get<long long>() < 1 || cash->get<long long>() > kMaxCash)
-        return Error{Where(index) + ".cash is " + cash->dump() + ", expected 1.." +
-                     std::to_string(kMaxCash)};
-    out.cash = cash->get<int>();
+    if (!out.title.empty()) {
+        if (cash != product.end())
+            return Error{Where(index) + " has a title and cash: a product is one or the other"};
+    } else {
+        if (cash == product.end() || !cash->is_number_integer())
+            return Error{Where(index) + ".cash must be a whole number"};
+        const bool huge = cash->is_number_unsigned() && cash->get<std::uint64_t>() > kMaxCash;
+        if (huge || cash->get<long long>() < 1 || cash->get<long long>() > kMaxCash)
+            return Error{Where(index) + ".cash is " + cash->dump() + ", expected 1.." +
+                         std::to_string(kMaxCash)};
+        out.cash = cash->get<int>();
+    }
     auto price = product.find("price");
     if (price == product.end() || !price->is_number())
         return Error{Where(index) + ".price must be a number of dollars"};

@@ -12,11 +12,13 @@
 namespace lf {
 
 // One product the store sells: its identifier, the in-game cash it grants and its price
-// in dollars.
+// in dollars. A product that is not cash (such as the end of adverts) has a title instead,
+// what the player is asked to buy, and grants no cash.
 struct StoreProduct {
     std::string id;
     int cash = 0;
     double price = 0;
+    std::string title = {};
 };
 
 // The store's ordered product list (a store's own configuration, e.g. data/store.json).

@@ -4,9 +4,9 @@
 
 #include "ui/widgets/ButtonListener.h"
 
-// The numbered menu button: what it does on a click is chosen by `buttonNumber` (play,
-// continue, help, pause, resume, restart, the result panels' ways on, dialog answers,
-// cash packs, ...). While an alert is up only the numbers that answer alerts act.
+// The numbered menu button: what it does on a click is chosen by `buttonNumber`, a
+// MenuButton number (ui/menus/ButtonNumbers.h). While an alert is up only the numbers that answer
+// alerts act.
 class ButtonResponder : public ButtonListener {
 public:
     int buttonNumber = 0;
@@ -18,6 +18,9 @@ public:
     void buyThisGemPack(int pack);
     void buyThisGemPackRunTime(int pack);
 
+    // What an action of the number table reaches.
+    struct Click;
+
 protected:
     void OnStart() override;
     void OnUpdate() override;
@@ -26,9 +29,4 @@ protected:
     void OnButtonClicked() override;
     void OnButtonUp() override;
     void OnButtonExit() override;
-
-private:
-    void Act();
-    // Closes the alert; inside a level the overlay keeps dialogs up, so they are put away.
-    void CloseAlert();
 };

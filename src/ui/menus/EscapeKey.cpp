@@ -1,27 +1,17 @@
 #include "ui/menus/EscapeKey.h"
 
+#include "platform/ads/AdvertService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
-#include "ui/menus/ButtonResponder.h"
-#include "ui/menus/QuitButton.h"
-#include "ui/menus/SettingsControl.h"
-
-namespace {
-bool OnScreen(const lf::Component* c) {
-    return c && c->object().activeInScene();
-}
-}  // namespace
+#include "ui/menus/EscapeTarget.h"
 
 void EscapeKey::FrameStep() {
     if (!engine().Get<lf::Input>().GetKeyDown("escape")) return;
-    if (OnScreen(settingsClose.Get())) {
-        settingsClose->Click();
+    // An advert over the screen takes Esc itself (to close it), not the screen behind.
+    if (const lf::AdvertService* ads = engine().Find<lf::AdvertService>(); ads && ads->Shown())
         return;
-    }
-    for (const auto& button : backButtons)
-        if (OnScreen(button.Get()) && button->isEnabled) {
-            button->respondToButtonClick();
-            return;
-        }
-    if (OnScreen(quitButton.Get()) && quitButton->isEnabled) quitButton->Click();
+    EscapeTarget* front = nullptr;
+    for (EscapeTarget* target : engine().FindEvery<EscapeTarget>())
+        if (target->Ready() && (!front || target->rank > front->rank)) front = target;
+    if (front) front->Press();
 }

@@ -1,11 +1,13 @@
 #include "ui/menus/QuitButton.h"
 
 #include "platform/core/Engine.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 
 void QuitButton::OnUpdate() {
     // The menu's button waits while another dialog is up; the dialog's answers its own.
-    isEnabled = confirmed ? Monitor::alertStatus == 11 : Monitor::alertStatus == 0;
+    isEnabled = confirmed ? Monitor::alertStatus == AlertStatus::Shown(AlertStatus::quitConfirm)
+                          : Monitor::alertStatus == AlertStatus::none;
 }
 
 void QuitButton::Click() {
@@ -13,6 +15,6 @@ void QuitButton::Click() {
         Log("quit");
         engine().Quit();
     } else {
-        Monitor::alertStatus = 10;
+        Monitor::alertStatus = AlertStatus::quitConfirm;
     }
 }

@@ -5,12 +5,13 @@
 #include "platform/gui/UiText.h"
 #include "platform/settings/Settings.h"
 #include "presentation/MusicPlayingScipt.h"
+#include "state/HubCodes.h"
 #include "state/Monitor.h"
 #include "ui/menus/TouchpadJS.h"
 
 void SettingsControl::OnUpdate() {
     // The panel's own buttons always answer; the ones that open it wait for dialogs.
-    isEnabled = action != Action::open || Monitor::alertStatus == 0;
+    isEnabled = action != Action::open || Monitor::alertStatus == AlertStatus::none;
     ShowValue();
 }
 

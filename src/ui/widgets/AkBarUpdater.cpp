@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "state/GameStatics.h"
 
 void AkBarUpdater::StartStep() {
     delegateObj = this;
@@ -21,3 +22,8 @@ void AkBarUpdater::FrameStep() {
     if (!rect || !GamePlay::delegateObj || number != 1 || !health) return;
     rect->sizeOffset = {ActualSize.x * health->healthFraction, rect->sizeOffset.y};
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("AkBarUpdater").Add(SHARED(AkBarUpdater, delegateObj)));
+}  // namespace

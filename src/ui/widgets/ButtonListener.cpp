@@ -4,16 +4,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweener.h"
+#include "state/GameStatics.h"
 
 namespace {
 // The desktop's left button is mirrored as a finger; a press seen both ways is one press.
 constexpr float kSamePointPixels = 1.0f;
 }  // namespace
-
-void ButtonListener::ResetStatics() {
-    globalHeldStatus = 0;
-    isSomeoneSelected = 0;
-}
 
 void ButtonListener::SetUp() {
     rawImageComponent = Find<lf::UiRawImage>();
@@ -199,3 +195,10 @@ void ButtonListener::ScaleBack() {
         object(), ActualScale,
         {.time = kScaleBackSeconds, .ease = lf::Ease::easeOutElastic, .ignoreTimeScale = true});
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("ButtonListener")
+                              .Add(SHARED(ButtonListener, globalHeldStatus))
+                              .Add(SHARED(ButtonListener, isSomeoneSelected)));
+}  // namespace

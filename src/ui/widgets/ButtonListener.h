@@ -48,7 +48,8 @@ public:
     static constexpr float kScaleDownSeconds = 0.7f;
     static constexpr float kScaleBackSeconds = 0.5f;
 
-    static void ResetStatics();
+    // A press from the keyboard (Esc): whatever a tap on the button does.
+    void PressByKey() { Click(); }
 
     // Where the button takes presses now, and whether a press at its centre would reach
     // it (nothing drawn over it there catches the press first).

@@ -4,12 +4,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweener.h"
+#include "state/GameStatics.h"
 #include "ui/widgets/ButtonListener.h"
-
-void ButtonListenerCS::ResetStatics() {
-    globalHeldStatus = 0;
-    isSomeoneSelected = 0;
-}
 
 void ButtonListenerCS::SetUp() {
     OnAwake();
@@ -157,3 +153,10 @@ void ButtonListenerCS::ScaleTo(glm::vec3 scale, float seconds) {
     tweens.ScaleTo(object(), scale,
                    {.time = seconds, .ease = lf::Ease::easeOutElastic, .ignoreTimeScale = true});
 }
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("ButtonListenerCS")
+                              .Add(SHARED(ButtonListenerCS, globalHeldStatus))
+                              .Add(SHARED(ButtonListenerCS, isSomeoneSelected)));
+}  // namespace

@@ -39,8 +39,6 @@ public:
     // Pixels the button may move while held before the press is dropped.
     static constexpr float kDriftLimit = 2.0f;
 
-    static void ResetStatics();
-
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}

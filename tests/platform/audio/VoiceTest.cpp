@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/audio/detail/Voice.h"
@@ -15,9 +16,12 @@ ClipRef Ramp(int frames, int channels = 1, int rate = 44100) {
     return std::make_shared<SoundClip>("ramp", s, channels, rate);
 }
 
+// What the voice adds onto a silent bus, rounded to whole samples.
 std::vector<std::int16_t> Render(Voice& v, int frames) {
-    std::vector<std::int16_t> out(static_cast<std::size_t>(frames) * 2, 1234);
-    v.Render(out.data(), frames, 44100);
+    std::vector<float> bus(static_cast<std::size_t>(frames) * 2, 0.0f);
+    v.MixInto(bus.data(), frames, 44100);
+    std::vector<std::int16_t> out;
+    for (float x : bus) out.push_back(static_cast<std::int16_t>(std::lround(x)));
     return out;
 }
 
@@ -29,6 +33,14 @@ TEST(VoiceTest, MonoPlaysOnBothSidesAtItsGainThenEnds) {
     EXPECT_EQ(out, (std::vector<std::int16_t>{0, 0, 50, 50, 100, 100, 150, 150, 0, 0, 0, 0}));
     EXPECT_TRUE(v.ended);
     EXPECT_EQ(Render(v, 2), (std::vector<std::int16_t>{0, 0, 0, 0}));
+}
+
+TEST(VoiceTest, AddsOntoWhatTheBusHolds) {
+    Voice v;
+    v.clip = Ramp(2, 2);
+    std::vector<float> bus{1000, -1000, 1000, -1000};
+    v.MixInto(bus.data(), 2, 44100);
+    EXPECT_EQ(bus, (std::vector<float>{1000, -990, 1100, -890}));
 }
 
 TEST(VoiceTest, PitchAndSampleRateSetTheSpeed) {

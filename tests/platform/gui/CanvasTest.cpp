@@ -4,6 +4,7 @@
 #include <string>
 
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasScaleTest,
                                            ScaleCase{{2560, 720}, 1.0f, 1},
                                            ScaleCase{{2560, 720}, 0.5f, std::sqrt(2.0f)},
                                            ScaleCase{{640, 720}, 0.5f, std::sqrt(0.5f)},
-                                           ScaleCase{{1280, 1440}, 0.25f, std::pow(2.0f, 0.25f)}));
+                                           ScaleCase{{1280, 1440}, 0.25f, std::pow(2.0f, 0.25f)}),
+                         [](const auto& info) {
+                             const ScaleCase& c = info.param;
+                             return std::to_string(static_cast<int>(c.screen.x)) + "x" +
+                                    std::to_string(static_cast<int>(c.screen.y)) + "Match" +
+                                    std::to_string(static_cast<int>(c.match * 100));
+                         });
 
 struct RoomCase {
     const char* name;

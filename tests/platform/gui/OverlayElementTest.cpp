@@ -57,13 +57,14 @@ TEST_F(OverlayElementTest, TextureColourIsDoubledSoMidGreyIsNeutral) {
 }
 
 struct AnchorCase {
+    const char* name;
     TextAnchor anchor;
     float horizontal;  // share of the block left of the point
     float vertical;    // share of the block below the point
 };
 
 void PrintTo(const AnchorCase& c, std::ostream* os) {
-    *os << "anchor " << static_cast<int>(c.anchor);
+    *os << c.name;
 }
 
 class OverlayTextAnchorTest : public OverlayElementTest,
@@ -86,13 +87,15 @@ TEST_P(OverlayTextAnchorTest, AnchorPicksWhichPointOfTheBlockSitsThere) {
     ExpectRectNear(text.ScreenRect(screen()), q);
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, OverlayTextAnchorTest,
-                         ::testing::Values(AnchorCase{TextAnchor::UpperLeft, 0, 1},
-                                           AnchorCase{TextAnchor::UpperRight, 1, 1},
-                                           AnchorCase{TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                                           AnchorCase{TextAnchor::MiddleLeft, 0, 0.5f},
-                                           AnchorCase{TextAnchor::LowerCenter, 0.5f, 0},
-                                           AnchorCase{TextAnchor::LowerRight, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, OverlayTextAnchorTest,
+    ::testing::Values(AnchorCase{"UpperLeft", TextAnchor::UpperLeft, 0, 1},
+                      AnchorCase{"UpperRight", TextAnchor::UpperRight, 1, 1},
+                      AnchorCase{"MiddleCenter", TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                      AnchorCase{"MiddleLeft", TextAnchor::MiddleLeft, 0, 0.5f},
+                      AnchorCase{"LowerCenter", TextAnchor::LowerCenter, 0.5f, 0},
+                      AnchorCase{"LowerRight", TextAnchor::LowerRight, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OverlayElementTest, TextAlignmentLinesUpTheLines) {
     OverlayText& text = Make<OverlayText>({0.5f, 0.5f, 0});

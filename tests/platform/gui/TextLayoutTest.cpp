@@ -88,6 +88,7 @@ TEST(TextLayoutTest, LineWidthLeavesOutTrailingSpaces) {
 }
 
 struct TabCase {
+    const char* name;
     const char* text;
     int wrapWidth;
     std::vector<std::string> lines;
@@ -95,7 +96,8 @@ struct TabCase {
 };
 
 void PrintTo(const TabCase& c, std::ostream* os) {
-    *os << ::testing::PrintToString(std::string(c.text)) << " wrap " << c.wrapWidth;
+    *os << c.name << ": " << ::testing::PrintToString(std::string(c.text)) << " wrap "
+        << c.wrapWidth;
 }
 
 class TextTabTest : public ::testing::TestWithParam<TabCase> {};
@@ -110,15 +112,22 @@ TEST_P(TextTabTest, TabsJumpToTheNextStop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextTabTest,
-    ::testing::Values(TabCase{"a\tb", 0, {"0:a | 40:b"}, 50},
-                      TabCase{"abc\tb", 0, {"0:abc | 40:b"}, 50},
+    ::testing::Values(TabCase{"AfterOneLetter", "a\tb", 0, {"0:a | 40:b"}, 50},
+                      TabCase{"AfterThreeLetters", "abc\tb", 0, {"0:abc | 40:b"}, 50},
                       // Exactly on a stop: on to the next one.
-                      TabCase{"abcd\tb", 0, {"0:abcd | 80:b"}, 90}, TabCase{"\tx", 0, {"40:x"}, 50},
-                      TabCase{"\t\tx", 0, {"80:x"}, 90}, TabCase{"a \tb", 0, {"0:a | 40:b"}, 50},
-                      TabCase{"Name\tScore\nBo\t12", 0, {"0:Name | 80:Score", "0:Bo | 40:12"}, 130},
+                      TabCase{"ExactlyOnAStop", "abcd\tb", 0, {"0:abcd | 80:b"}, 90},
+                      TabCase{"Leading", "\tx", 0, {"40:x"}, 50},
+                      TabCase{"TwoLeading", "\t\tx", 0, {"80:x"}, 90},
+                      TabCase{"AfterASpace", "a \tb", 0, {"0:a | 40:b"}, 50},
+                      TabCase{"ColumnsOnTwoLines",
+                              "Name\tScore\nBo\t12",
+                              0,
+                              {"0:Name | 80:Score", "0:Bo | 40:12"},
+                              130},
                       // A stop past the wrap edge carries on at the start of a new line.
-                      TabCase{"abc\tde", 35, {"0:abc", "0:de"}, 30},
+                      TabCase{"StopPastTheWrapEdge", "abc\tde", 35, {"0:abc", "0:de"}, 30},
                       // A word that no longer fits after the stop wraps on its own.
-                      TabCase{"a\tbcd", 60, {"0:a", "0:bcd"}, 10}));
+                      TabCase{"WordAfterTheStopWraps", "a\tbcd", 60, {"0:a", "0:bcd"}, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

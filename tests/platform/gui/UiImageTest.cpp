@@ -31,6 +31,7 @@ protected:
 };
 
 struct FillCase {
+    const char* name;
     UiImage::Type type;
     float fillAmount;
     bool clockwise;
@@ -56,15 +57,17 @@ TEST_P(UiImageFillTest, PassesTheRadialFillThrough) {
     EXPECT_EQ(q.clockwise, c.expectedClockwise);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiImageFillTest,
-                         ::testing::Values(FillCase{UiImage::Type::Filled, 0.3f, true, 0.3f, true},
-                                           FillCase{UiImage::Type::Filled, 0.75f, false, 0.75f,
-                                                    false},
-                                           FillCase{UiImage::Type::Filled, 0, true, 0, true},
-                                           FillCase{UiImage::Type::Filled, 1.5f, true, 1, true},
-                                           FillCase{UiImage::Type::Filled, -1, false, 0, false},
-                                           // A simple image ignores the fill settings.
-                                           FillCase{UiImage::Type::Simple, 0.3f, false, 1, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiImageFillTest,
+    ::testing::Values(
+        FillCase{"PartClockwise", UiImage::Type::Filled, 0.3f, true, 0.3f, true},
+        FillCase{"PartAnticlockwise", UiImage::Type::Filled, 0.75f, false, 0.75f, false},
+        FillCase{"Empty", UiImage::Type::Filled, 0, true, 0, true},
+        FillCase{"OverFullIsFull", UiImage::Type::Filled, 1.5f, true, 1, true},
+        FillCase{"NegativeIsEmpty", UiImage::Type::Filled, -1, false, 0, false},
+        // A simple image ignores the fill settings.
+        FillCase{"SimpleIgnoresTheFill", UiImage::Type::Simple, 0.3f, false, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiImageTest, DrawsItsSpriteInColourOverTheRect) {
     UiImage& image = Make<UiImage>();
@@ -82,6 +85,7 @@ TEST_F(UiImageTest, DrawsItsSpriteInColourOverTheRect) {
 }
 
 struct UvCase {
+    const char* name;
     glm::vec4 uvRect;  // x, y, w, h with y from the bottom
     glm::vec4 uv;      // u0, v0, u1, v1 with v from the top row
 };
@@ -103,13 +107,14 @@ TEST_P(UiRawImageUvTest, TurnsTheUvRectIntoTopDownCoordinates) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(q.uv[i], expected[i], 1e-6f) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UiRawImageUvTest,
-                         ::testing::Values(UvCase{{0, 0, 1, 1}, {0, 0, 1, 1}},
-                                           UvCase{{0, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 1}},
-                                           UvCase{{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}},
-                                           UvCase{{0.25f, 0.1f, 0.5f, 0.2f},
-                                                  {0.25f, 0.7f, 0.75f, 0.9f}},
-                                           // Windows beyond the texture pass through as they are.
-                                           UvCase{{1.5f, 0, 1, 1}, {1.5f, 0, 2.5f, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UiRawImageUvTest,
+    ::testing::Values(UvCase{"Whole", {0, 0, 1, 1}, {0, 0, 1, 1}},
+                      UvCase{"LowerLeftQuarter", {0, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 1}},
+                      UvCase{"UpperRightQuarter", {0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}},
+                      UvCase{"InnerWindow", {0.25f, 0.1f, 0.5f, 0.2f}, {0.25f, 0.7f, 0.75f, 0.9f}},
+                      // Windows beyond the texture pass through as they are.
+                      UvCase{"BeyondTheTexture", {1.5f, 0, 1, 1}, {1.5f, 0, 2.5f, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,7 +65,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, UiScrollbarHandleTest,
                                            HandleCase{D::BottomToTop, 0, {100, 50, 20, 50}},
                                            HandleCase{D::BottomToTop, 0.6f, {100, 140, 20, 50}},
                                            HandleCase{D::TopToBottom, 0, {100, 200, 20, 50}},
-                                           HandleCase{D::TopToBottom, 1, {100, 50, 20, 50}}));
+                                           HandleCase{D::TopToBottom, 1, {100, 50, 20, 50}}),
+                         [](const auto& info) {
+                             const HandleCase& c = info.param;
+                             const char* way = c.direction == D::LeftToRight   ? "LeftToRight"
+                                               : c.direction == D::RightToLeft ? "RightToLeft"
+                                               : c.direction == D::BottomToTop ? "BottomToTop"
+                                                                               : "TopToBottom";
+                             return std::string(way) + "At" +
+                                    std::to_string(static_cast<int>(c.value * 100));
+                         });
 
 TEST_F(UiScrollbarTest, RaisesOnEveryChangeOnly) {
     UiScrollbar& bar = Make(D::LeftToRight, 0.25f);

@@ -124,13 +124,14 @@ TEST_F(UiTextTest, AContrastOutlineRimsTheGlyphsInTheOppositeShade) {
 }
 
 struct AlignCase {
+    const char* name;
     TextAnchor anchor;
     float horizontal;  // 0 left edge, 0.5 centred, 1 right edge of the rect
     float vertical;    // 0 bottom, 0.5 middle, 1 top
 };
 
 void PrintTo(const AlignCase& c, std::ostream* os) {
-    *os << "anchor " << static_cast<int>(c.anchor);
+    *os << c.name;
 }
 
 class UiTextAlignTest : public UiTextTest, public ::testing::WithParamInterface<AlignCase> {};
@@ -148,16 +149,18 @@ TEST_P(UiTextAlignTest, PlacesTheBlockInsideTheRect) {
     EXPECT_EQ(q.x, std::round(q.x));
 }
 
-INSTANTIATE_TEST_SUITE_P(Anchors, UiTextAlignTest,
-                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 1},
-                                           AlignCase{TextAnchor::UpperCenter, 0.5f, 1},
-                                           AlignCase{TextAnchor::UpperRight, 1, 1},
-                                           AlignCase{TextAnchor::MiddleLeft, 0, 0.5f},
-                                           AlignCase{TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                                           AlignCase{TextAnchor::MiddleRight, 1, 0.5f},
-                                           AlignCase{TextAnchor::LowerLeft, 0, 0},
-                                           AlignCase{TextAnchor::LowerCenter, 0.5f, 0},
-                                           AlignCase{TextAnchor::LowerRight, 1, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, UiTextAlignTest,
+    ::testing::Values(AlignCase{"UpperLeft", TextAnchor::UpperLeft, 0, 1},
+                      AlignCase{"UpperCenter", TextAnchor::UpperCenter, 0.5f, 1},
+                      AlignCase{"UpperRight", TextAnchor::UpperRight, 1, 1},
+                      AlignCase{"MiddleLeft", TextAnchor::MiddleLeft, 0, 0.5f},
+                      AlignCase{"MiddleCenter", TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                      AlignCase{"MiddleRight", TextAnchor::MiddleRight, 1, 0.5f},
+                      AlignCase{"LowerLeft", TextAnchor::LowerLeft, 0, 0},
+                      AlignCase{"LowerCenter", TextAnchor::LowerCenter, 0.5f, 0},
+                      AlignCase{"LowerRight", TextAnchor::LowerRight, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Columns of the first line's band that hold any ink.
 std::pair<int, int> InkColumnsOfFirstLine(const Image& image, int lineHeight) {

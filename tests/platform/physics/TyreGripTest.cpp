@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics/TyreGrip.h"
+#include "support/CaseName.h"
 
 using lf::TyreGrip;
 
@@ -27,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Points, TyreGripTest,
                          ::testing::Values(CurveCase{0, 1.2f}, CurveCase{0.5f, 1.2f},
                                            CurveCase{1, 1.2f}, CurveCase{2, 0.9f},
                                            CurveCase{2.5f, 0.75f}, CurveCase{3, 0.6f},
-                                           CurveCase{40, 0.6f}));
+                                           CurveCase{40, 0.6f}),
+                         [](const auto& info) {
+                             return "Slip" + lf::test::NumberName(info.param.slip);
+                         });
 
 TEST(TyreGripEdgeTest, NeverNegativeAndSafeWhenThePointsMeet) {
     TyreGrip sharp{1, 1, 1, 0.5f, 1};

@@ -11,6 +11,7 @@ using namespace lf;
 namespace {
 
 struct BoundsCase {
+    const char* name;
     glm::vec3 position, euler, scale;
     glm::vec3 center, size;
 };
@@ -41,11 +42,15 @@ const float kDiag = 3 * std::sqrt(0.5f);  // a 2×1 footprint turned 45 degrees
 
 INSTANTIATE_TEST_SUITE_P(
     Transforms, RendererBounds,
-    ::testing::Values(BoundsCase{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
-                      BoundsCase{{5, 1, -2}, {0, 0, 0}, {1, 2, 3}, {5, 1, -2}, {2, 2, 3}},
-                      BoundsCase{{0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 2}},
-                      BoundsCase{{1, 0, 0}, {0, 45, 0}, {1, 1, 1}, {1, 0, 0}, {kDiag, 1, kDiag}},
-                      BoundsCase{{0, 0, 0}, {0, 0, 90}, {1, 3, 1}, {0, 0, 0}, {3, 2, 1}}));
+    ::testing::Values(
+        BoundsCase{"AsBuilt", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
+        BoundsCase{"MovedAndScaled", {5, 1, -2}, {0, 0, 0}, {1, 2, 3}, {5, 1, -2}, {2, 2, 3}},
+        BoundsCase{"QuarterTurnAboutY", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 2}},
+        BoundsCase{
+            "EighthTurnAboutY", {1, 0, 0}, {0, 45, 0}, {1, 1, 1}, {1, 0, 0}, {kDiag, 1, kDiag}},
+        BoundsCase{
+            "QuarterTurnAboutZScaled", {0, 0, 0}, {0, 0, 90}, {1, 3, 1}, {0, 0, 0}, {3, 2, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshDrawerBounds, FollowTheParentsTransform) {
     Engine engine;

@@ -83,7 +83,12 @@ INSTANTIATE_TEST_SUITE_P(Fills, UiRadialFill,
                                            FillCase{0.5f, true, false, true, false, true},
                                            FillCase{0.75f, false, true, false, true, true},
                                            FillCase{1.0f, true, true, true, true, true},
-                                           FillCase{0.0f, true, false, false, false, false}));
+                                           FillCase{0.0f, true, false, false, false, false}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.fill * 100)) +
+                                    (info.param.clockwise ? "PercentClockwise"
+                                                          : "PercentAnticlockwise");
+                         });
 
 TEST_F(UiRender, PicturesShowTheirTopRowAtTheTopAndHonourTheUvRect) {
     // 2×2: red, green on the top row; blue, white below.

@@ -26,7 +26,17 @@ TEST(StoreCatalogueTest, ReadsProductsInOrderAndFindsThemByIdentifier) {
     for (int position : {0, 3, -1}) EXPECT_FALSE(catalogue->Holds(position)) << position;
 }
 
+TEST(StoreCatalogueTest, AProductThatIsNotCashHasATitleAndGrantsNothing) {
+    auto catalogue = StoreCatalogue::Parse(Products(
+        R"({"id": "pack", "cash": 100, "price": 1}, {"id": "no_ads", "title": "No Adverts", "price": 2.99})"));
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    EXPECT_EQ(catalogue->At(2).title, "No Adverts");
+    EXPECT_EQ(catalogue->At(2).cash, 0);
+    EXPECT_TRUE(catalogue->At(1).title.empty());
+}
+
 struct Broken {
+    const char* name;
     const char* json;
     const char* message;  // a part of the error
 };
@@ -43,25 +53,41 @@ TEST_P(BrokenCatalogueTest, IsRefusedNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, BrokenCatalogueTest,
     ::testing::Values(
-        Broken{R"({"products": [{"id": "a", "cash": "lots", "price": 1}]})",
+        Broken{"CashNotAWholeNumber", R"({"products": [{"id": "a", "cash": "lots", "price": 1}]})",
                "products[0].cash must be a whole number"},
-        Broken{R"({"products": [{"id": "a", "cash": 0, "price": 1}]})", "products[0].cash is 0"},
-        Broken{R"({"products": [{"id": "a", "cash": 18446744073709551615, "price": 1}]})",
+        Broken{"CashZero", R"({"products": [{"id": "a", "cash": 0, "price": 1}]})",
+               "products[0].cash is 0"},
+        Broken{"CashBeyondRange",
+               R"({"products": [{"id": "a", "cash": 18446744073709551615, "price": 1}]})",
                "products[0].cash is"},
-        Broken{R"({"products": [{"id": "a", "cash": 5, "price": -1}]})", "products[0].price is -1"},
-        Broken{R"({"products": [{"id": "a", "cash": 5}]})", "products[0].price must be a number"},
-        Broken{R"({"products": [{"id": "", "cash": 5, "price": 1}]})", "products[0].id must be"},
-        Broken{R"({"products": [{"id": "a", "cash": 5, "price": 1, "gems": 2}]})",
+        Broken{"PriceNegative", R"({"products": [{"id": "a", "cash": 5, "price": -1}]})",
+               "products[0].price is -1"},
+        Broken{"PriceMissing", R"({"products": [{"id": "a", "cash": 5}]})",
+               "products[0].price must be a number"},
+        Broken{"IdEmpty", R"({"products": [{"id": "", "cash": 5, "price": 1}]})",
+               "products[0].id must be"},
+        Broken{"UnknownProductField",
+               R"({"products": [{"id": "a", "cash": 5, "price": 1, "gems": 2}]})",
                "products[0]: unknown field 'gems'"},
-        Broken{R"({"products": [{"id": "a", "cash": 5, "cash": 6, "price": 1}]})",
+        Broken{"KeyTwice", R"({"products": [{"id": "a", "cash": 5, "cash": 6, "price": 1}]})",
                "not valid JSON"},
         Broken{
+            "IdTwice",
             R"({"products": [{"id": "a", "cash": 5, "price": 1}, {"id": "a", "cash": 6, "price": 1}]})",
             "products[1].id \"a\" is already used"},
-        Broken{R"({"products": []})", "the list is empty"},
-        Broken{R"({"items": []})", "unknown field 'items'"},
-        Broken{R"([1, 2])", "expected an object"},
-        Broken{R"({"products": [{"id": "a", "cash": 5, "price": 1})", "not valid JSON"}));
+        Broken{"NoProducts", R"({"products": []})", "the list is empty"},
+        Broken{"TitleAndCash",
+               R"({"products": [{"id": "a", "title": "X", "cash": 5, "price": 1}]})",
+               "products[0] has a title and cash"},
+        Broken{"EmptyTitle", R"({"products": [{"id": "a", "title": "", "price": 1}]})",
+               "products[0].title must be a text"},
+        Broken{"TitleNotText", R"({"products": [{"id": "a", "title": 7, "price": 1}]})",
+               "products[0].title must be a text"},
+        Broken{"UnknownTopField", R"({"items": []})", "unknown field 'items'"},
+        Broken{"NotAnObject", R"([1, 2])", "expected an object"},
+        Broken{"CutShort", R"({"products": [{"id": "a", "cash": 5, "price": 1})",
+               "not valid JSON"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoreCatalogueTest, ABrokenFileIsNamedWithTheField) {
     lf::test::ScratchDir dir;

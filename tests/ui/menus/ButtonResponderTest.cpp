@@ -9,6 +9,7 @@
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "ui/menus/ButtonResponder.h"
 
@@ -109,7 +110,13 @@ TEST_P(ButtonTable, TheNumberActsByTouchAndByMouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, ButtonTable,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()));
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             const Case& c = std::get<0>(info.param);
+                             return "Button" + std::to_string(c.number) + "_" +
+                                    lf::test::CaseName(c.what) +
+                                    (std::get<1>(info.param) ? "_ByMouse" : "_ByTouch");
+                         });
 
 TEST_F(ButtonResponderTest, PauseSlowsTimeAndResumeRestoresIt) {
     Launch();

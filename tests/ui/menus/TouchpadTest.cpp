@@ -6,6 +6,7 @@
 #include "platform/gui/UiText.h"
 #include "platform/input/Input.h"
 #include "state/StoredKeys.h"
+#include "support/CaseName.h"
 #include "support/GameFixture.h"
 #include "ui/menus/TouchpadJS.h"
 #include "ui/menus/TouchpadTweaking.h"
@@ -141,6 +142,11 @@ TEST_P(StoredSensitivityTest, TheFireButtonAimsWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Stored, StoredSensitivityTest,
                          ::testing::Values(StoredCase{std::nullopt, 9}, StoredCase{4.5f, 4.5f},
-                                           StoredCase{0, 9}, StoredCase{-2, 9}));
+                                           StoredCase{0, 9}, StoredCase{-2, 9}),
+                         [](const auto& info) {
+                             const auto& stored = info.param.stored;
+                             return stored ? "Stored" + lf::test::NumberName(*stored)
+                                           : std::string("NotStored");
+                         });
 
 }  // namespace

@@ -3,21 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <vector>
 
+#include "platform/audio/detail/MasterLimiter.h"
 #include "platform/audio/detail/Voice.h"
-
-struct Mix_Chunk;
 
 #include "platform/core/Result.h"
 
 namespace lf {
 
-// The open SDL_mixer device: 16-bit stereo, a fixed number of channels. Each voice owns
-// a channel that loops a silent chunk; an effect on the channel overwrites that silence
-// with the voice's clip, resampled for its pitch. SDL_mixer serves one device per
-// process, so only one MixerDevice can be open at a time.
+// The open SDL_mixer device: 16-bit stereo with a fixed number of voices. The game mixes
+// for itself: SDL_mixer calls one hook per device buffer, which adds every voice into a
+// floating-point bus (each resampled for its pitch) and sends the sum through the
+// MasterLimiter, so loud moments are turned down instead of clipping. SDL_mixer serves one
+// device per process, so only one MixerDevice can be open at a time.
 class MixerDevice {
 public:
     using VoiceId = std::int64_t;
@@ -29,7 +28,7 @@ public:
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
-    // Starts `at` seconds into the clip; kNoVoice when every channel is busy.
+    // Starts `at` seconds into the clip; kNoVoice when every voice is busy.
     VoiceId Start(ClipRef clip, bool loop, float pitch, float gain, bool paused, double at = 0);
     void Set(VoiceId id, float pitch, float gain, bool paused);
     void Stop(VoiceId id);
@@ -38,23 +37,23 @@ public:
 
 private:
     struct Slot {
-        MixerDevice* owner = nullptr;
-        int channel = 0;
         std::uint32_t generation = 0;
         bool active = false;
         Voice voice;
     };
 
-    explicit MixerDevice(int frequency) : frequency_(frequency) {}
-    static void Effect(int channel, void* stream, int length, void* slot);
+    MixerDevice(int frequency, int bufferFrames, int voices);
+    // SDL_mixer's hook, on the audio thread: fills one device buffer.
+    static void Mix(void* device, std::uint8_t* stream, int length);
+    void Render(std::int16_t* out, int frames);
     Slot* Find(VoiceId id);
 
     int frequency_;
-    Mix_Chunk* carrier_ = nullptr;
-    std::vector<std::uint8_t> silence_;
-    std::vector<std::unique_ptr<Slot>> slots_;
-    // Guards the slots' voices against the audio thread. Never held while calling into
-    // SDL_mixer, which takes the device lock the audio thread holds while in Effect.
+    std::vector<Slot> slots_;
+    std::vector<float> bus_;
+    MasterLimiter limiter_;
+    // Guards the voices, the bus and the limiter against the audio thread, which holds it
+    // while it renders a buffer.
     mutable std::mutex mutex_;
 };
 

@@ -5,16 +5,7 @@
 
 namespace lf {
 
-namespace {
-
-std::int16_t ToSample(float v) {
-    return static_cast<std::int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
-}
-
-}  // namespace
-
-void Voice::Render(std::int16_t* out, int frames, int outputRate) {
-    std::fill(out, out + 2 * frames, std::int16_t{0});
+void Voice::MixInto(float* bus, int frames, int outputRate) {
     if (!clip || paused || ended || frames <= 0) return;
     const std::size_t length = clip->frames();
     if (length == 0) {
@@ -44,8 +35,8 @@ void Voice::Render(std::int16_t* out, int frames, int outputRate) {
         float g = from + slope * static_cast<float>(i);
         float left = s[i0 * ch] + (s[i1 * ch] - s[i0 * ch]) * frac;
         float right = ch == 2 ? s[i0 * ch + 1] + (s[i1 * ch + 1] - s[i0 * ch + 1]) * frac : left;
-        out[2 * i] = ToSample(left * g);
-        out[2 * i + 1] = ToSample(right * g);
+        bus[2 * i] += left * g;
+        bus[2 * i + 1] += right * g;
         cursor += step;
     }
 }

@@ -6,7 +6,7 @@
 
 namespace lf {
 
-// One clip sounding on one mixer channel, as the audio thread renders it.
+// One clip sounding on the mixer, as the audio thread renders it.
 struct Voice {
     ClipRef clip;
     // Position in the clip, in clip frames.
@@ -18,11 +18,11 @@ struct Voice {
     // Set once a clip that doesn't loop has played to its end.
     bool ended = false;
 
-    // Writes `frames` frames of interleaved 16-bit stereo at `outputRate` Hz, replacing
-    // what was there. The clip is resampled on the fly (pitch times the ratio of the
-    // rates), so pitch can change smoothly while it plays; a gain change ramps over the
-    // block instead of clicking.
-    void Render(std::int16_t* out, int frames, int outputRate);
+    // Adds `frames` frames of interleaved stereo at `outputRate` Hz onto `bus`, in 16-bit
+    // sample units (a full-scale clip adds up to ±32768 at gain 1). The clip is resampled on
+    // the fly (pitch times the ratio of the rates), so pitch can change smoothly while it
+    // plays; a gain change ramps over the block instead of clicking.
+    void MixInto(float* bus, int frames, int outputRate);
 
 private:
     float appliedGain_ = -1;

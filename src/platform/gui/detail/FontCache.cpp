@@ -40,8 +40,8 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize, Log& log) {
             fonts.started = true;
         } else {
             fonts.startFailed = true;
-            log.Write(std::string("UI text disabled: the font library did not start: ") +
-                      TTF_GetError());
+            log.Warn(std::string("UI text disabled: the font library did not start: ") +
+                     TTF_GetError());
         }
     }
     if (!fonts.started) return nullptr;
@@ -54,7 +54,7 @@ TTF_Font* FontCache::Get(const std::string& file, int pixelSize, Log& log) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
         fonts.reported.insert(file);
-        log.Write("UI text not drawn: cannot open font " + file + ": " + TTF_GetError());
+        log.Warn("UI text not drawn: cannot open font " + file + ": " + TTF_GetError());
         return nullptr;
     }
     if (fonts.open.size() >= kMaxFonts) {

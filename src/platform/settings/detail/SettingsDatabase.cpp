@@ -254,16 +254,16 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
         return fail(*problem);
     }
     if (journal != "wal") {
-        log.Write("Settings: " + file.string() + " stays in journal mode '" + journal +
-                  "' instead of write-ahead logging; saving works but is slower.");
+        log.Warn("Settings: " + file.string() + " stays in journal mode '" + journal +
+                 "' instead of write-ahead logging; saving works but is slower.");
     }
     if (auto problem = Execute(raw, "PRAGMA synchronous = NORMAL")) return fail(*problem);
 
     int skipped = 0;
     if (auto problem = LoadEntries(raw, opened.entries, skipped)) return fail(*problem);
     if (skipped > 0) {
-        log.Write("Settings: skipped " + std::to_string(skipped) + " unreadable entries in " +
-                  file.string() + ".");
+        log.Warn("Settings: skipped " + std::to_string(skipped) + " unreadable entries in " +
+                 file.string() + ".");
     }
 
     auto database = std::unique_ptr<SettingsDatabase>(new SettingsDatabase(std::move(db)));
@@ -274,7 +274,7 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
     if (prepared != SQLITE_OK) return fail(SqlProblem(raw, prepared));
 
     if (sqlite3_db_readonly(raw, "main") == 1) {
-        log.Write("Settings: " + file.string() + " is read-only; changes will not be saved.");
+        log.Warn("Settings: " + file.string() + " is read-only; changes will not be saved.");
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened.database = std::move(database);

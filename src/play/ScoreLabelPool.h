@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+class GamePlay;
+
+namespace lf {
+class SceneObject;
+}
+
+// The level's floating cash labels: a pool on the hub's canvas that grows when every label
+// is in flight. Each label pays its reward into the hub's cash as it is launched.
+class ScoreLabelPool {
+public:
+    explicit ScoreLabelPool(GamePlay& level) : level_(level) {}
+
+    void Launch(int score);
+    void LaunchFromPool(int scoreToAdd, const std::string& scoreString);
+    void CreateNew(int scoreToAdd, const std::string& scoreString);
+    void OnScreen(lf::SceneObject& popUp, int score);
+
+private:
+    void Pay(int score);
+
+    GamePlay& level_;
+};

@@ -1,0 +1,8 @@
+#include "weapons/BulletInfo.h"
+
+#include "state/GameStatics.h"
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("BulletInfo").Constant(SHARED(BulletInfo, maximumBullets)));
+}  // namespace

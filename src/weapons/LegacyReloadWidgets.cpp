@@ -1,0 +1,8 @@
+#include "weapons/LegacyReloadWidgets.h"
+
+#include "state/GameStatics.h"
+
+namespace {
+[[maybe_unused]] const bool kListed =
+    GameStatics::Register(SharedFields("REloadButton").Add(SHARED(REloadButton, flag)));
+}  // namespace
