@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "content/GameContent.h"
@@ -68,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"{" CARDS R"(, "rewardAmount": 2.5})", "rewardAmount must be a whole number"},
         Broken{"{" CARDS R"(, "adverts": 1})", "unknown field 'adverts'"},
         Broken{"{" CARDS R"(, "loadFailureRate": 0.1, "loadFailureRate": 0.2})", "twice"},
-        Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}));
+        Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}),
+    // Each case is named after the error it expects, in upper camel case.
+    [](const auto& info) {
+        std::string name;
+        bool up = true;
+        for (const char* c = info.param.message; *c; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) {
+                name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+                up = false;
+            } else {
+                up = true;
+            }
+        }
+        return name;
+    });
 
 #undef CARDS
 
