@@ -7,7 +7,7 @@
 
 std::filesystem::path GameContent::InstalledDataDir(const std::filesystem::path& binaryDir) {
     if (binaryDir.empty()) return {};
-    std::filesystem::path dir = binaryDir.parent_path() / "share" / "lanefire" / "data";
+    std::filesystem::path dir = (binaryDir / LANEFIRE_INSTALLED_DATA).lexically_normal();
     std::error_code error;
     if (std::filesystem::is_regular_file(dir / "levels.json", error)) return dir;
     return {};
