@@ -21,7 +21,6 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "content/GameContent.h"
 #include "opponents/EnemyCollision.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -30,6 +29,7 @@
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/GameStatics.h"

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <memory>
 
-#include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/Settings.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "state/GameStatics.h"
 

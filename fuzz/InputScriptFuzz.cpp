@@ -1,3 +1,6 @@
+// An engine test: it reaches the engine's inside (its detail/ headers).
+#define LANEFIRE_ENGINE_INSIDE
+
 // Feeds arbitrary bytes to the input-script reader: it must answer with a script or an
 // error, never crash, hang or read out of bounds.
 #include <cstddef>

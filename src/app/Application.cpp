@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/AutoPlayer.h"
 #include "app/RunDump.h"
-#include "content/GameContent.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
@@ -28,6 +28,7 @@
 #include "platform/store/DesktopPurchaseService.h"
 #include "platform/store/ScriptedPurchaseService.h"
 #include "platform/system/AddressOpener.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -219,7 +220,7 @@ int RunApplication(const CommandLine& options) {
     lf::GlRenderer* gl = renderer.get();
     auto input = OpenInput(options, gl);
     if (!input) return Fail(2, input.error().message);
-    if (options.headless && !options.frames)
+    if (options.headless && !options.frames && !options.autoplay)
         std::fprintf(stderr,
                      "lanefire: a headless run without --frames goes on until its input script "
                      "quits or it is interrupted (Ctrl+C)\n");
@@ -247,6 +248,7 @@ int RunApplication(const CommandLine& options) {
     if (options.seed) services.seed = *options.seed;
 
     lf::Engine engine(std::move(services));
+    content->GuardSavedValues(engine);
     if (gl)
         engine.screen() = {gl->window().drawableWidth(), gl->window().drawableHeight(),
                            gl->window().dpi()};
@@ -266,7 +268,18 @@ int RunApplication(const CommandLine& options) {
         if (!done()) engine.Step();
         engine.LoadSceneNow(*options.scene);
     }
-    while (!done()) engine.Step();
+    std::optional<AutoPlayer> bot;
+    if (options.autoplay) {
+        AutoPlayer::Options play;
+        play.accuracy = options.autoplayAccuracy;
+        play.seed = options.seed.value_or(1);
+        play.lastLevel = options.autoplayLevels;
+        bot.emplace(play);
+    }
+    while (!done() && !(bot && bot->finished())) {
+        if (bot) bot->Act(engine);
+        engine.Step();
+    }
 
     if (lastFrameOnly) {
         gl->SetDrawing(true);
@@ -274,6 +287,10 @@ int RunApplication(const CommandLine& options) {
     }
 
     int status = 0;
+    if (bot) {
+        std::printf("%s\n", bot->Summary().c_str());
+        if (!bot->cleared()) status = 1;
+    }
     if (options.screenshot && gl) {
         lf::Status saved = gl->SaveScreenshot(options.screenshot->string());
         if (!saved) status = Fail(1, "the screenshot: " + saved.error().message);

@@ -1,14 +1,16 @@
 #include "app/CommandLine.h"
 
-#include "platform/http/HttpClient.h"
+#include <set>
 
-#include <charconv>
+#include <cstdlib>
+
+#include "platform/http/HttpClient.h"
+#include "state/NumberText.h"
 
 namespace {
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    return ParseNumberText(text, out);
 }
 }  // namespace
 
@@ -29,6 +31,12 @@ std::string UsageText() {
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
            "  --promo-url URL     the promotion server's address for this run (http or https)\n"
+           "  --autoplay          a bot plays from the main menu to the last level, printing a "
+           "line\n"
+           "                      per level and a summary; exit status 1 when it does not clear\n"
+           "  --autoplay-levels N  the level the bot stops after (1 to 20, default 20)\n"
+           "  --autoplay-accuracy F  scales the bot's aim: 1 (default) its own, 0.5 twice the "
+           "error\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --size WxH          the window's size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --help              show this text\n"
@@ -41,8 +49,13 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
         std::string error;
     } r;
     CommandLine& o = r.options;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        // A flag given twice would silently lose one of its values; --set may repeat, once
+        // per key.
+        if (flag != "--set" && !seen.insert(flag == "-h" ? "--help" : flag).second)
+            return lf::Error{flag + " is given twice; give it once"};
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 r.error = flag + " needs a value";
@@ -58,6 +71,22 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
             o.version = true;
         } else if (flag == "--headless") {
             o.headless = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
+        } else if (flag == "--autoplay-levels") {
+            if (!value(v)) return lf::Error{r.error};
+            int n = 0;
+            if (!ParseWhole(v, n) || n < 1 || n > 20)
+                return lf::Error{"--autoplay-levels takes a level from 1 to 20, got '" + v + "'"};
+            o.autoplayLevels = n;
+        } else if (flag == "--autoplay-accuracy") {
+            if (!value(v)) return lf::Error{r.error};
+            char* end = nullptr;
+            const double f = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(f > 0 && f <= 10))
+                return lf::Error{"--autoplay-accuracy takes a number above 0 and up to 10, got '" +
+                                 v + "'"};
+            o.autoplayAccuracy = static_cast<float>(f);
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
         } else if (flag == "--size") {
@@ -103,6 +132,8 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = parsed.error().message;
                 return lf::Error{r.error};
             }
+            if (!seen.insert("--set " + parsed->key).second)
+                return lf::Error{"--set " + parsed->key + " is given twice; give it once"};
             o.settings.push_back(std::move(parsed).value());
         } else if (flag == "--dump") {
             if (!value(v)) return lf::Error{r.error};
@@ -125,5 +156,7 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.playerSaves && o.dataDir)
         return lf::Error{"--player-saves and --data-dir name two different save folders; give one"};
+    if (o.autoplay && o.input)
+        return lf::Error{"--autoplay and --input both play the game; give one"};
     return o;
 }

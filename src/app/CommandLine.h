@@ -29,6 +29,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> input;
     // Replaces the promotion server's base address; always ends in '/'.
     std::optional<std::string> promoUrl;
+    // A bot plays the game (see AutoPlayer).
+    bool autoplay = false;
+    float autoplayAccuracy = 1;
+    int autoplayLevels = 20;
     bool help = false;
     bool version = false;
 };

@@ -1,9 +1,9 @@
 #include "content/EnemyTable.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/files/StrictJson.h"
+#include "platform/files/TextFile.h"
 
 namespace {
 
@@ -39,8 +39,12 @@ bool EnemyKind::IsMovement(std::string_view word) {
 
 lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
                                          bool (*knownModel)(std::string_view)) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return lf::Error{"enemies: not valid JSON"};
+    lf::Result<nlohmann::json> parsed = lf::ParseStrictJson(text);
+    if (!parsed) return lf::Error{"enemies: not valid JSON: " + parsed.error().message};
+    const nlohmann::json& doc = *parsed;
+    if (doc.is_object())
+        if (lf::Status known = lf::OnlyKnownFields(doc, {"kinds"}, "enemies"); !known)
+            return known.error();
     auto list = doc.is_object() ? doc.find("kinds") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array() || list->empty())
         return lf::Error{"enemies: expected an object with a non-empty \"kinds\" array"};
@@ -49,6 +53,11 @@ lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
         const nlohmann::json& row = (*list)[i];
         std::string where = "kinds[" + std::to_string(i) + "]";
         if (!row.is_object()) return Fault(where, "must be an object");
+        if (lf::Status known = lf::OnlyKnownFields(
+                row, {"name", "model", "movement", "paints", "fullHealth", "giveDamage", "score"},
+                "enemies: " + where);
+            !known)
+            return known.error();
         EnemyKind k;
         auto name = row.find("name");
         if (name == row.end() || !name->is_string() || name->get<std::string>().empty())
@@ -92,11 +101,9 @@ lf::Result<EnemyTable> EnemyTable::Parse(std::string_view text,
 
 lf::Result<EnemyTable> EnemyTable::Load(const std::filesystem::path& file,
                                         bool (*knownModel)(std::string_view)) {
-    std::ifstream in(file);
-    if (!in) return lf::Error{"cannot read the enemy table " + file.string()};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto table = Parse(text.str(), knownModel);
+    lf::Result<std::string> text = lf::ReadTextFile(file, kMaxFileBytes);
+    if (!text) return lf::Error{"cannot read the enemy table: " + text.error().message};
+    auto table = Parse(*text, knownModel);
     if (!table) return lf::Error{file.string() + ": " + table.error().message};
     return table;
 }

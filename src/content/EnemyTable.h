@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct EnemyKind {
 
 class EnemyTable {
 public:
+    // A few dozen kinds fit in a few kilobytes; a larger file is refused rather than read.
+    static constexpr std::size_t kMaxFileBytes = 256 * 1024;
+
     // The table, or an error naming the file, the kind and the field at fault.
     // `knownModel` tells which model names the game can build.
     static lf::Result<EnemyTable> Parse(std::string_view json,

@@ -1,10 +1,11 @@
 #include "content/GunTable.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files/StrictJson.h"
+#include "platform/files/TextFile.h"
 
 namespace {
 std::string At(std::size_t i, const char* field) {
@@ -26,9 +27,12 @@ lf::Status ReadNumber(const nlohmann::json& row, std::size_t i, const char* fiel
 }  // namespace
 
 lf::Result<GunTable> GunTable::Parse(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return lf::Error{"guns: not valid JSON"};
-    auto list = doc.is_object() ? doc.find("guns") : doc.end();
+    lf::Result<nlohmann::json> parsed = lf::ParseStrictJson(text);
+    if (!parsed) return lf::Error{"guns: not valid JSON: " + parsed.error().message};
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) return lf::Error{"guns: expected an object with a \"guns\" array"};
+    if (lf::Status known = lf::OnlyKnownFields(doc, {"guns"}, "guns"); !known) return known.error();
+    auto list = doc.find("guns");
     if (list == doc.end() || !list->is_array())
         return lf::Error{"guns: expected an object with a \"guns\" array"};
     if (list->size() != kGunCount)
@@ -37,7 +41,15 @@ lf::Result<GunTable> GunTable::Parse(std::string_view text) {
     GunTable table;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const nlohmann::json& row = (*list)[i];
-        if (!row.is_object()) return lf::Error{"guns[" + std::to_string(i) + "] must be an object"};
+        const std::string where = "guns[" + std::to_string(i) + "]";
+        if (!row.is_object()) return lf::Error{where + " must be an object"};
+        if (lf::Status known =
+                lf::OnlyKnownFields(row,
+                                    {"gun", "damagePerShot", "reloadDur", "fireRate", "clipSize",
+                                     "clipPack", "clipPrize", "gunPrice"},
+                                    where);
+            !known)
+            return known.error();
         double gun, damage, reload, rate, clip, pack, prize, price;
         double n = static_cast<double>(i + 1);
         for (lf::Status s : {ReadNumber(row, i, "gun", n, n, true, gun),
@@ -58,11 +70,9 @@ lf::Result<GunTable> GunTable::Parse(std::string_view text) {
 }
 
 lf::Result<GunTable> GunTable::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return lf::Error{"cannot read the gun table " + file.string()};
-    std::stringstream text;
-    text << in.rdbuf();
-    auto r = Parse(text.str());
+    lf::Result<std::string> text = lf::ReadTextFile(file, kMaxFileBytes);
+    if (!text) return lf::Error{"cannot read the gun table: " + text.error().message};
+    auto r = Parse(*text);
     if (!r) return lf::Error{file.string() + ": " + r.error().message};
     return r;
 }

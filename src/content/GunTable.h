@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,13 @@ struct GunRow {
 class GunTable {
 public:
     static constexpr int kGunCount = 7;
+    // Seven rows fit in a few kilobytes; a larger file is refused rather than read.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     static lf::Result<GunTable> Parse(std::string_view json);
     static lf::Result<GunTable> Load(const std::filesystem::path& file);
 
+    bool Empty() const { return rows_.empty(); }
     const GunRow& Row(int gun) const { return rows_.at(static_cast<std::size_t>(gun - 1)); }
 
 private:

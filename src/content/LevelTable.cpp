@@ -10,9 +10,6 @@ namespace {
 using lf::Error;
 using nlohmann::json;
 
-constexpr std::string_view kRowFields[] = {"level", "enemySlots", "totalEnemies",
-                                           "maxEnemiesOnGround", "mix"};
-
 std::string At(int index) {
     return "levels[" + std::to_string(index) + "]";
 }
@@ -27,15 +24,6 @@ lf::Result<int> ReadInt(const json& row, const char* field, int lo, int hi, int 
         return Error{At(index) + "." + field + " is " + it->dump() + ", expected " +
                      std::to_string(lo) + ".." + std::to_string(hi)};
     return static_cast<int>(v);
-}
-
-lf::Status OnlyKnownFields(const json& row, int index) {
-    for (const auto& [key, value] : row.items()) {
-        bool known = false;
-        for (std::string_view field : kRowFields) known |= key == field;
-        if (!known) return Error{At(index) + ": unknown field '" + key + "'"};
-    }
-    return {};
 }
 
 lf::Result<std::vector<std::pair<std::string, int>>> ReadMix(const json& row, int index) {
@@ -55,7 +43,10 @@ lf::Result<std::vector<std::pair<std::string, int>>> ReadMix(const json& row, in
 
 lf::Result<LevelRow> ReadRow(const json& row, int index) {
     if (!row.is_object()) return Error{At(index) + " must be an object"};
-    if (lf::Status known = OnlyKnownFields(row, index); !known) return known.error();
+    if (lf::Status known = lf::OnlyKnownFields(
+            row, {"level", "enemySlots", "totalEnemies", "maxEnemiesOnGround", "mix"}, At(index));
+        !known)
+        return known.error();
     auto level = ReadInt(row, "level", index + 1, index + 1, index);
     if (!level) return level.error();
     auto slots = ReadInt(row, "enemySlots", 1, LevelTable::kMaxSlots, index);
@@ -76,8 +67,8 @@ lf::Result<LevelTable> LevelTable::Parse(std::string_view text) {
     lf::Result<json> doc = lf::ParseStrictJson(text);
     if (!doc) return Error{"levels: not valid JSON: " + doc.error().message};
     if (!doc->is_object()) return Error{"levels: expected an object with a \"levels\" array"};
-    for (const auto& [key, value] : doc->items())
-        if (key != "levels") return Error{"levels: unknown field '" + key + "'"};
+    if (lf::Status known = lf::OnlyKnownFields(*doc, {"levels"}, "levels"); !known)
+        return known.error();
     auto list = doc->find("levels");
     if (list == doc->end() || !list->is_array())
         return Error{"levels: expected an object with a \"levels\" array"};

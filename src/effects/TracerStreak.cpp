@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "effects/StreakHead.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/MeshDrawer.h"
-#include "weapons/AS_Bullet.h"
 
 void TracerStreak::OnEnabled() {
     firedFrom_ = transform().position();
@@ -14,8 +14,9 @@ void TracerStreak::OnEnabled() {
 }
 
 void TracerStreak::LateFrameStep() {
-    const AS_Bullet* bullet = Find<AS_Bullet>();
-    if (!bullet || bullet->hitcount == 0) {
+    const StreakHead* head = Find<StreakHead>();
+    const std::optional<glm::vec3> strike = head ? head->firstStrike() : std::nullopt;
+    if (!strike) {
         Stretch(std::min(length, glm::distance(firedFrom_, transform().position())));
         return;
     }
@@ -29,7 +30,7 @@ void TracerStreak::LateFrameStep() {
         ShowStreak(false);
         return;
     }
-    EndAtHit(bullet->firstHitPoint);
+    EndAtHit(*strike);
 }
 
 void TracerStreak::Stretch(float to) {

@@ -11,6 +11,7 @@
 #include "platform/store/PurchaseService.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 void InappHandler::StartStep() {
@@ -61,16 +62,23 @@ void InappHandler::giveThisCashPack(int pack) {
     // A pack outside the table credits nothing.
     const int cash = pack >= 0 && pack < static_cast<int>(table.size()) ? table[pack] : 0;
     const int balance = settings.GetInt(StoredKeys::availableBalance);
-    // Saturates rather than wrapping a balance that is already near the top.
-    const long long credited = static_cast<long long>(balance) + cash;
-    settings.SetInt(StoredKeys::availableBalance,
-                    static_cast<int>(std::min<long long>(credited, INT32_MAX)));
+    const int after = Saturating::Count(balance, cash);
+    settings.SetInt(StoredKeys::availableBalance, after);
     if (pack == 1 && Monitor::inappPurchaseLocation == PurchaseLocation::duringPlay) {
         // Bought from inside a level: the gun buys its bullets with it and play resumes.
         Monitor::isBuyRutimeBulletPressed = BulletPurchase::requested;
         Monitor::inappPurchaseLocation = PurchaseLocation::shopOrMenu;
         if (Monitor* hub = Monitor::delegateObject.Get()) hub->OffAllAlerts();
         Log("OneOne");
+    } else if (after - balance < cash) {
+        // The balance is at the int limit: say what was added, not what was bought.
+        const int added = after - balance;
+        Monitor::responseHeading = "Cash Limit Reached!";
+        Monitor::responseDescription =
+            added == 0 ? "Your cash is at its limit:\nnothing was added."
+                       : std::to_string(added) + " of the " + std::to_string(cash) +
+                             " keys were added:\nyour cash is at its limit.";
+        Monitor::alertStatus = 4;
     } else {
         Monitor::responseHeading = "Purchase Successful!";
         Monitor::responseDescription = std::to_string(cash) + " keys pack purchased.";

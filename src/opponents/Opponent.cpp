@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 void Opponent::setFullHealth() {
@@ -16,5 +17,6 @@ void Opponent::SetUp() {
 
 void Opponent::StartStep() {
     // The stored gun scales what an enemy is worth; no stored gun means no reward.
-    score *= engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
+    score = Saturating::Count(
+        0, Saturating::Mul(score, engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0)));
 }

@@ -13,6 +13,7 @@
 #include "play/PlayerHealth.h"
 #include "state/GameStatics.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 namespace {
@@ -44,10 +45,10 @@ void RollOn::FrameStep() {
     if (opp->actualHealth != opp->currHealth) {
         opp->actualHealth = opp->currHealth;
         int gun = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
-        int top = opp->score + 5 * gun;
+        int top = Saturating::Add(opp->score, Saturating::Mul(5, gun));
         int r = top > opp->score ? engine().random().Range(opp->score, top) : opp->score;
         if (GamePlay* level = GamePlay::delegateObj.Get())
-            level->ScoreLabel(opp->score + r, {0, 0, 0});
+            level->ScoreLabel(Saturating::Count(opp->score, r), {0, 0, 0});
     }
     if (opp->currHealth <= 0 && isDead == 0) {
         isDead = 1;

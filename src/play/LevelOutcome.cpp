@@ -8,12 +8,15 @@
 #include "state/HubCodes.h"
 #include "state/MenuSceneLoad.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 lf::Routine LevelOutcome::Win() {
     lf::Engine& e = level_.engine();
     lf::Settings& settings = e.Get<lf::Settings>();
-    settings.SetInt(StoredKeys::availableBalance, Monitor::score - Monitor::deductOutOfAmmoScore);
+    settings.SetInt(
+        StoredKeys::availableBalance,
+        Saturating::Count(Monitor::score, -std::int64_t{Monitor::deductOutOfAmmoScore}));
     settings.SetInt(StoredKeys::continueStatus, 1);
     std::string num;
     for (char c : e.activeSceneName())
@@ -22,7 +25,8 @@ lf::Routine LevelOutcome::Win() {
     // A level entered with no stored level (straight into its scene) still moves the
     // player on past itself, not back to level 1.
     int stored = settings.GetInt(StoredKeys::selectedLevel);
-    settings.SetInt(StoredKeys::selectedLevel, (stored >= 1 ? stored : levelNumber) + 1);
+    settings.SetInt(StoredKeys::selectedLevel,
+                    Saturating::Add(stored >= 1 ? stored : levelNumber, 1));
     co_await lf::Seconds{1};
     Monitor::shootFlag = 0;
     Monitor::playerStatus = Monitor::PlayerStatus::win;

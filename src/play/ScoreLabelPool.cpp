@@ -4,6 +4,7 @@
 #include "platform/gui/UiText.h"
 #include "play/GamePlay.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 
 void ScoreLabelPool::Launch(int score) {
     if (level_.popUpList.empty())
@@ -39,9 +40,9 @@ void ScoreLabelPool::CreateNew(int scoreToAdd, const std::string& /*scoreString*
 }
 
 void ScoreLabelPool::Pay(int score) {
-    Monitor::score += score;
-    Monitor::outOfAmmoScore += score;
-    level_.waveScore += score;
+    Monitor::score = Saturating::Count(Monitor::score, score);
+    Monitor::outOfAmmoScore = Saturating::Count(Monitor::outOfAmmoScore, score);
+    level_.waveScore = Saturating::Count(level_.waveScore, score);
 }
 
 void ScoreLabelPool::OnScreen(lf::SceneObject& popUp, int score) {

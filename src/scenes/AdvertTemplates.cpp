@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "content/ControlPictures.h"
 #include "content/Palette.h"
 #include "content/ShopPictures.h"
 #include "monetisation/AdvertDisplay.h"
@@ -14,6 +13,7 @@
 #include "platform/gui/UiImage.h"
 #include "platform/gui/UiRawImage.h"
 #include "platform/gui/UiText.h"
+#include "scenes/ControlPictures.h"
 #include "scenes/UiKit.h"
 
 namespace AdvertTemplates {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/GameContent.h"
 #include "platform/core/SceneRegistry.h"
+#include "scenes/GameContent.h"
 
 // Registers every scene of the game; "FirstScene" is build position 0.
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content);

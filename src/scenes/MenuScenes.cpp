@@ -1,6 +1,7 @@
 #include "scenes/MenuScenes.h"
 
-#include "content/ControlPictures.h"
+#include <algorithm>
+
 #include "content/Palette.h"
 #include "content/WarmUpLooks.h"
 #include "platform/gui/Canvas.h"
@@ -11,8 +12,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/PurchaseService.h"
 #include "presentation/ShaderDatabase.h"
 #include "scenes/AdvertTemplates.h"
+#include "scenes/ControlPictures.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/PromoTemplates.h"
@@ -131,10 +134,16 @@ void BuildCashShopScene(lf::Engine& engine) {
     lf::SceneObject& canvas = PageCanvas(engine, "CashShopCanvas");
     UiKit::Dim(canvas, "Dim");
     lf::SceneObject& card = UiKit::Card(canvas, "Card", {0, kCardLift}, {1160, 600}, "CASH SHOP");
-    // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store.
+    // Pack n shows the hub's offer n ("cash - $ price") and buys it through the store; a tile
+    // only for a product the store's catalogue holds.
     static constexpr const char* kPackNames[] = {"HANDFUL", "STACK", "CRATE", "VAULT"};
-    for (int pack = 1; pack <= 4; ++pack) {
-        const float x = -420.0f + 280.0f * static_cast<float>(pack - 1);
+    const int packs = std::min(4, engine.Get<lf::PurchaseService>().catalogue().size());
+    if (packs == 0)
+        UiKit::Label(card, "NoPacks", "No cash packs are on sale just now.", 26, {0, 10}, {900, 40},
+                     Palette::uiText);
+    for (int pack = 1; pack <= packs; ++pack) {
+        // Centred in the card, however many there are.
+        const float x = 280.0f * (static_cast<float>(pack) - 0.5f * static_cast<float>(packs + 1));
         const std::string name = "Pack" + std::to_string(pack);
         lf::SceneObject& tile = UiKit::Element(card, name, {0.5f, 0.5f}, {x, 10}, {250, 330});
         tile.Add<lf::UiRawImage>().texture = UiKit::RoundedRect(

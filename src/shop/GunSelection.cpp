@@ -12,6 +12,7 @@
 #include "state/GameStatics.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 #include "weapons/BulletInfo.h"
 #include "weapons/ObjectRotater.h"
@@ -117,14 +118,15 @@ void GunSelection::StartStep() {
 }
 
 void GunSelection::SetScrollFor(int gun) {
-    if (lf::UiScrollbar* bar = scrollBar.Get()) bar->SetValue(1 - static_cast<float>(gun - 1) / 5);
+    if (lf::UiScrollbar* bar = scrollBar.Get())
+        bar->SetValue(1 - static_cast<float>(Saturating::Sub(gun, 1)) / 5);
 }
 
 void GunSelection::ShowOnlyGunModel(int gun) {
     lf::SceneObject* parent = gunsParent.Get();
     if (!parent) return;
     for (int i = 0; i < parent->transform().childCount(); ++i)
-        parent->transform().GetChild(i)->object().SetActiveFlag(i == gun - 1);
+        parent->transform().GetChild(i)->object().SetActiveFlag(i == Saturating::Sub(gun, 1));
 }
 
 void GunSelection::SetShopInteractive(bool on) {
@@ -139,7 +141,7 @@ void GunSelection::ShowAlert(int index) {
 }
 
 void GunSelection::SetTile(int gun, int bullets, bool redWhenAtThreshold) {
-    lf::UiText* tile = At(label_availableBullets, gun - 1);
+    lf::UiText* tile = At(label_availableBullets, Saturating::Sub(gun, 1));
     if (!tile) return;
     tile->text = std::to_string(bullets);
     bool low = redWhenAtThreshold ? bullets <= lowAmmoSize : bullets < lowAmmoSize;
@@ -254,7 +256,7 @@ void GunSelection::ShowGunInfo(int gunNumber) {
                           : Owned(i + 1)     ? kOwnedTint
                                              : kLockedTint;
 
-    const BulletInfo* info = At(bulletInfoGunImg, gunNumber - 1);
+    const BulletInfo* info = At(bulletInfoGunImg, Saturating::Sub(gunNumber, 1));
     if (info) {
         damageFraction = info->damagePerShot / maximum_damage;
         clipSizeFraction = static_cast<float>(info->clipSize) / maximum_clipSize;
@@ -312,7 +314,7 @@ void GunSelection::ShowBulletsInfo(int pack, int prize) {
         return;
     }
     // A pack that fills the gun exactly to the cap is still a whole pack at its full price.
-    if (b + pack <= MaximumBullets) {
+    if (Saturating::Add(b, pack) <= MaximumBullets) {
         Write(label_clipPack, "Buy " + std::to_string(pack) + "\nbullets " + std::to_string(prize));
         return;
     }
@@ -330,9 +332,10 @@ void GunSelection::ShowBulletsInfo(int pack, int prize) {
 
 void GunSelection::BuyBullets() {
     lf::Settings& store = engine().Get<lf::Settings>();
-    int bullets = Bullets(selectedGunNum) + clipPack;
+    int bullets = Saturating::Count(Bullets(selectedGunNum), clipPack);
     store.SetInt(StoredKeys::availableBullets(selectedGunNum), bullets);
-    store.SetInt(StoredKeys::availableBalance, Balance() - clipPrize);
+    store.SetInt(StoredKeys::availableBalance,
+                 Saturating::Count(Balance(), -std::int64_t{clipPrize}));
     SetTile(selectedGunNum, bullets, false);
     Write(label_availableBalance, std::to_string(Balance()));
     Write(label_totalBullets, "Total\nBullets \n" + std::to_string(bullets));
@@ -348,7 +351,8 @@ void GunSelection::BuyGun(int stats) {
     if (stats == 2) {
         lf::Settings& store = engine().Get<lf::Settings>();
         store.SetInt(StoredKeys::gunStatus(s), 1);
-        store.SetInt(StoredKeys::availableBalance, Balance() - Price(s));
+        store.SetInt(StoredKeys::availableBalance,
+                     Saturating::Count(Balance(), -std::int64_t{Price(s)}));
         Write(label_availableBalance, std::to_string(Balance()));
         ShowGunInfo(s);
         if (lf::UiRawImage* lock = At(gunsLockImages, s - 2)) lock->object().SetActiveFlag(false);

@@ -10,6 +10,7 @@
 #include "platform/tween/Tweener.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 void LevelsMap::StartStep() {
@@ -52,7 +53,8 @@ lf::Routine LevelsMap::EntryRoutine() {
     engine().log().Write("selectedLevel : " + std::to_string(selectedLevel));
     Monitor::alertStatus = AlertStatus::none;
 
-    for (int k = 0; k <= selectedLevel - 2 && k < static_cast<int>(levels.size()); ++k)
+    for (int k = 0; k <= Saturating::Sub(selectedLevel, 2) && k < static_cast<int>(levels.size());
+         ++k)
         if (lf::Transform* marker = levels[static_cast<std::size_t>(k)].Get())
             if (auto* picture = marker->object().Find<lf::UiRawImage>()) {
                 picture->texture = completedTexture;
@@ -111,7 +113,7 @@ lf::Routine LevelsMap::moveToTarget() {
                        {.time = 0.5f, .ease = lf::Ease::easeInSine, .onComplete = spin});
         co_return;
     }
-    int from = selectedLevel - 2, to = selectedLevel - 1;
+    int from = Saturating::Sub(selectedLevel, 2), to = Saturating::Sub(selectedLevel, 1);
     if (to >= static_cast<int>(levels.size()) || !levels[static_cast<std::size_t>(to)]) co_return;
     PlacePointerOn(from);
     Scroll();

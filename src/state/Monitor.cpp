@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/PurchaseService.h"
 #include "state/GameStatics.h"
 #include "state/HubCodes.h"
 #include "state/StoredKeys.h"
@@ -78,9 +79,20 @@ void Monitor::SetUp() {
     engine().KeepAcrossSceneLoads(object());
     isCreated = true;
     engine().SetTargetFrameRate(60);
-    inAppCashGiven = cashPackCash;
-    inAppGemsPrice = cashPackPrices;
+    FillCashPacks();
     availableKeys = engine().Get<lf::Settings>().GetInt(StoredKeys::remainingLives, 0);
+}
+
+// The store's catalogue is the one source of what each pack credits and costs: a pack the
+// store does not sell credits nothing and shows no offer.
+void Monitor::FillCashPacks() {
+    const lf::StoreCatalogue& catalogue = engine().Get<lf::PurchaseService>().catalogue();
+    inAppCashGiven.assign(kCashPackEntries, 0);
+    inAppGemsPrice.assign(kCashPackEntries, 0);
+    for (int n = 1; n < kCashPackEntries && catalogue.Holds(n); ++n) {
+        inAppCashGiven[static_cast<std::size_t>(n)] = catalogue.At(n).cash;
+        inAppGemsPrice[static_cast<std::size_t>(n)] = static_cast<float>(catalogue.At(n).price);
+    }
 }
 
 void Monitor::StartStep() {

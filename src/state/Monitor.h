@@ -96,9 +96,7 @@ public:
     Monitor();
     ~Monitor() override;
 
-    // --- scene values of the hub's tables (element i is pack or level group i)
-    std::vector<int> cashPackCash;
-    std::vector<float> cashPackPrices;
+    // --- scene values of the hub's tables (element i is level group i)
     std::vector<int> restartPrices;
 
     // --- the overlay canvas, in declared order
@@ -161,6 +159,9 @@ protected:
     void FrameStep() override;
 
 private:
+    // Entries of the cash-pack tables; entry n is catalogue position n, entry 0 stays 0.
+    static constexpr int kCashPackEntries = 10;
+    void FillCashPacks();
     // Everything the hub shows is switched by its presenter.
     std::unique_ptr<HubOverlay> overlay_;
 };

@@ -1,18 +1,23 @@
 #include "state/SettingOverride.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/core/Utf8.h"
+#include "state/NumberText.h"
 #include "state/StoredKeys.h"
 
 namespace {
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-    if (text.empty()) return false;
-    if (text.front() == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+// "from 1 to 7", "above 0 and up to 60"
+std::string Describe(const StoredKeys::Range& r, bool whole) {
+    auto shown = [whole](double v) {
+        if (whole) return std::to_string(static_cast<long long>(v));
+        std::string text = std::to_string(v);
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+        return text;
+    };
+    return (r.aboveLo ? "above " + shown(r.lo) + " and up to " : "from " + shown(r.lo) + " to ") +
+           shown(r.hi);
 }
 }  // namespace
 
@@ -30,18 +35,20 @@ lf::Result<SettingOverride> ParseSettingOverride(std::string_view assignment) {
     switch (spec->type) {
         case StoredKeys::Type::Int: {
             int v = 0;
-            if (!ParseNumber(text, v))
+            if (!ParseNumberText(text, v))
                 return Error{"--set: " + key + " takes a whole number, got '" + text + "'"};
             if (!spec->range.Holds(v))
-                return Error{"--set: " + key + " takes a whole number from " +
-                             std::to_string(spec->range.lo) + " to " +
-                             std::to_string(spec->range.hi) + ", got " + text};
+                return Error{"--set: " + key + " takes a whole number " +
+                             Describe(spec->range, true) + ", got " + text};
             return SettingOverride{key, v};
         }
         case StoredKeys::Type::Float: {
             float v = 0;
-            if (!ParseNumber(text, v) || !std::isfinite(v))
+            if (!ParseNumberText(text, v) || !std::isfinite(v))
                 return Error{"--set: " + key + " takes a number, got '" + text + "'"};
+            if (!spec->range.Holds(v))
+                return Error{"--set: " + key + " takes a number " + Describe(spec->range, false) +
+                             ", got " + text};
             return SettingOverride{key, v};
         }
         case StoredKeys::Type::String:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
@@ -12,11 +13,24 @@ namespace StoredKeys {
 
 enum class Type { Int, Float, String };
 
-// The whole numbers an int key can meaningfully hold; a value outside is refused on input.
+// The numbers a key can meaningfully hold (whole numbers for an int key). A value outside
+// is refused on input and mended on reading.
 struct Range {
-    int lo = std::numeric_limits<int>::min();
-    int hi = std::numeric_limits<int>::max();
-    bool Holds(int value) const { return value >= lo && value <= hi; }
+    double lo = std::numeric_limits<int>::min();
+    double hi = std::numeric_limits<int>::max();
+    bool aboveLo = false;  // lo itself is outside: "a number above 0"
+    bool Holds(double value) const {
+        return std::isfinite(value) && (aboveLo ? value > lo : value >= lo) && value <= hi;
+    }
+};
+
+// What a read does with a stored value outside the key's range.
+enum class Mend {
+    Default,  // the reader's own default, as if nothing were stored
+    Clamp,    // the nearest end of the range, so a count or a level keeps what it can
+    Flag,     // a flag: any value but 0 reads as 1, as the game tests flags against 0
+    Seeded,   // the value the gun shop's first run writes (a gun's stats from its table)
+    Lowest,   // the low end of the range (gun 1, which the player always owns)
 };
 
 struct Key {
@@ -24,7 +38,8 @@ struct Key {
     Type type;
     float fallback;  // for strings the empty text
     bool family = false;
-    Range range{};  // int keys only
+    Range range{};  // numbers only
+    Mend mend = Mend::Default;
 };
 
 // Progress

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "effects/StreakHead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectAllocator.h"
 #include "platform/core/Template.h"
@@ -19,7 +20,7 @@ class Collider;
 // A bullet in flight. It flies straight on with a physics body and, every physics step,
 // casts a ray over the stretch it has just flown: what it crosses is hit. An enemy hit
 // loses the current gun's damage once per bullet; every hit gets its effect.
-class AS_Bullet : public lf::Behaviour {
+class AS_Bullet : public lf::Behaviour, public StreakHead {
 public:
     // A bullet's small lists take their memory from the engine's object free lists: one is
     // made and ended with every shot.
@@ -58,6 +59,11 @@ public:
 
     // One ray and its hits; true when any hit was handled.
     bool RayShoot(bool first);
+
+    std::optional<glm::vec3> firstStrike() const override {
+        if (hitcount == 0) return std::nullopt;
+        return firstHitPoint;
+    }
 
 protected:
     void SetUp() override;

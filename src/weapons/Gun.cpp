@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
 #include "state/HubCodes.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 using PS = Monitor::PlayerStatus;
@@ -182,8 +183,8 @@ void Gun::SetActiveFlag(bool active) {
 // ---------------------------------------------------------------- ammunition
 
 lf::Routine Gun::DisplayLowAmmo() {
-    runTimeBullets = 2 * actualClipPack;
-    runtimeBulletsAmount = 3 * clipPrize;
+    runTimeBullets = Saturating::Mul(2, actualClipPack);
+    runtimeBulletsAmount = Saturating::Mul(3, clipPrize);
     co_await lf::Seconds{0.5};
     if (Monitor::playerStatus == PS::deActived) co_return;
     Monitor::playerStatus = PS::zeroAmmo;
@@ -198,7 +199,7 @@ void Gun::BuyBulletsRunTime() {
     lf::Settings& s = engine().Get<lf::Settings>();
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::underWay;
     s.SetInt(StoredKeys::availableBalance,
-             s.GetInt(StoredKeys::availableBalance) + Monitor::outOfAmmoScore);
+             Saturating::Count(s.GetInt(StoredKeys::availableBalance), Monitor::outOfAmmoScore));
     Monitor::deductOutOfAmmoScore = Monitor::outOfAmmoScore;
     Monitor::outOfAmmoScore = 0;
     if (s.GetInt(StoredKeys::availableBalance) < runtimeBulletsAmount) {
@@ -218,11 +219,11 @@ void Gun::BuyBulletsRunTime() {
         return;
     }
     magazine_.SetStoredTotal(runTimeBullets);
-    s.SetInt(StoredKeys::availableBalance,
-             s.GetInt(StoredKeys::availableBalance) - runtimeBulletsAmount);
+    s.SetInt(StoredKeys::availableBalance, Saturating::Count(s.GetInt(StoredKeys::availableBalance),
+                                                             -std::int64_t{runtimeBulletsAmount}));
     Monitor::score = s.GetInt(StoredKeys::availableBalance);
     loadedBullets = actualClipSize;
-    remainingBullets = magazine_.StoredTotal() - loadedBullets;
+    remainingBullets = Saturating::Sub(magazine_.StoredTotal(), loadedBullets);
     effects_.WriteBulletText();
     Monitor::isBuyRutimeBulletPressed = BulletPurchase::bought;
 }

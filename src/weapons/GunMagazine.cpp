@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
 #include "state/Monitor.h"
+#include "state/Saturating.h"
 #include "state/StoredKeys.h"
 #include "weapons/Gun.h"
 
@@ -24,7 +25,7 @@ void GunMagazine::Load(int n) {
         gun_.remainingBullets = 0;
     } else {
         gun_.loadedBullets = gun_.actualClipSize;
-        gun_.remainingBullets = total - gun_.actualClipSize;
+        gun_.remainingBullets = Saturating::Sub(total, gun_.actualClipSize);
     }
 }
 
@@ -37,18 +38,18 @@ void GunMagazine::SetStoredTotal(int total) {
 }
 
 void GunMagazine::Spend() {
-    SetStoredTotal(StoredTotal() - 1);
+    SetStoredTotal(Saturating::Count(StoredTotal(), -1));
     gun_.loadedBullets -= 1;
 }
 
 void GunMagazine::RefillAfterEmptyClip() {
-    int needed = gun_.actualClipSize - gun_.loadedBullets;
+    int needed = Saturating::Sub(gun_.actualClipSize, gun_.loadedBullets);
     if (gun_.remainingBullets < needed) {
-        gun_.loadedBullets += gun_.remainingBullets;
+        gun_.loadedBullets = Saturating::Add(gun_.loadedBullets, gun_.remainingBullets);
         gun_.remainingBullets = 0;
     } else {
         gun_.loadedBullets = gun_.actualClipSize;
-        gun_.remainingBullets -= needed;
+        gun_.remainingBullets = Saturating::Sub(gun_.remainingBullets, needed);
     }
 }
 
@@ -58,14 +59,14 @@ void GunMagazine::RefillWithButton() {
         // A short reserve tops the clip up from the stored total, never past its size.
         int total = StoredTotal();
         gun_.loadedBullets = std::min(total, gun_.actualClipSize);
-        gun_.remainingBullets = total - gun_.loadedBullets;
+        gun_.remainingBullets = Saturating::Sub(total, gun_.loadedBullets);
     } else {
-        gun_.remainingBullets = StoredTotal() - gun_.loadedBullets;
+        gun_.remainingBullets = Saturating::Sub(StoredTotal(), gun_.loadedBullets);
     }
 }
 
 void GunMagazine::Bought(int bought) {
     SetStoredTotal(bought);
     gun_.loadedBullets = gun_.actualClipSize;
-    gun_.remainingBullets = StoredTotal() - gun_.loadedBullets;
+    gun_.remainingBullets = Saturating::Sub(StoredTotal(), gun_.loadedBullets);
 }

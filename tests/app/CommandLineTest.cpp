@@ -25,6 +25,12 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     ASSERT_TRUE(promo) << promo.error().message;
     // The base always ends in '/', so request names follow it directly.
     EXPECT_EQ(promo->promoUrl, "http://127.0.0.1:8765/prod_Android/");
+    auto bot =
+        ParseCommandLine({"--autoplay", "--autoplay-accuracy", "0.5", "--autoplay-levels", "3"});
+    ASSERT_TRUE(bot) << bot.error().message;
+    EXPECT_TRUE(bot->autoplay);
+    EXPECT_FLOAT_EQ(bot->autoplayAccuracy, 0.5f);
+    EXPECT_EQ(bot->autoplayLevels, 3);
 }
 
 TEST(CommandLineTest, RefusesBadInputWithAMessage) {
@@ -44,11 +50,45 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
                                                            {"--promo-url"},
                                                            {"--promo-url", "file:///etc/passwd"},
                                                            {"--promo-url", "127.0.0.1:8765/"},
-                                                           {"--promo-url", "http://"}}) {
+                                                           {"--promo-url", "http://"},
+                                                           {"--autoplay-accuracy", "0"},
+                                                           {"--autoplay-accuracy", "nan"},
+                                                           {"--autoplay-accuracy", "0.5x"},
+                                                           {"--autoplay-levels", "21"},
+                                                           {"--autoplay", "--input", "a.json"}}) {
         auto r = ParseCommandLine(args);
         ASSERT_FALSE(r) << args[0];
         EXPECT_NE(r.error().message, "") << args[0];
     }
+}
+
+// One number reader for every flag: "+5" is 5 wherever a number is taken.
+TEST(CommandLineTest, APlusSignReadsTheSameForEveryFlag) {
+    auto r = ParseCommandLine(
+        {"--frames", "+5", "--seed", "+9", "--size", "+640x+480", "--set", "selectedGun=+3"});
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(r->frames, 5);
+    EXPECT_EQ(r->seed, 9u);
+    EXPECT_EQ(r->width, 640);
+    EXPECT_EQ(std::get<int>(r->settings.at(0).value), 3);
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--frames", "++5"}, {"--frames", "+-5"}, {"--frames", "+"}, {"--seed", "+-1"}})
+        EXPECT_FALSE(ParseCommandLine(args)) << args[1];
+}
+
+// A flag given twice would keep one value and drop the other without a word.
+TEST(CommandLineTest, RefusesAFlagGivenTwice) {
+    for (auto args :
+         std::vector<std::vector<std::string>>{{"--frames", "5", "--frames", "6"},
+                                               {"--headless", "--headless"},
+                                               {"--help", "-h"},
+                                               {"--set", "selectedGun=2", "--set", "selectedGun=3"},
+                                               {"--scene", "Shop", "--scene", "AreaScene"}}) {
+        auto r = ParseCommandLine(args);
+        ASSERT_FALSE(r) << args[0];
+        EXPECT_NE(r.error().message.find("given twice"), std::string::npos) << r.error().message;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--set", "selectedGun=2", "--set", "selectedLevel=3"}));
 }
 
 TEST(RunTest, BadFlagsExitWithStatusTwo) {

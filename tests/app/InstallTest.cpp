@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "content/GameContent.h"
+#include "scenes/GameContent.h"
 #include "support/RunBinary.h"
 #include "support/ScratchDir.h"
 

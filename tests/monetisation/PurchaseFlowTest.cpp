@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,10 @@ protected:
     void Open(Answer answer, bool connectionFails = false) {
         auto catalogue = lf::StoreCatalogue::Load(GameContent::DataDir() / "store.json");
         ASSERT_TRUE(catalogue) << catalogue.error().message;
-        auto store = std::make_unique<lf::ScriptedPurchaseService>(std::move(*catalogue), answer);
+        Open(std::move(*catalogue), answer, connectionFails);
+    }
+    void Open(lf::StoreCatalogue catalogue, Answer answer, bool connectionFails = false) {
+        auto store = std::make_unique<lf::ScriptedPurchaseService>(std::move(catalogue), answer);
         store_ = store.get();
         engine().Add<lf::PurchaseService>(std::move(store));
         store_->SetConnectionFails(connectionFails);
@@ -111,6 +115,62 @@ INSTANTIATE_TEST_SUITE_P(
                                                          : "Cancelled";
         return std::string(answer) + "Pack" + std::to_string(o.pack);
     });
+
+// Thousands of packs bring the balance to the int limit; a credit past it adds what fits
+// and says so, instead of announcing a pack that was not added.
+struct AtTheCap {
+    int balance;
+    int pack;
+    int balanceAfter;
+    const char* heading;
+    const char* description;
+};
+
+class CashCapTest : public PurchaseFlowTest, public ::testing::WithParamInterface<AtTheCap> {};
+
+TEST_P(CashCapTest, ACreditPastTheLimitAddsWhatFitsAndSaysSo) {
+    const AtTheCap c = GetParam();
+    Open(Answer::succeed);
+    settings().SetInt(StoredKeys::availableBalance, c.balance);
+    CashPackRequest::buyThisGemPack(c.pack);
+    engine().StepFrames(3);
+    EXPECT_EQ(Balance(), c.balanceAfter);
+    EXPECT_EQ(Monitor::score, c.balanceAfter);
+    EXPECT_EQ(Monitor::responseHeading, c.heading);
+    EXPECT_EQ(Monitor::responseDescription, c.description);
+}
+
+constexpr int kCap = std::numeric_limits<int>::max();
+std::string CapCaseName(const ::testing::TestParamInfo<AtTheCap>& info) {
+    static const char* kNames[] = {"AWholePackFits", "PartOfAPackFits", "NothingFits"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cap, CashCapTest,
+    ::testing::Values(AtTheCap{kCap - 150000, 4, kCap, "Purchase Successful!",
+                               "150000 keys pack purchased."},
+                      AtTheCap{kCap - 1000, 4, kCap, "Cash Limit Reached!",
+                               "1000 of the 150000 keys were added:\nyour cash is at its limit."},
+                      AtTheCap{kCap, 2, kCap, "Cash Limit Reached!",
+                               "Your cash is at its limit:\nnothing was added."}),
+    CapCaseName);
+
+// The store's catalogue is the one source of what a pack credits.
+TEST_F(PurchaseFlowTest, APackCreditsTheCashItsCatalogueEntryGives) {
+    auto catalogue = lf::StoreCatalogue::Parse(
+        R"({"products": [{"id": "a", "cash": 100, "price": 0.5}, {"id": "b", "cash": 250, "price": 1},
+                         {"id": "c", "cash": 999, "price": 2}]})");
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    Open(std::move(*catalogue), Answer::succeed);
+    EXPECT_EQ(Monitor::inAppCashGiven, (std::vector<int>{0, 100, 250, 999, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Monitor::inAppGemsPrice, (std::vector<float>{0, 0.5f, 1, 2, 0, 0, 0, 0, 0, 0}));
+    settings().SetInt(StoredKeys::availableBalance, 1000);
+    CashPackRequest::buyThisGemPack(2);
+    engine().StepFrames(3);
+    EXPECT_EQ(Balance(), 1250);
+    EXPECT_EQ(Monitor::responseDescription, "250 keys pack purchased.");
+}
 
 TEST_F(PurchaseFlowTest, ASecondRequestBeforeTheAnswerIsIgnoredEvenForAnotherPack) {
     Open(Answer::succeed);

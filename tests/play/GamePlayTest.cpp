@@ -62,14 +62,18 @@ TEST_F(LevelTest, SetUpBuildsTheRoadTheVehicleAndTheParkedPool) {
     EXPECT_TRUE(log().Contains("Gameplay GameStatus1"));
 }
 
-TEST_F(LevelTest, LevelOneHoldsBackEnemiesAndAnUnknownGunShowsNone) {
+// A stored gun outside 1..7 would leave the player with no gun; gun 1 is always owned.
+TEST_F(LevelTest, LevelOneHoldsBackEnemiesAndAGunOutOfRangeShowsGunOne) {
     settings().SetInt("selectedLevel", 1);
     settings().SetInt("selectedGun", 0);
     LaunchInto("Level_1");
     EXPECT_EQ(GamePlay::isPaused, 1);
-    EXPECT_FALSE(Monitor::gun);
+    ASSERT_TRUE(Monitor::gun);
+    int shown = 0;
     for (lf::Transform* gun : Level().player.body->Find("GunsParent")->children())
-        EXPECT_FALSE(gun->object().activeFlag());
+        shown += gun->object().activeFlag() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Monitor::gun, Level().player.body->Find("GunsParent")->GetChild(0));
 }
 
 TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "opponents/Opponent.h"
@@ -80,6 +81,22 @@ TEST_F(PlayerWinTest, NoWinWhileEnemiesLiveOrThePlayerIsOutOfPlay) {
         EXPECT_NE(Monitor::gameStatus, 21) << c.gameStatus;
         EXPECT_FALSE(settings().Find("continueStatus").has_value()) << c.gameStatus;
     }
+}
+
+// Thousands of cash packs stop at the int limit; the hits and the win after that must keep
+// the cap, never wrap to a negative balance.
+TEST_F(PlayerWinTest, AWinAtTheCashCapKeepsTheCap) {
+    constexpr int kCap = std::numeric_limits<int>::max();
+    Monitor::score = kCap - 3;
+    KillTheEnemy();
+    EXPECT_EQ(Monitor::score, kCap);
+    EXPECT_GE(level->waveScore, 0);
+    level->SetEnabled(true);
+    Frames(61);
+    ASSERT_EQ(Monitor::gameStatus, 21);
+    EXPECT_EQ(settings().GetInt("availableBalance"), kCap);
+    EXPECT_NE(Monitor::finalLabel.find("Total Cash\t\t\t:\t2147483647"), std::string::npos)
+        << Monitor::finalLabel;
 }
 
 TEST(FinalLabelTest, FourTabbedLinesOfKillsBulletsLevelCashAndTotal) {

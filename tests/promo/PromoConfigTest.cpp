@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "content/GameContent.h"
 #include "promo/PromoConfig.h"
+#include "scenes/GameContent.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/store/ScriptedPurchaseService.h"
+#include "scenes/GameContent.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -56,6 +56,24 @@ TEST_F(CashShopTest, AFailedPurchaseCreditsNothingAndSaysSo) {
     EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 500);
     EXPECT_NE(Monitor::responseHeading, "Purchase Successful!");
     EXPECT_FALSE(Monitor::responseHeading.empty());
+}
+
+// A catalogue of three products shows three packs: no tile offers what the store cannot sell.
+TEST_F(CashShopTest, OnlyProductsTheStoreSellsGetATile) {
+    auto catalogue = lf::StoreCatalogue::Parse(
+        R"({"products": [{"id": "a", "cash": 100, "price": 0.5}, {"id": "b", "cash": 250, "price": 1},
+                         {"id": "c", "cash": 999, "price": 2}]})");
+    ASSERT_TRUE(catalogue) << catalogue.error().message;
+    engine().Add<lf::PurchaseService>(
+        std::make_unique<lf::ScriptedPurchaseService>(std::move(*catalogue), Answer::succeed));
+    LaunchInto("Shop");
+    for (int pack = 1; pack <= 3; ++pack)
+        EXPECT_NE(engine().Find("Pack" + std::to_string(pack) + "Buy"), nullptr) << pack;
+    EXPECT_EQ(engine().Find("Pack4"), nullptr);
+    EXPECT_EQ(engine().Find("Pack4Buy"), nullptr);
+    engine().StepSeconds(0.5);
+    TapPack(3);
+    EXPECT_EQ(settings().GetInt(StoredKeys::availableBalance), 999);
 }
 
 // From a fresh install, as a player finds the cash shop: from the main menu and from the

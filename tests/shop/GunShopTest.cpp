@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/gui/UiText.h"
 #include "shop/GunS.h"
 #include "shop/GunSelection.h"
@@ -138,6 +140,22 @@ TEST_F(GunShopTest, BulletPacksNearTheCapAreCutDownAndPricedByWhatIsLeft) {
         }
         engine().LoadSceneNow("FirstScene");
     }
+}
+
+// Stocks at the top of an int: the pack offer must not wrap the total into a small number, and
+// a purchase must neither wrap the bullets nor take the balance below zero.
+TEST_F(GunShopTest, StocksAtTheIntLimitNeverWrap) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    LaunchInto("GunSelection");
+    settings().SetInt("availableBalance", 1000);
+    settings().SetInt("availableBullets_1", kMax - 10);
+    Shop().ShowBulletsInfo(50, 100);
+    EXPECT_EQ(Shop().label_clipPack->text, "Ammo is full ");
+    Shop().clipPack = 50;
+    Shop().clipPrize = 5000;
+    Shop().BuyBullets();
+    EXPECT_EQ(Int("availableBullets_1"), kMax);
+    EXPECT_EQ(Int("availableBalance"), 0);
 }
 
 TEST_F(GunShopTest, RescueGivesThirtyBulletsAndEmptiesTheCash) {

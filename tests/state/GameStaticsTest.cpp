@@ -1,9 +1,14 @@
+// GCC 12 at -O1 (the sanitizer build) warns inside <regex> about a std::function member it
+// cannot see being set; the warning is about the library's code, not this file's.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
+
 #include <set>
 #include <sstream>
 #include <string>

@@ -16,7 +16,7 @@ TEST_F(MonitorTest, FirstHubSetsUpTheSharedTables) {
     EXPECT_EQ(Monitor::inAppCashGiven,
               (std::vector<int>{0, 15000, 45000, 85000, 150000, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Monitor::inAppGemsPrice,
-              (std::vector<float>{0, 0.99f, 1.99f, 2.99f, 3.99f, 0.99f, 0, 0, 0, 0}));
+              (std::vector<float>{0, 0.99f, 1.99f, 2.99f, 3.99f, 2.99f, 0, 0, 0, 0}));
     EXPECT_EQ(Monitor::restartPrice,
               (std::vector<int>{0, 1000, 3000, 7000, 10000, 15000, 20000, 0}));
     EXPECT_EQ(Monitor::availableKeys, 3);

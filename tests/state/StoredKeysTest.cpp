@@ -76,7 +76,22 @@ TEST(SettingOverrideTest, RefusesValuesOutsideTheKeysRange) {
              {"continueStatus=-1", ""},
              {"gunStatus_3=2", "from 0 to 1"},
              {"availableBullets_2=-5", "from 0 to"},
-             {"availableBalance=-5", ""},
+             {"availableBalance=-5", "availableBalance takes a whole number from 0 to"},
+             {"availableBalance=-1", "from 0 to 2147483647, got -1"},
+             {"availableBalance=+5", ""},
+             {"availableBalance=2147483647", ""},
+             {"TouchpadValue=-3e38", "TouchpadValue takes a number from 0.5 to 20"},
+             {"TouchpadValue=inf", "takes a number"},
+             {"TouchpadValue=+4.5", ""},
+             {"fireRate_1=-0", "fireRate_1 takes a number above 0 and up to 60, got -0"},
+             {"fireRate_1=0", "above 0"},
+             {"fireRate_1=nan", "takes a number"},
+             {"fireRate_1=0.5", ""},
+             {"damage_3=-1", "above 0"},
+             {"clipSize_1=0", "from 1 to"},
+             {"selectedGun=+3", ""},
+             {"selectedGun=+-3", "takes a whole number, got"},
+             {"selectedGun=++3", "takes a whole number, got"},
          }) {
         auto parsed = ParseSettingOverride(c.assignment);
         if (*c.mentions == '\0') {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/settings/MemorySettings.h"
+#include "platform/store/ScriptedPurchaseService.h"
 #include "scenes/GameScenes.h"
 #include "state/GameStatics.h"
 
@@ -23,7 +24,13 @@ protected:
         auto settings = std::make_unique<lf::MemorySettings>();
         settings_ = settings.get();
         services.Provide<lf::Settings>(std::move(settings));
+        // The store sells the game's own catalogue; a test may plug in another one.
+        auto catalogue = lf::StoreCatalogue::Load(GameContent::DataDir() / "store.json");
+        if (!catalogue) ADD_FAILURE() << catalogue.error().message;
+        services.Provide<lf::PurchaseService>(std::make_unique<lf::ScriptedPurchaseService>(
+            catalogue ? std::move(*catalogue) : lf::StoreCatalogue{}));
         engine_ = std::make_unique<lf::Engine>(std::move(services));
+        Content().GuardSavedValues(*engine_);
         RegisterGameScenes(engine_->scenes(), Content());
     }
     ~GameFixture() override {

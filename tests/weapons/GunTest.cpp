@@ -186,18 +186,40 @@ TEST_F(GunTest, BuyingBulletsDuringPlay) {
     }
 }
 
-TEST_F(GunTest, NoGunOrNoRateLoadsGunOneOrNeverFires) {
-    Stats(100, 30, 0);
+TEST_F(GunTest, NoGunLoadsGunOne) {
+    Stats(100, 30);
     Enter();
     TheGun().SetGun(0);
     EXPECT_EQ(TheGun().selectedGun, 1);
     EXPECT_EQ(TheGun().loadedBullets, 30);
+}
+
+// A stored rate no gun can have (none, backwards, endless or not a number) reads as the gun
+// table's rate for the gun: gun 1 fires 3 shots a second, so 3 in the first second.
+class StoredRateTest : public GunTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(StoredRateTest, ARateOutOfRangeFiresAtTheTablesRate) {
+    Stats(100, 30, GetParam());
+    Enter();
     for (int i = 0; i < 60; ++i) {
         Monitor::shootFlag = 1;
         engine().Step();
     }
-    EXPECT_EQ(Stored(), 100) << "a rate of 0 never fires";
+    EXPECT_EQ(Stored(), 97);
 }
+
+std::string RateCaseName(const ::testing::TestParamInfo<float>& info) {
+    static const char* kNames[] = {"Zero",          "MinusZero",  "MinusOne", "Infinity",
+                                   "MinusInfinity", "NotANumber", "AThousand"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredRateTest,
+                         ::testing::Values(0.0f, -0.0f, -1.0f,
+                                           std::numeric_limits<float>::infinity(),
+                                           -std::numeric_limits<float>::infinity(), std::nanf(""),
+                                           1000.0f),
+                         RateCaseName);
 
 TEST_F(GunTest, FiresAtItsRateAndOnlyWhileActive) {
     struct Case {

@@ -3,7 +3,14 @@
 #include <vector>
 
 #include "platform/audio/SoundClip.h"
+
+// Built on parts of the engine that are closed to the game: opened for these includes only.
+#pragma push_macro("LANEFIRE_ENGINE_INSIDE")
+#undef LANEFIRE_ENGINE_INSIDE
+#define LANEFIRE_ENGINE_INSIDE
 #include "platform/audio/detail/MixerDevice.h"
+#pragma pop_macro("LANEFIRE_ENGINE_INSIDE")
+
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
 

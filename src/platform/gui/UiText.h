@@ -4,7 +4,13 @@
 
 #include "platform/gui/TextStyle.h"
 #include "platform/gui/UiGraphic.h"
+
+// Built on parts of the engine that are closed to the game: opened for these includes only.
+#pragma push_macro("LANEFIRE_ENGINE_INSIDE")
+#undef LANEFIRE_ENGINE_INSIDE
+#define LANEFIRE_ENGINE_INSIDE
 #include "platform/gui/detail/TextImage.h"
+#pragma pop_macro("LANEFIRE_ENGINE_INSIDE")
 
 namespace lf {
 

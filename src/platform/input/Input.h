@@ -12,8 +12,14 @@
 
 #include "platform/input/Pad.h"
 #include "platform/input/Touch.h"
+
+// Built on parts of the engine that are closed to the game: opened for these includes only.
+#pragma push_macro("LANEFIRE_ENGINE_INSIDE")
+#undef LANEFIRE_ENGINE_INSIDE
+#define LANEFIRE_ENGINE_INSIDE
 #include "platform/input/detail/KeyStates.h"
 #include "platform/input/detail/TouchTracker.h"
+#pragma pop_macro("LANEFIRE_ENGINE_INSIDE")
 
 #include "platform/core/Module.h"
 

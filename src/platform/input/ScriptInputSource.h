@@ -7,7 +7,13 @@
 #include <string_view>
 
 #include "platform/input/Input.h"
+
+// Built on parts of the engine that are closed to the game: opened for these includes only.
+#pragma push_macro("LANEFIRE_ENGINE_INSIDE")
+#undef LANEFIRE_ENGINE_INSIDE
+#define LANEFIRE_ENGINE_INSIDE
 #include "platform/input/detail/InputScript.h"
+#pragma pop_macro("LANEFIRE_ENGINE_INSIDE")
 
 namespace lf {
 

@@ -7,12 +7,18 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+
+// Built on parts of the engine that are closed to the game: opened for these includes only.
+#pragma push_macro("LANEFIRE_ENGINE_INSIDE")
+#undef LANEFIRE_ENGINE_INSIDE
+#define LANEFIRE_ENGINE_INSIDE
 #include "platform/render/detail/FrameTarget.h"
 #include "platform/render/detail/MeshCache.h"
 #include "platform/render/detail/MeshPass.h"
 #include "platform/render/detail/SkyPass.h"
 #include "platform/render/detail/TextureCache.h"
 #include "platform/render/detail/UiPass.h"
+#pragma pop_macro("LANEFIRE_ENGINE_INSIDE")
 
 namespace lf {
 

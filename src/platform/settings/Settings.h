@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace lf {
 
 // The saved settings: typed values under text keys. A read of an absent key, or of a
 // key stored with another type, returns the caller's default (0, 0.0 or "" if none).
+// The game may give a read rule that sees every stored value before its reader does, so a
+// value the game cannot use (out of its range, or of another type) reaches no reader.
 //
 // A module with no frame work; its quiet default is an in-memory store.
 class Settings : public Module {
@@ -26,6 +29,10 @@ public:
         std::string key;
         Value value;
     };
+
+    // Given a key and the value stored under it: the value its reader gets, or none for the
+    // reader's own default. Reads only; what is stored stays as it was.
+    using ReadRule = std::function<std::optional<Value>(std::string_view key, const Value&)>;
 
     virtual ~Settings() = default;
 
@@ -42,6 +49,14 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+    void SetReadRule(ReadRule rule) { readRule_ = std::move(rule); }
+
+private:
+    // The stored value as its reader is to see it.
+    std::optional<Value> Read(std::string_view key) const;
+
+    ReadRule readRule_;
 };
 
 }  // namespace lf

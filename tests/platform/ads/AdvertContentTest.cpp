@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "content/GameContent.h"
 #include "platform/ads/AdvertContent.h"
 #include "scenes/AdvertTemplates.h"
+#include "scenes/GameContent.h"
 
 namespace {
 
@@ -70,16 +70,18 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"{" CARDS R"(, "adverts": 1})", "unknown field 'adverts'"},
         Broken{"{" CARDS R"(, "loadFailureRate": 0.1, "loadFailureRate": 0.2})", "twice"},
         Broken{R"([1])", "expected an object"}, Broken{"{" CARDS, "not valid JSON"}),
-    // Each case is named after the error it expects, in upper camel case.
+    // Each case is named after the error it expects: "banners[0]: heading is missing" is
+    // Banners0HeadingIsMissing.
     [](const auto& info) {
         std::string name;
-        bool up = true;
+        bool upper = true;
         for (const char* c = info.param.message; *c; ++c) {
-            if (std::isalnum(static_cast<unsigned char>(*c))) {
-                name += up ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-                up = false;
+            const auto byte = static_cast<unsigned char>(*c);
+            if (std::isalnum(byte)) {
+                name += upper ? static_cast<char>(std::toupper(byte)) : *c;
+                upper = false;
             } else {
-                up = true;
+                upper = true;
             }
         }
         return name;

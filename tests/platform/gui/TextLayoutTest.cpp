@@ -1,3 +1,6 @@
+// An engine test: it reaches the engine's inside (its detail/ headers).
+#define LANEFIRE_ENGINE_INSIDE
+
 #include <gtest/gtest.h>
 
 #include <ostream>

@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_ANALYTICS_DETAIL_LINEAPPENDER_H
+#define LANEFIRE_PLATFORM_ANALYTICS_DETAIL_LINEAPPENDER_H
 
 #include <condition_variable>
 #include <cstdint>
@@ -42,3 +47,5 @@ private:
 };
 
 }  // namespace lf::detail
+
+#endif  // LANEFIRE_PLATFORM_ANALYTICS_DETAIL_LINEAPPENDER_H

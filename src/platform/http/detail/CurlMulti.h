@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_HTTP_DETAIL_CURLMULTI_H
+#define LANEFIRE_PLATFORM_HTTP_DETAIL_CURLMULTI_H
 
 #include <cstdint>
 #include <functional>
@@ -42,3 +47,5 @@ private:
 };
 
 }  // namespace lf::detail
+
+#endif  // LANEFIRE_PLATFORM_HTTP_DETAIL_CURLMULTI_H

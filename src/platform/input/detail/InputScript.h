@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_INPUT_DETAIL_INPUTSCRIPT_H
+#define LANEFIRE_PLATFORM_INPUT_DETAIL_INPUTSCRIPT_H
 
 #include <array>
 #include <cstdint>
@@ -56,3 +61,5 @@ struct InputScript {
 };
 
 }  // namespace lf
+
+#endif  // LANEFIRE_PLATFORM_INPUT_DETAIL_INPUTSCRIPT_H

@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_PHYSICS_DETAIL_BULLETMATH_H
+#define LANEFIRE_PLATFORM_PHYSICS_DETAIL_BULLETMATH_H
 
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btTransform.h>
@@ -25,3 +30,5 @@ inline glm::quat ToGlm(const btQuaternion& q) {
 }
 
 }  // namespace lf
+
+#endif  // LANEFIRE_PLATFORM_PHYSICS_DETAIL_BULLETMATH_H

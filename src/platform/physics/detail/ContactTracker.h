@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_PHYSICS_DETAIL_CONTACTTRACKER_H
+#define LANEFIRE_PLATFORM_PHYSICS_DETAIL_CONTACTTRACKER_H
 
 #include <array>
 #include <cstddef>
@@ -62,3 +67,5 @@ private:
 };
 
 }  // namespace lf
+
+#endif  // LANEFIRE_PLATFORM_PHYSICS_DETAIL_CONTACTTRACKER_H

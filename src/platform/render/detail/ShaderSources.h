@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_RENDER_DETAIL_SHADERSOURCES_H
+#define LANEFIRE_PLATFORM_RENDER_DETAIL_SHADERSOURCES_H
 
 namespace lf::shaders {
 
@@ -16,3 +21,5 @@ extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
 }  // namespace lf::shaders
+
+#endif  // LANEFIRE_PLATFORM_RENDER_DETAIL_SHADERSOURCES_H

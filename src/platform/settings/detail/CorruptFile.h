@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_SETTINGS_DETAIL_CORRUPTFILE_H
+#define LANEFIRE_PLATFORM_SETTINGS_DETAIL_CORRUPTFILE_H
 
 #include <filesystem>
 #include <optional>
@@ -15,3 +20,5 @@ std::optional<std::filesystem::path> SetAsideCorruptFile(const std::filesystem::
                                                          std::error_code& error);
 
 }  // namespace lf
+
+#endif  // LANEFIRE_PLATFORM_SETTINGS_DETAIL_CORRUPTFILE_H

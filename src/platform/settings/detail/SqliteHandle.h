@@ -1,4 +1,9 @@
-#pragma once
+// Inside the engine: only the engine and the public header built on this may include it.
+#ifndef LANEFIRE_ENGINE_INSIDE
+#error "an engine detail/ header: include the module's public header instead"
+#endif
+#ifndef LANEFIRE_PLATFORM_SETTINGS_DETAIL_SQLITEHANDLE_H
+#define LANEFIRE_PLATFORM_SETTINGS_DETAIL_SQLITEHANDLE_H
 
 #include <memory>
 #include <string_view>
@@ -20,3 +25,5 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteCloser>;
 SqliteStatement PrepareStatement(sqlite3* db, std::string_view sql, int* result);
 
 }  // namespace lf
+
+#endif  // LANEFIRE_PLATFORM_SETTINGS_DETAIL_SQLITEHANDLE_H

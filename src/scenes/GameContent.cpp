@@ -1,9 +1,12 @@
-#include "content/GameContent.h"
+#include "scenes/GameContent.h"
 
 #include <cstdlib>
 
 #include "platform/files/ExecutablePlace.h"
+#include "platform/settings/Settings.h"
 #include "scenes/VehicleTemplates.h"
+#include "state/StoredKeys.h"
+#include "state/StoredValueRule.h"
 
 std::filesystem::path GameContent::InstalledDataDir(const std::filesystem::path& binaryDir) {
     if (binaryDir.empty()) return {};
@@ -39,4 +42,24 @@ lf::Result<GameContent> GameContent::Load(const std::filesystem::path& dataDir) 
                                  std::to_string(n) + ": the mix names \"" + kind +
                                  "\", which is not in enemies.json"};
     return content;
+}
+
+namespace {
+std::optional<lf::Settings::Value> SeededStat(const GunTable& guns, std::string_view key) {
+    for (int n = 1; n <= GunTable::kGunCount && !guns.Empty(); ++n) {
+        const GunRow& g = guns.Row(n);
+        if (key == StoredKeys::damage_(n)) return g.damagePerShot;
+        if (key == StoredKeys::reloadDur(n)) return g.reloadDur;
+        if (key == StoredKeys::fireRate(n)) return g.fireRate;
+        if (key == StoredKeys::clipSize(n)) return g.clipSize;
+        if (key == StoredKeys::clipPack(n)) return g.clipPack;
+        if (key == StoredKeys::clipPrize(n)) return g.clipPrize;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void GameContent::GuardSavedValues(lf::Engine& engine) const {
+    engine.Get<lf::Settings>().SetReadRule(StoredValueRule(
+        engine.log(), [guns = guns](std::string_view key) { return SeededStat(guns, key); }));
 }

@@ -1,4 +1,4 @@
-#include "content/ControlPictures.h"
+#include "scenes/ControlPictures.h"
 
 #include <algorithm>
 #include <cmath>
