@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/EnemyTable.h"
-#include "content/GameContent.h"
 #include "content/GunTable.h"
+#include "scenes/GameContent.h"
 #include "support/RunBinary.h"
 #include "support/ScratchDir.h"
 
