@@ -7,6 +7,8 @@ namespace Palette {
 inline constexpr glm::vec3 asphalt{0.24f, 0.245f, 0.26f};
 inline constexpr glm::vec3 laneWhite{0.93f, 0.93f, 0.9f};
 inline constexpr glm::vec3 edgeYellow{0.95f, 0.78f, 0.18f};
+// The frame round the button a game controller has in focus.
+inline constexpr glm::vec4 padFocus{0.35f, 0.9f, 1.0f, 1.0f};
 inline constexpr glm::vec3 kerbRed{0.78f, 0.16f, 0.14f};
 inline constexpr glm::vec3 kerbWhite{0.9f, 0.9f, 0.88f};
 inline constexpr glm::vec3 grass{0.36f, 0.58f, 0.26f};

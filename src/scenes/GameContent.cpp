@@ -2,13 +2,24 @@
 
 #include <cstdlib>
 
+#include "platform/files/ExecutablePlace.h"
 #include "platform/settings/Settings.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
 #include "state/StoredValueRule.h"
 
+std::filesystem::path GameContent::InstalledDataDir(const std::filesystem::path& binaryDir) {
+    if (binaryDir.empty()) return {};
+    std::filesystem::path dir = (binaryDir / LANEFIRE_INSTALLED_DATA).lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(dir / "levels.json", error)) return dir;
+    return {};
+}
+
 std::filesystem::path GameContent::DataDir() {
     if (const char* dir = std::getenv("LANEFIRE_DATA_DIR"); dir && *dir) return dir;
+    if (auto installed = InstalledDataDir(lf::ExecutableDir()); !installed.empty())
+        return installed;
     return LANEFIRE_DATA_DIR;
 }
 

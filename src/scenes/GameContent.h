@@ -15,8 +15,12 @@ struct GameContent {
     GunTable guns;
     PromoConfig promo;
 
-    // $LANEFIRE_DATA_DIR when set, else the data folder of the source tree.
+    // $LANEFIRE_DATA_DIR when set; else, for an installed game, the tables installed beside
+    // the binary (BIN/../share/lanefire/data in the usual layout); else the data folder of
+    // the source tree the binary was built from.
     static std::filesystem::path DataDir();
+    // The installed tables' folder for a binary in binaryDir, or empty when none is there.
+    static std::filesystem::path InstalledDataDir(const std::filesystem::path& binaryDir);
     static lf::Result<GameContent> Load(const std::filesystem::path& dataDir = DataDir());
 
     // Checks every saved value the game reads against its key's type and range; a gun's stat

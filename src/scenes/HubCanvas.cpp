@@ -1,21 +1,36 @@
 #include "scenes/HubCanvas.h"
 
+#include "content/Palette.h"
 #include "content/SoundBank.h"
 #include "effects/DashEffect.h"
 #include "platform/core/SceneObject.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
+#include "platform/gui/UiImage.h"
 #include "scenes/HubParts.h"
 #include "scenes/MenuButtons.h"
 #include "scenes/UiKit.h"
 #include "state/Monitor.h"
 #include "ui/menus/EscapeKey.h"
+#include "ui/menus/GamepadPlay.h"
 #include "ui/widgets/ButtonListener.h"
 #include "ui/widgets/ShownWithPanels.h"
 
 namespace HubCanvas {
 
 namespace {
+
+// The game controller's focus: a bright frame over every other part of the hub, which
+// never takes a press itself.
+void PadFocusFrame(lf::SceneObject& root) {
+    lf::SceneObject& frame = UiKit::Element(root, "padFocus", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto& image = frame.Add<lf::UiImage>();
+    image.sprite =
+        UiKit::RoundedRect(160, 80, 18, glm::vec4(0), glm::vec4(0), Palette::padFocus, 6);
+    image.catchesTouches = false;
+    frame.SetActiveFlag(false);
+    root.Add<GamepadPlay>().focusFrame = frame.Find<lf::LayoutRect>();
+}
 
 void Build(lf::SceneObject& root) {
     UiKit::ScreenCanvas(root).sortingOrder = 10;
@@ -50,6 +65,7 @@ void Build(lf::SceneObject& root) {
     pausedCard.whilePanelsHidden = true;
     for (auto* button : root.FindAllInChildren<ButtonListener>(true))
         if (!button->heldTexture) PressedLook(*button);
+    PadFocusFrame(root);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
 
     void ResetAngle();
     void EnableFireButton();
+    // Brings `rect` (the fire button's screen rectangle) up to date.
+    void ComputeRect();
 
 protected:
     void SetUp() override;
@@ -46,7 +48,6 @@ protected:
     void FrameStep() override;
 
 private:
-    void ComputeRect();
     void ShowImage(bool glow);
     void TurnBy(float dx, float dy);
     void ApplyAim();

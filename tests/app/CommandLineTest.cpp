@@ -117,7 +117,8 @@ TEST(RunTest, HeadlessDumpShowsTheHubOnAFreshDataFolder) {
     EXPECT_EQ(hub["lapCount"], 1);
     ASSERT_FALSE(dump["objects"].empty());
     EXPECT_EQ(dump["objects"][0]["components"],
-              nlohmann::json({"Transform", "Canvas", "LayoutRect", "Monitor", "EscapeKey"}));
+              nlohmann::json(
+                  {"Transform", "Canvas", "LayoutRect", "Monitor", "EscapeKey", "GamepadPlay"}));
 }
 
 TEST(RunTest, SetWritesASettingBeforeTheFirstScene) {

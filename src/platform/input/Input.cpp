@@ -15,6 +15,14 @@ constexpr float kAxisSpeed = 3.0f;
 constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
 // How far apart two taps may land and still count as one double tap.
 constexpr float kTapRadiusInches = 0.25f;
+// A stick this close to its centre reads 0; beyond it the travel is rescaled to 0..1.
+constexpr float kStickDeadZone = 0.2f;
+
+float OutsideDeadZone(float v) {
+    float m = std::abs(v);
+    if (m <= kStickDeadZone) return 0;
+    return std::copysign((m - kStickDeadZone) / (1 - kStickDeadZone), v);
+}
 
 float Smooth(float value, float target, float dt) {
     if (target != 0 && value != 0 && (target > 0) != (value > 0)) value = 0;
@@ -76,6 +84,8 @@ void Input::BeginFrame(std::int64_t frame) {
     buttons_.Commit();
     pointerDelta_ = rawPointer_ - pointer_;
     pointer_ = rawPointer_;
+    pad_.Commit();
+    padAxes_ = rawPadAxes_;
     scroll_ = rawScroll_;
     rawScroll_ = glm::vec2(0);
     touches_.Commit(now_, kTapRadiusInches * screen().dpi);
@@ -142,13 +152,19 @@ float Input::RawAxis(const Axis& axis) const {
 
 float Input::GetAxis(std::string_view name) const {
     for (std::size_t i = 0; i < kAxes.size(); ++i)
-        if (kAxes[i].name == name) return axisValues_[i];
+        if (kAxes[i].name == name)
+            return axisValues_[i] != 0 ? axisValues_[i]
+                                       : GetPadAxis(i == 0 ? PadAxis::LeftX : PadAxis::LeftY);
     return GetAxisRaw(name);
 }
 
 float Input::GetAxisRaw(std::string_view name) const {
-    for (const Axis& axis : kAxes)
-        if (axis.name == name) return RawAxis(axis);
+    for (std::size_t i = 0; i < kAxes.size(); ++i)
+        if (kAxes[i].name == name) {
+            if (float keys = RawAxis(kAxes[i]); keys != 0) return keys;
+            float stick = GetPadAxis(i == 0 ? PadAxis::LeftX : PadAxis::LeftY);
+            return stick > 0 ? 1.0f : stick < 0 ? -1.0f : 0.0f;
+        }
     if (name == "Mouse X") return pointerDelta_.x;
     if (name == "Mouse Y") return pointerDelta_.y;
     if (name == "Mouse ScrollWheel") return scroll_.y;
@@ -203,7 +219,36 @@ void Input::InjectScroll(glm::vec2 delta) {
     rawScroll_ += delta;
 }
 
+float Input::GetPadAxis(PadAxis axis) const {
+    float v = padAxes_[static_cast<std::size_t>(axis)];
+    if (axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger) return v;
+    return OutsideDeadZone(v);
+}
+
+void Input::InjectPadButton(PadButton button, bool down) {
+    if (down)
+        pad_.Press(static_cast<int>(button));
+    else
+        pad_.Release(static_cast<int>(button));
+}
+
+void Input::InjectPadAxis(PadAxis axis, float value) {
+    bool trigger = axis == PadAxis::LeftTrigger || axis == PadAxis::RightTrigger;
+    if (!std::isfinite(value)) value = 0;
+    rawPadAxes_[static_cast<std::size_t>(axis)] = std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f);
+}
+
+void Input::InjectPadCount(int count) {
+    padsConnected_ = std::max(0, count);
+    if (padsConnected_ == 0) {
+        pad_.ReleaseAll();
+        rawPadAxes_.fill(0);
+    }
+}
+
 void Input::ReleaseAll() {
+    pad_.ReleaseAll();
+    rawPadAxes_.fill(0);
     keys_.ReleaseAll();
     buttons_.ReleaseAll();
     touches_.CancelAll();

@@ -10,6 +10,7 @@
 #include <SDL_keycode.h>
 #include <glm/vec2.hpp>
 
+#include "platform/input/Pad.h"
 #include "platform/input/Touch.h"
 
 // Built on parts of the engine that are closed to the game: opened for these includes only.
@@ -41,7 +42,8 @@ class Time;
 // "Cancel" (escape).
 // Axes: "Horizontal" (left/right arrows, a/d) and "Vertical" (down/up arrows, s/w) move
 // towards the keys' direction at 3 units a second and jump to 0 when the direction
-// reverses; GetAxisRaw gives -1, 0 or 1. "Mouse X"/"Mouse Y" are the pointer's movement
+// reverses; GetAxisRaw gives -1, 0 or 1. While no key moves them, a game controller's
+// left stick drives them directly. "Mouse X"/"Mouse Y" are the pointer's movement
 // in pixels this frame, "Mouse ScrollWheel" the wheel's.
 //
 // A module: it reads the frame's input first thing (order kOrder). Its quiet default is an
@@ -96,6 +98,14 @@ public:
     float GetAxis(std::string_view name) const;
     float GetAxisRaw(std::string_view name) const;
 
+    // --- game controllers, all read as one pad
+    bool padConnected() const { return padsConnected_ > 0; }
+    bool GetPadButton(PadButton b) const { return pad_.held(static_cast<int>(b)); }
+    bool GetPadButtonDown(PadButton b) const { return pad_.pressed(static_cast<int>(b)); }
+    bool GetPadButtonUp(PadButton b) const { return pad_.released(static_cast<int>(b)); }
+    // With the dead zone taken out: a stick resting off-centre reads 0.
+    float GetPadAxis(PadAxis axis) const;
+
     // --- reports for the next frame, from input sources and tests
     // A finger goes down, or moves if it is already down.
     void InjectTouch(int fingerId, glm::vec2 position);
@@ -110,8 +120,14 @@ public:
     // False, and nothing happens, for an unknown key name.
     bool InjectKey(std::string_view name, bool down);
     void InjectScroll(glm::vec2 delta);
+    void InjectPadButton(PadButton button, bool down);
+    // Sticks -1..1 (right and up positive), triggers 0..1; values outside are clamped.
+    void InjectPadAxis(PadAxis axis, float value);
+    // How many controllers are plugged in; at 0 every pad button and axis lets go.
+    void InjectPadCount(int count);
     void InjectQuit() { quitRequested_ = true; }
-    // Every key and button lets go and every finger is canceled, as when focus is lost.
+    // Every key and button (the pad's too) lets go and every finger is canceled, as when
+    // focus is lost.
     void ReleaseAll();
 
 protected:
@@ -154,6 +170,10 @@ private:
     glm::vec2 rawScroll_{0};
     glm::vec2 scroll_{0};
     std::array<float, 2> axisValues_{0, 0};
+    KeyStates pad_;
+    std::array<float, kPadAxisCount> rawPadAxes_{};
+    std::array<float, kPadAxisCount> padAxes_{};
+    int padsConnected_ = 0;
     double now_ = 0;
     std::int64_t lastFrame_ = 0;
     mutable std::set<std::string, std::less<>> warned_;

@@ -56,6 +56,18 @@ void ScriptInputSource::Apply(const InputScript::Entry& entry) {
     keys_ = std::move(keys);
 
     if (entry.scroll != glm::vec2(0)) InjectScroll(entry.scroll);
+    // A script that once lists the pad has one plugged in from then on.
+    if (entry.pad) InjectPadCount(1);
+    std::set<PadButton> pad;
+    if (entry.pad) pad.insert(entry.pad->buttons.begin(), entry.pad->buttons.end());
+    for (PadButton b : padButtons_)
+        if (!pad.contains(b)) InjectPadButton(b, false);
+    for (PadButton b : pad)
+        if (!padButtons_.contains(b)) InjectPadButton(b, true);
+    padButtons_ = std::move(pad);
+    for (int a = 0; a < kPadAxisCount; ++a)
+        InjectPadAxis(static_cast<PadAxis>(a),
+                      entry.pad ? entry.pad->axes[static_cast<std::size_t>(a)] : 0.0f);
     if (entry.quit) InjectQuit();
 }
 

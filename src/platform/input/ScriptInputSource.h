@@ -42,6 +42,7 @@ private:
     std::map<int, glm::vec2> fingers_;
     std::set<int> buttons_;
     std::set<SDL_Keycode> keys_;
+    std::set<PadButton> padButtons_;
 };
 
 }  // namespace lf

@@ -63,6 +63,7 @@ void SdlInputSource::BeginFrame(std::int64_t frame) {
 }
 
 void SdlInputSource::Handle(const SDL_Event& e) {
+    if (pads_.Handle(e, *this)) return;
     switch (e.type) {
         case SDL_QUIT:
             InjectQuit();

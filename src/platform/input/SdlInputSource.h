@@ -9,6 +9,7 @@
 #include <SDL_events.h>
 
 #include "platform/input/Input.h"
+#include "platform/input/detail/SdlPads.h"
 
 namespace lf {
 
@@ -20,7 +21,7 @@ namespace lf {
 //
 // Mouse coordinates are scaled from window points to pixels and flipped with the
 // engine's screen height (see Input::Attach); finger coordinates are SDL's normalized
-// ones times the screen size.
+// ones times the screen size. Game controllers are opened as they are plugged in.
 class SdlInputSource : public Input {
 public:
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -48,6 +49,7 @@ private:
     void FreeFinger(int id);
 
     bool eventsStarted_ = false;
+    SdlPads pads_;
     bool mouseAsTouch_ = true;
     int mouseFinger_ = -1;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;

@@ -51,6 +51,11 @@ public:
     // A press from the keyboard (Esc): whatever a tap on the button does.
     void PressByKey() { Click(); }
 
+    // Where the button takes presses now, and whether a press at its centre would reach
+    // it (nothing drawn over it there catches the press first).
+    const ButtonHitArea& hitArea() const { return area_; }
+    bool TakesPressAtCentre() const { return Takes(area_.centre); }
+
 protected:
     virtual void OnAwake() {}
     virtual void OnStart() {}

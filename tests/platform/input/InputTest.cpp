@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -228,6 +230,58 @@ TEST_F(InputTest, ReleaseAllLetsGoOfEverything) {
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Canceled);
     Frame();
     EXPECT_EQ(input.touchCount(), 0);
+}
+
+TEST_F(InputTest, PadButtonsHaveEdgesLikeKeysAndPullingThePadOutLetsGo) {
+    input.InjectPadCount(1);
+    input.InjectPadButton(PadButton::A, true);
+    Frame();
+    EXPECT_TRUE(input.padConnected());
+    EXPECT_TRUE(input.GetPadButtonDown(PadButton::A));
+    EXPECT_FALSE(input.GetPadButton(PadButton::B));
+    Frame();
+    EXPECT_TRUE(input.GetPadButton(PadButton::A));
+    EXPECT_FALSE(input.GetPadButtonDown(PadButton::A));
+    input.InjectPadAxis(PadAxis::RightTrigger, 1);
+    input.InjectPadCount(0);
+    Frame();
+    EXPECT_FALSE(input.padConnected());
+    EXPECT_TRUE(input.GetPadButtonUp(PadButton::A));
+    EXPECT_EQ(input.GetPadAxis(PadAxis::RightTrigger), 0) << "a pulled pad's trigger stays held";
+}
+
+struct StickCase {
+    const char* name;
+    float raw;
+    float read;
+};
+
+class PadStick : public InputTest, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(PadStick, ReadsOutsideTheDeadZoneRescaledAndClamped) {
+    input.InjectPadAxis(PadAxis::LeftX, GetParam().raw);
+    Frame();
+    EXPECT_NEAR(input.GetPadAxis(PadAxis::LeftX), GetParam().read, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PadStick,
+    ::testing::Values(StickCase{"Resting", 0, 0}, StickCase{"DriftInsideDeadZone", 0.15f, 0},
+                      StickCase{"HalfWayOut", 0.6f, 0.5f}, StickCase{"LeftFull", -1, -1},
+                      StickCase{"BeyondTheEnd", 3, 1}, StickCase{"NotANumber", std::nanf(""), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputTest, TheLeftStickDrivesTheAimAxesUntilAKeyIsHeld) {
+    input.InjectPadAxis(PadAxis::LeftX, 0.6f);
+    input.InjectPadAxis(PadAxis::LeftY, -1);
+    Frame();
+    EXPECT_NEAR(input.GetAxis("Horizontal"), 0.5f, 1e-5f) << "at once, not eased in";
+    EXPECT_EQ(input.GetAxis("Vertical"), -1);
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1);
+    input.InjectKey(SDLK_LEFT, true);
+    Frame();
+    EXPECT_LT(input.GetAxis("Horizontal"), 0) << "the key wins over the stick";
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), -1);
 }
 
 }  // namespace

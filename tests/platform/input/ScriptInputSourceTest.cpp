@@ -180,6 +180,14 @@ TEST(ScriptInputSourceTest, MalformedScriptsSayWhatIsWrong) {
         {"{\"frames\":[{\"frame\":1,\"pointer\":{\"x\":1,\"y\":1,\"buttons\":[7]}}]}",
          "pointer.buttons[0]: must be a mouse button"},
         {"{\"frames\":[{\"frame\":1,\"quit\":\"yes\"}]}", "quit: must be true or false"},
+        {"{\"frames\":[{\"frame\":1,\"pad\":{\"buttons\":[\"z\"]}}]}",
+         "pad.buttons[0]: must be a pad button"},
+        {"{\"frames\":[{\"frame\":1,\"pad\":{\"axes\":{\"left z\":1}}}]}",
+         "pad.axes.left z: is not a pad axis"},
+        {"{\"frames\":[{\"frame\":1,\"pad\":{\"axes\":{\"right trigger\":-1}}}]}",
+         "pad.axes.right trigger: must be from 0 to 1"},
+        {"{\"frames\":[{\"frame\":1,\"pad\":{\"axes\":{\"left x\":2}}}]}",
+         "pad.axes.left x: must be from -1 to 1"},
         // Numbers no field can hold.
         {"{\"frames\":[{\"frame\":1e400}]}", "number overflow"},
         {"{\"frames\":[{\"frame\":1,\"touches\":[{\"id\":0,\"x\":1e400,\"y\":1}]}]}",
@@ -206,6 +214,32 @@ TEST(ScriptInputSourceTest, MalformedScriptsSayWhatIsWrong) {
         EXPECT_NE(error.find(c.mentions), std::string::npos)
             << "script: " << c.text << "\nerror: " << error << "\nexpected: " << c.mentions;
     }
+}
+
+TEST(ScriptInputSourceTest, PadButtonsAndAxesReplayAsHeldUntilTheNextEntry) {
+    auto engine = EngineWithScript(R"({"frames":[
+        {"frame":2,"pad":{"buttons":["a","dpad left"],"axes":{"left x":-1,"right trigger":1}}},
+        {"frame":4,"pad":{"buttons":["dpad left"]}},
+        {"frame":6}]})");
+    const Input& in = engine->Get<Input>();
+    engine->Step();
+    EXPECT_FALSE(in.padConnected()) << "no pad before the script lists one";
+    engine->Step();
+    EXPECT_TRUE(in.padConnected());
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::A));
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::DpadLeft));
+    EXPECT_EQ(in.GetPadAxis(PadAxis::LeftX), -1);
+    EXPECT_EQ(in.GetPadAxis(PadAxis::RightTrigger), 1);
+    engine->Step();
+    EXPECT_TRUE(in.GetPadButton(PadButton::A));
+    engine->Step();  // frame 4
+    EXPECT_TRUE(in.GetPadButtonUp(PadButton::A));
+    EXPECT_TRUE(in.GetPadButton(PadButton::DpadLeft));
+    EXPECT_EQ(in.GetPadAxis(PadAxis::RightTrigger), 0) << "an unlisted axis rests";
+    engine->Step();
+    engine->Step();  // frame 6
+    EXPECT_TRUE(in.GetPadButtonUp(PadButton::DpadLeft));
+    EXPECT_TRUE(in.padConnected());
 }
 
 TEST(ScriptInputSourceTest, LoadsFromAFileAndNamesTheFileInErrors) {

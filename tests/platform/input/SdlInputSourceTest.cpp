@@ -215,4 +215,69 @@ TEST_F(SdlInputSourceTest, LosingFocusLetsGoOfEverything) {
     EXPECT_EQ(engine->Get<Input>().GetTouch(0).phase, TouchPhase::Began);
 }
 
+// Controller events as SDL reports them; no device needs to be plugged in.
+void PadButtonEvent(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = button;
+    e.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PadAxisEvent(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void PadDevice(Uint32 type, Sint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    e.cdevice.which = which;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+TEST_F(SdlInputSourceTest, ControllerButtonsAndSticksReachTheInputStickUpReadingUp) {
+    PadButtonEvent(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    PadButtonEvent(SDL_CONTROLLER_BUTTON_START, true);
+    PadAxisEvent(SDL_CONTROLLER_AXIS_LEFTY, -32767);  // pushed up
+    PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    engine->Step();
+    Input& in = engine->Get<Input>();
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::DpadDown));
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::Start));
+    EXPECT_FALSE(in.GetPadButton(PadButton::A));
+    EXPECT_FLOAT_EQ(in.GetPadAxis(PadAxis::LeftY), 1);
+    EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 1);
+    EXPECT_FLOAT_EQ(in.GetPadAxis(PadAxis::RightTrigger), 1);
+    PadButtonEvent(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    engine->Step();
+    EXPECT_TRUE(in.GetPadButtonUp(PadButton::DpadDown));
+    EXPECT_TRUE(in.GetPadButton(PadButton::Start));
+}
+
+TEST_F(SdlInputSourceTest, APadPulledOutWhileHeldLetsGoOfEverything) {
+    // A device index no real pad has: it cannot be opened, but it still counts as plugged in.
+    PadDevice(SDL_CONTROLLERDEVICEADDED, 97);
+    PadButtonEvent(SDL_CONTROLLER_BUTTON_A, true);
+    PadAxisEvent(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    engine->Step();
+    Input& in = engine->Get<Input>();
+    EXPECT_TRUE(in.padConnected());
+    EXPECT_TRUE(in.GetPadButton(PadButton::A));
+    PadDevice(SDL_CONTROLLERDEVICEREMOVED, 12345);
+    engine->Step();
+    EXPECT_FALSE(in.padConnected());
+    EXPECT_FALSE(in.GetPadButton(PadButton::A));
+    EXPECT_EQ(in.GetPadAxis(PadAxis::RightTrigger), 0);
+    // Plugged in again, it plays again.
+    PadDevice(SDL_CONTROLLERDEVICEADDED, 97);
+    PadButtonEvent(SDL_CONTROLLER_BUTTON_B, true);
+    engine->Step();
+    EXPECT_TRUE(in.padConnected());
+    EXPECT_TRUE(in.GetPadButtonDown(PadButton::B));
+}
+
 }  // namespace

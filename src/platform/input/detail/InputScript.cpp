@@ -129,9 +129,71 @@ glm::vec2 ParseScroll(const json& j, const std::string& where) {
     return s;
 }
 
+InputScript::Pad ParsePad(const json& j, const std::string& where) {
+    static const std::pair<std::string_view, PadButton> kButtons[] = {
+        {"a", PadButton::A},
+        {"b", PadButton::B},
+        {"x", PadButton::X},
+        {"y", PadButton::Y},
+        {"back", PadButton::Back},
+        {"start", PadButton::Start},
+        {"left shoulder", PadButton::LeftShoulder},
+        {"right shoulder", PadButton::RightShoulder},
+        {"dpad up", PadButton::DpadUp},
+        {"dpad down", PadButton::DpadDown},
+        {"dpad left", PadButton::DpadLeft},
+        {"dpad right", PadButton::DpadRight},
+    };
+    static const std::pair<std::string_view, PadAxis> kAxes[] = {
+        {"left x", PadAxis::LeftX},
+        {"left y", PadAxis::LeftY},
+        {"right x", PadAxis::RightX},
+        {"right y", PadAxis::RightY},
+        {"left trigger", PadAxis::LeftTrigger},
+        {"right trigger", PadAxis::RightTrigger},
+    };
+    if (!j.is_object()) Fail(where, "must be an object like {\"buttons\":[\"a\"]}");
+    OnlyFields(j, where, {"buttons", "axes"});
+    InputScript::Pad pad;
+    if (auto it = j.find("buttons"); it != j.end()) {
+        const json& list = Array(*it, where + ".buttons");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            std::string at = where + ".buttons[" + std::to_string(i) + "]";
+            const PadButton* found = nullptr;
+            if (list[i].is_string())
+                for (const auto& [name, button] : kButtons)
+                    if (name == list[i].get<std::string>()) found = &button;
+            if (!found)
+                Fail(at,
+                     "must be a pad button: a, b, x, y, back, start, left shoulder, right "
+                     "shoulder, dpad up, dpad down, dpad left, dpad right");
+            pad.buttons.push_back(*found);
+        }
+    }
+    if (auto it = j.find("axes"); it != j.end()) {
+        if (!it->is_object()) Fail(where + ".axes", "must be an object like {\"left x\":0.5}");
+        for (const auto& [key, value] : it->items()) {
+            std::string at = where + ".axes." + key;
+            const PadAxis* found = nullptr;
+            for (const auto& [name, axis] : kAxes)
+                if (name == key) found = &axis;
+            if (!found)
+                Fail(at,
+                     "is not a pad axis: left x, left y, right x, right y, left trigger, "
+                     "right trigger");
+            float v = Number(value, at);
+            bool trigger = *found == PadAxis::LeftTrigger || *found == PadAxis::RightTrigger;
+            if (v < (trigger ? 0.0f : -1.0f) || v > 1)
+                Fail(at, trigger ? "must be from 0 to 1" : "must be from -1 to 1");
+            pad.axes[static_cast<std::size_t>(*found)] = v;
+        }
+    }
+    return pad;
+}
+
 InputScript::Entry ParseEntry(const json& j, std::string where, std::int64_t after) {
     if (!j.is_object()) Fail(where, "must be an object with a \"frame\"");
-    OnlyFields(j, where, {"frame", "touches", "pointer", "keys", "scroll", "quit"});
+    OnlyFields(j, where, {"frame", "touches", "pointer", "keys", "scroll", "pad", "quit"});
     InputScript::Entry e;
     e.frame = Integer(Required(j, where, "frame"), where + ".frame", 0);
     if (e.frame <= after)
@@ -158,6 +220,7 @@ InputScript::Entry ParseEntry(const json& j, std::string where, std::int64_t aft
             e.keys.push_back(ParseKey(list[i], where + ".keys[" + std::to_string(i) + "]"));
     }
     if (auto it = j.find("scroll"); it != j.end()) e.scroll = ParseScroll(*it, where + ".scroll");
+    if (auto it = j.find("pad"); it != j.end()) e.pad = ParsePad(*it, where + ".pad");
     if (auto it = j.find("quit"); it != j.end()) {
         if (!it->is_boolean()) Fail(where + ".quit", "must be true or false");
         e.quit = it->get<bool>();

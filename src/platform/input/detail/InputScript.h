@@ -5,6 +5,7 @@
 #ifndef LANEFIRE_PLATFORM_INPUT_DETAIL_INPUTSCRIPT_H
 #define LANEFIRE_PLATFORM_INPUT_DETAIL_INPUTSCRIPT_H
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Result.h"
+#include "platform/input/Pad.h"
 #include "platform/input/Touch.h"
 
 namespace lf {
@@ -32,12 +34,17 @@ struct InputScript {
         glm::vec2 position{0};
         std::vector<int> buttons;
     };
+    struct Pad {
+        std::vector<PadButton> buttons;
+        std::array<float, kPadAxisCount> axes{};
+    };
     struct Entry {
         std::int64_t frame = 0;
         std::vector<Finger> touches;
         std::optional<Pointer> pointer;
         std::vector<SDL_Keycode> keys;
         glm::vec2 scroll{0};
+        std::optional<Pad> pad;
         bool quit = false;
     };
 
