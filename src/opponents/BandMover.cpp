@@ -50,6 +50,19 @@ glm::vec3 BandMover::FirstWanderTarget() const {
     return {Between(minX, maxX), p.y, ClampZ(p.z + Between(0.5f * maxZVar, maxZVar))};
 }
 
+void BandMover::SlowWander(int& firstTime) {
+    StopMoves();
+    const glm::vec3 p = transform().position();
+    // One draw after the other: the order of a constructor's arguments is the compiler's.
+    const float x = Between(minX, maxX);
+    glm::vec3 spot(x, p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
+    if (firstTime == 0) {
+        spot = FirstWanderTarget();
+        firstTime = 1;
+    }
+    BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
+}
+
 void BandMover::BeginMove(glm::vec3 target, float duration, lf::Ease ease,
                           std::function<void()> done) {
     moveTarget_ = target;

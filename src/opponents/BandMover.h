@@ -47,6 +47,9 @@ protected:
     glm::vec3 SwerveTarget(int dirX, int dirZ) const;
     // The first wander of an engaged car: up the road, into the band.
     glm::vec3 FirstWanderTarget() const;
+    // A slow wander (1 to 2.3 a second) to a random spot of the band; the first one
+    // (`firstTime` 0, then 1) heads up the road.
+    void SlowWander(int& firstTime);
     // Moves to `target` over `duration` seconds; `done` runs when it lands (moveRandomly()
     // unless given).
     void BeginMove(glm::vec3 target, float duration, lf::Ease ease = lf::Ease::easeInOutSine,

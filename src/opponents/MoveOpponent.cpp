@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "opponents/Links.h"
+#include "opponents/DashBurst.h"
 #include "opponents/Opponent.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshDrawer.h"
 #include "platform/tween/Tweener.h"
 #include "play/PlayerHealth.h"
 #include "state/HubCodes.h"
@@ -150,14 +149,8 @@ void MoveOpponent::Ram(lf::Collider& player) {
     // The vehicle owns the routine: a car shot dead (and its movement detached) right after
     // ramming must not cut off the flash or the death sequence it started.
     if (health && stats) health->StartRoutine(health->ReduceHealth(stats->giveDamage));
+    SpawnDashBurst(*this);
     Monitor* hub = Monitor::delegateObject.Get();
-    if (hub && hub->dashEffect) {
-        float length = 0;
-        if (auto* links = Find<Links>(); links && links->actualBody)
-            if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
-                length = r->bounds().size.z;
-        Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
-    }
     moveRandomlyBack(dirX, dirZ);
     if (auto* sound = Find<lf::SoundSource>(); sound && hub && hub->dashSound)
         sound->PlayOnce(hub->dashSound);

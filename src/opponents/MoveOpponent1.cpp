@@ -7,7 +7,8 @@
 void MoveOpponent1::moveRandomly() {
     // No stop first: a move begun while another runs replaces it in the tweener.
     const glm::vec3 p = transform().position();
-    const glm::vec3 target(Between(minX, maxX), p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
+    const float x = Between(minX, maxX);  // drawn before z, whatever the compiler's order
+    const glm::vec3 target(x, p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
     BeginMove(target, glm::distance(p, target) / Between(1, 2.3f));
 }
 

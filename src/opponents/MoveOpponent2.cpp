@@ -12,14 +12,7 @@ void MoveOpponent2::StartStep() {
 
 // After its first move up the road it wanders anywhere in its band.
 void MoveOpponent2::moveRandomly() {
-    StopMoves();
-    const glm::vec3 p = transform().position();
-    glm::vec3 spot(Between(minX, maxX), p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
-    if (firstTime == 0) {
-        spot = FirstWanderTarget();
-        firstTime = 1;
-    }
-    BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
+    SlowWander(firstTime);
 }
 
 void MoveOpponent2::moveRandomly(int dirX, int dirZ) {

@@ -1,5 +1,6 @@
 #include "opponents/MoveOpponent3.h"
 
+#include "opponents/DashBurst.h"
 #include "opponents/Links.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
@@ -21,14 +22,7 @@ void MoveOpponent3::FrameStep() {
 }
 
 void MoveOpponent3::moveRandomly() {
-    StopMoves();
-    const glm::vec3 p = transform().position();
-    glm::vec3 spot(Between(minX, maxX), p.y, ClampZ(p.z + Between(minZVar, maxZVar)));
-    if (firstTime == 0) {
-        spot = FirstWanderTarget();
-        firstTime = 1;
-    }
-    BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
+    SlowWander(firstTime);
 }
 
 lf::Routine MoveOpponent3::moveRandomly(int dirX, int dirZ) {
@@ -70,24 +64,13 @@ void MoveOpponent3::MoveBack() {
               lf::Ease::easeOutExpo, [this] { ResetFlag(); });
 }
 
-void MoveOpponent3::DashEffect() {
-    Monitor* hub = Monitor::delegateObject.Get();
-    if (!hub || !hub->dashEffect) return;
-    float length = 0;
-    if (auto* links = Find<Links>(); links && links->actualBody)
-        if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
-            length = r->bounds().size.z;
-    const glm::vec3 own = transform().position();
-    Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
-}
-
 void MoveOpponent3::OnOverlapBegin(lf::Collider& other) {
     const glm::vec3 own = transform().position(), theirs = other.transform().position();
     if (other.object().HasTag("enemy")) {
         if (Monitor::gameStatus == GameStatus::running)
             StartRoutine(moveRandomly(Away(own.x, theirs.x), Away(own.z, theirs.z)));
     } else if (other.object().HasTag("player") && object().HasTag("enemy")) {
-        DashEffect();
+        SpawnDashBurst(*this);
         StartRoutine(moveRandomly(0, 0));
     }
 }

@@ -32,5 +32,4 @@ protected:
 private:
     // Half the length of the player's vehicle body: a dash stops at its bumper.
     float PlayerHalfLength() const;
-    void DashEffect();
 };

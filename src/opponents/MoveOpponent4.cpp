@@ -1,9 +1,8 @@
 #include "opponents/MoveOpponent4.h"
 
-#include "opponents/Links.h"
+#include "opponents/DashBurst.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "platform/render/MeshDrawer.h"
 #include "play/PlayerHealth.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
@@ -20,16 +19,11 @@ void MoveOpponent4::StartStep() {
 }
 
 void MoveOpponent4::moveRandomly() {
+    if (!IsPlayer()) return SlowWander(firstTime);
+    // On the player's own vehicle it only drifts sideways.
     StopMoves();
     const glm::vec3 p = transform().position();
-    glm::vec3 spot(Between(minX, maxX), p.y, p.z);
-    if (!IsPlayer()) {
-        spot.z = ClampZ(p.z + Between(minZVar, maxZVar));
-        if (firstTime == 0) {
-            spot = FirstWanderTarget();
-            firstTime = 1;
-        }
-    }
+    const glm::vec3 spot(Between(minX, maxX), p.y, p.z);
     BeginMove(spot, glm::distance(p, spot) / Between(1, 2.3f));
 }
 
@@ -79,13 +73,6 @@ void MoveOpponent4::Ram(lf::Collider& player) {
     const int dirX = Away(own.x, theirs.x), dirZ = Away(own.z, theirs.z);
     if (auto* health = player.object().Find<PlayerHealth>())
         health->StartRoutine(health->ReduceHealth(kRamDamage));
-    Monitor* hub = Monitor::delegateObject.Get();
-    if (hub && hub->dashEffect) {
-        float length = 0;
-        if (auto* links = Find<Links>(); links && links->actualBody)
-            if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
-                length = r->bounds().size.z;
-        Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
-    }
+    SpawnDashBurst(*this);
     moveRandomlyBack(dirX, dirZ);
 }

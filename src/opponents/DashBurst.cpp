@@ -1,0 +1,18 @@
+#include "opponents/DashBurst.h"
+
+#include "opponents/Links.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/render/MeshDrawer.h"
+#include "state/Monitor.h"
+
+void SpawnDashBurst(lf::Behaviour& car) {
+    Monitor* hub = Monitor::delegateObject.Get();
+    if (!hub || !hub->dashEffect) return;
+    float length = 0;
+    if (auto* links = car.Find<Links>(); links && links->actualBody)
+        if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
+            length = r->bounds().size.z;
+    const glm::vec3 own = car.transform().position();
+    car.engine().Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
+}
