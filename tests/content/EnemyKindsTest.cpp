@@ -14,7 +14,7 @@
 
 namespace {
 
-bool AnyModel(std::string_view) {
+bool AnyModelName(std::string_view) {
     return true;
 }
 
@@ -33,7 +33,7 @@ TEST(EnemyKindsTest, AKindMayNameHowItMovesOnceEngaged) {
          {Case{"", "plain"}, Case{R"(, "movement": "dasher")", "dasher"},
           Case{R"(, "movement": "nibbler")", "nibbler"},
           Case{R"(, "movement": "teleport")", nullptr}, Case{R"(, "movement": 3)", nullptr}}) {
-        auto table = EnemyTable::Parse(Kind(c.extra), AnyModel);
+        auto table = EnemyTable::Parse(Kind(c.extra), AnyModelName);
         if (!c.movement) {
             ASSERT_FALSE(table) << c.extra;
             EXPECT_NE(table.error().message.find(".movement"), std::string::npos);

@@ -12,17 +12,17 @@ using namespace lf;
 
 namespace {
 
-std::vector<std::string>* gJournal = nullptr;
+std::vector<std::string>* gModuleJournal = nullptr;
 
 void Note(const std::string& line) {
-    gJournal->push_back(line);
+    gModuleJournal->push_back(line);
 }
 
 // Two services that only write down when the engine calls them.
 template <int Order>
-class Probe : public Module {
+class ModuleProbe : public Module {
 public:
-    static std::unique_ptr<Probe> CreateDefault() { return std::make_unique<Probe>(); }
+    static std::unique_ptr<ModuleProbe> CreateDefault() { return std::make_unique<ModuleProbe>(); }
     int order() const override { return Order; }
     void OnFrameBegin() override { Note(Name() + " begin"); }
     void OnFixedStep(float) override { Note(Name() + " fixed"); }
@@ -34,8 +34,8 @@ public:
 private:
     static std::string Name() { return "m" + std::to_string(Order); }
 };
-using Early = Probe<10>;
-using Late = Probe<20>;
+using Early = ModuleProbe<10>;
+using Late = ModuleProbe<20>;
 
 // A service with no quiet default: it is there only when provided.
 class Backend : public Module {
@@ -53,8 +53,8 @@ class Watcher : public Behaviour {
 
 class ModuleTest : public ::testing::Test {
 protected:
-    void SetUp() override { gJournal = &journal; }
-    void TearDown() override { gJournal = nullptr; }
+    void SetUp() override { gModuleJournal = &journal; }
+    void TearDown() override { gModuleJournal = nullptr; }
     std::vector<std::string> journal;
 };
 

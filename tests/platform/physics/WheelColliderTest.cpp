@@ -15,8 +15,8 @@ using namespace physics_test;
 
 namespace {
 
-constexpr float kDt = 0.02f;
-constexpr float kG = 9.81f;
+constexpr float kStep = 0.02f;
+constexpr float kGravity = 9.81f;
 
 void ExpectVec(glm::vec3 actual, glm::vec3 expected, float tol) {
     EXPECT_NEAR(actual.x, expected.x, tol);
@@ -79,7 +79,7 @@ TEST_P(WheelRestTest, CarSettlesWithSpringsAtTheirTarget) {
         EXPECT_EQ(hit.collider, floor.Find<Collider>());
         ExpectVec(hit.normal, {0, 1, 0}, 1e-4f);
         EXPECT_NEAR(hit.point.y, 0, 1e-4f);
-        EXPECT_NEAR(hit.force, WheelCar::kMass / 4 * kG, 5.0f);
+        EXPECT_NEAR(hit.force, WheelCar::kMass / 4 * kGravity, 5.0f);
         EXPECT_NEAR(w->sprungMass(), WheelCar::kMass / 4, 1e-3f);
         EXPECT_NEAR(w->rpm(), 0, 0.05f);
         // The hub sits one radius above the ground.
@@ -107,7 +107,7 @@ TEST_F(WheelColliderTest, MotorTorqueDrivesTheCarAndSpinsTheWheels) {
     Run(50);
 
     // Four wheels each pushing torque / radius on the car's mass.
-    const float t = 100 * kDt;
+    const float t = 100 * kStep;
     float expected = 4 * torque / car.frontLeft().radius / WheelCar::kMass * t;
     EXPECT_NEAR(forwardSpeed(car), expected, expected * 0.01f);
     EXPECT_GT(car.body->transform().position().z, 0.45f * expected * t);
@@ -236,7 +236,7 @@ TEST_F(WheelColliderTest, InTheAirTheWheelSpinsWithItsTorque) {
     EXPECT_EQ(hit.force, -1);
     // A solid disc (I = m r^2 / 2) under the torque, less the wheel's own damping.
     float inertia = 0.5f * driven.mass * driven.radius * driven.radius;
-    float keep = 1 - driven.wheelDampingRate * kDt / inertia;
+    float keep = 1 - driven.wheelDampingRate * kStep / inertia;
     float omega = torque / driven.wheelDampingRate * (1 - std::pow(keep, static_cast<float>(n)));
     float expectedRpm = omega / glm::two_pi<float>() * 60;
     EXPECT_NEAR(driven.rpm(), expectedRpm, 1e-3f * expectedRpm);

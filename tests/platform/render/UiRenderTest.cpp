@@ -4,7 +4,7 @@ using namespace lf;
 
 namespace {
 
-constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+constexpr glm::ivec4 kPanelBlue{0, 0, 255, 255};
 
 class UiRender : public RenderScene {
 protected:
@@ -36,7 +36,7 @@ TEST_F(UiRender, QuadCoversItsPixelRectFromTheBottomLeft) {
     Image frame = Frame();
     for (int y = 10; y < 60; ++y)
         for (int x = 30; x < 110; ++x) {
-            glm::ivec4 expected = Inside(rect, x, y) ? glm::ivec4(255, 255, 0, 255) : kBlue;
+            glm::ivec4 expected = Inside(rect, x, y) ? glm::ivec4(255, 255, 0, 255) : kPanelBlue;
             ASSERT_EQ(Pixel(frame, x, y), expected) << "at " << x << ", " << y;
         }
     EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
