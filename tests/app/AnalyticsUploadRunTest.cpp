@@ -37,9 +37,9 @@ TEST(AnalyticsUploadRunTest, ALevelRunSendsItsStartToTheCollectorAndWritesNothin
     ASSERT_TRUE(collector.StartStep());
     ScratchDir dir;
     // A batch that is not full goes after five seconds of play: 300 frames.
-    auto run = RunLanefire("--headless --frames 900 --scene Level_7 --analytics-url " +
-                               collector.Url("/events"),
-                           "XDG_DATA_HOME=" + dir.path().string());
+    auto run = RunLanefire(
+        "--headless --frames 900 --scene Level_7 --analytics-url " + collector.Url("/events"),
+        "XDG_DATA_HOME=" + dir.path().string());
     ASSERT_EQ(run.status, 0) << run.output;
     collector.Stop();
     ASSERT_EQ(batches.size(), 1u) << run.output;
@@ -54,9 +54,9 @@ TEST(AnalyticsUploadRunTest, AnOfflineRunLeavesItsEventsQueuedBesideTheSaves) {
     ASSERT_GT(port, 0);
     ScratchDir dir;
     const std::string host = "127.0.0.1:" + std::to_string(port);
-    auto run = RunLanefire("--headless --frames 400 --scene Level_7 --data-dir " +
-                           dir.path().string() + " --analytics-url 'http://" + host +
-                           "/events?key=s3cret'");
+    auto run =
+        RunLanefire("--headless --frames 400 --scene Level_7 --data-dir " + dir.path().string() +
+                    " --analytics-url 'http://" + host + "/events?key=s3cret'");
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream queue(dir / "analytics-queue.jsonl");
     std::string line;

@@ -128,7 +128,10 @@ void AnalyticsUploader::Step(Engine& engine) {
     Log& log = engine.log();
     if (!announced_) {
         announced_ = true;
-        log.Write("analytics: sending events to " + host_);
+        // An address that is no web address is not repeated either: it may still hold a key.
+        log.Write(host_.empty() ? "analytics: the collector's address is not an http or https "
+                                  "address; events stay queued"
+                                : "analytics: sending events to " + host_);
     }
     if (file_)
         for (const std::string& note : file_->TakeNotes()) log.Write("analytics: " + note);
@@ -149,7 +152,7 @@ void AnalyticsUploader::Step(Engine& engine) {
         droppedUnsaid_ = 0;
     }
     if (queue_.empty()) gatheringSince_.reset();
-    if (request_.active() || queue_.empty()) return;
+    if (request_.active() || queue_.empty() || host_.empty()) return;
     const float now = engine.time().realSinceStart();
     if (now < retryAt_) return;
     if (queue_.front().batch == openBatch_ && openCount_ < options_.batchEvents) {
@@ -197,9 +200,9 @@ void AnalyticsUploader::Answered(Engine& engine, const std::string& batch, std::
         return;
     }
     failures_ = std::min(failures_ + 1, 30);
-    const float wait = std::min(options_.longestRetrySeconds,
-                                options_.firstRetrySeconds *
-                                    std::pow(2.0f, static_cast<float>(failures_ - 1)));
+    const float wait =
+        std::min(options_.longestRetrySeconds,
+                 options_.firstRetrySeconds * std::pow(2.0f, static_cast<float>(failures_ - 1)));
     retryAt_ = engine.time().realSinceStart() + wait;
     std::string why = reply.ok ? "the answer does not name the batch" : reply.error;
     if (why.empty()) why = "no answer";

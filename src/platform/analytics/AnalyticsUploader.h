@@ -20,12 +20,12 @@ class QueueFile;
 }
 
 struct UploadOptions {
-    std::string url;                      // where batches are POSTed (http or https)
-    std::filesystem::path queueFile;      // empty: the queue lives in memory only
+    std::string url;                  // where batches are POSTed (http or https)
+    std::filesystem::path queueFile;  // empty: the queue lives in memory only
     std::size_t maxQueueBytes = 256 * 1024;
-    std::size_t batchEvents = 50;         // a batch holds at most this many events
-    float gatherSeconds = 5;              // a batch that is not full waits this long for more
-    float firstRetrySeconds = 2;          // after a failure; doubled after each one after it
+    std::size_t batchEvents = 50;  // a batch holds at most this many events
+    float gatherSeconds = 5;       // a batch that is not full waits this long for more
+    float firstRetrySeconds = 2;   // after a failure; doubled after each one after it
     float longestRetrySeconds = 300;
     HttpOptions http = QuietHttp();
 

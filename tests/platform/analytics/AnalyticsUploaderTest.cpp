@@ -32,19 +32,19 @@ public:
     using Answer = std::function<void(const nlohmann::json& batch, httplib::Response&)>;
 
     FakeCollector() {
-        server_.server().Post("/events", [this](const httplib::Request& req,
-                                                httplib::Response& res) {
-            nlohmann::json batch = nlohmann::json::parse(req.body, nullptr, false);
-            Answer answer;
-            {
-                std::lock_guard lock(mutex_);
-                batches_.push_back(batch);
-                contentTypes_.push_back(req.get_header_value("Content-Type"));
-                answer = answer_;
-            }
-            if (answer) return answer(batch, res);
-            Acknowledge(batch, res);
-        });
+        server_.server().Post(
+            "/events", [this](const httplib::Request& req, httplib::Response& res) {
+                nlohmann::json batch = nlohmann::json::parse(req.body, nullptr, false);
+                Answer answer;
+                {
+                    std::lock_guard lock(mutex_);
+                    batches_.push_back(batch);
+                    contentTypes_.push_back(req.get_header_value("Content-Type"));
+                    answer = answer_;
+                }
+                if (answer) return answer(batch, res);
+                Acknowledge(batch, res);
+            });
     }
     static void Acknowledge(const nlohmann::json& batch, httplib::Response& res) {
         res.set_content(nlohmann::json{{"batch", batch.value("batch", "")}}.dump(),
@@ -152,7 +152,8 @@ std::vector<std::string> FileLines(const std::filesystem::path& file) {
 
 std::vector<std::string> Levels(int first, int last) {
     std::vector<std::string> names;
-    for (int level = first; level <= last; ++level) names.push_back("Level_" + std::to_string(level));
+    for (int level = first; level <= last; ++level)
+        names.push_back("Level_" + std::to_string(level));
     return names;
 }
 
@@ -267,11 +268,11 @@ TEST_P(BrokenAnswerTest, KeepsTheBatchAndSendsItAgain) {
     FakeCollector collector;
     ASSERT_TRUE(collector.Start());
     std::atomic<bool> broken = true;
-    collector.SetAnswer([&broken, answer = GetParam().answer](const nlohmann::json& batch,
-                                                              httplib::Response& res) {
-        if (broken.exchange(false)) return answer(batch, res);
-        FakeCollector::Acknowledge(batch, res);
-    });
+    collector.SetAnswer(
+        [&broken, answer = GetParam().answer](const nlohmann::json& batch, httplib::Response& res) {
+            if (broken.exchange(false)) return answer(batch, res);
+            FakeCollector::Acknowledge(batch, res);
+        });
     UploadingGame game(Quick(collector.Url()));
     for (const auto& name : Levels(1, 3)) game.Report(name);
     ASSERT_TRUE(game.StepUntil([&] { return game.Logged("failed"); }));
@@ -287,29 +288,28 @@ TEST_P(BrokenAnswerTest, KeepsTheBatchAndSendsItAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, BrokenAnswerTest,
-    ::testing::Values(
-        BrokenAnswer{"ServerError",
-                     [](const nlohmann::json& batch, httplib::Response& res) {
-                         res.status = 500;
-                         FakeCollector::Acknowledge(batch, res);
-                     }},
-        BrokenAnswer{"Garbage",
-                     [](const nlohmann::json&, httplib::Response& res) {
-                         res.set_content("<html>ok</html>", "text/html");
-                     }},
-        BrokenAnswer{"AnotherBatchNamed",
-                     [](const nlohmann::json&, httplib::Response& res) {
-                         res.set_content(R"({"batch":"0123"})", "application/json");
-                     }},
-        BrokenAnswer{"Redirect",
-                     [](const nlohmann::json&, httplib::Response& res) {
-                         res.set_redirect("http://127.0.0.1:1/elsewhere", 307);
-                     }},
-        BrokenAnswer{"NoAnswerInTime",
-                     [](const nlohmann::json& batch, httplib::Response& res) {
-                         std::this_thread::sleep_for(1500ms);
-                         FakeCollector::Acknowledge(batch, res);
-                     }}),
+    ::testing::Values(BrokenAnswer{"ServerError",
+                                   [](const nlohmann::json& batch, httplib::Response& res) {
+                                       res.status = 500;
+                                       FakeCollector::Acknowledge(batch, res);
+                                   }},
+                      BrokenAnswer{"Garbage",
+                                   [](const nlohmann::json&, httplib::Response& res) {
+                                       res.set_content("<html>ok</html>", "text/html");
+                                   }},
+                      BrokenAnswer{"AnotherBatchNamed",
+                                   [](const nlohmann::json&, httplib::Response& res) {
+                                       res.set_content(R"({"batch":"0123"})", "application/json");
+                                   }},
+                      BrokenAnswer{"Redirect",
+                                   [](const nlohmann::json&, httplib::Response& res) {
+                                       res.set_redirect("http://127.0.0.1:1/elsewhere", 307);
+                                   }},
+                      BrokenAnswer{"NoAnswerInTime",
+                                   [](const nlohmann::json& batch, httplib::Response& res) {
+                                       std::this_thread::sleep_for(1500ms);
+                                       FakeCollector::Acknowledge(batch, res);
+                                   }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyticsUploaderTest, AFullQueueDropsItsOldestEventsAndSaysSo) {
@@ -341,8 +341,8 @@ TEST(AnalyticsUploaderTest, AFullQueueDropsItsOldestEventsAndSaysSo) {
 }
 
 TEST(AnalyticsUploaderTest, AQueueFileCutOffMidLineIsReadUpToItsLastWholeLine) {
-    FakeCollector collector;
-    ASSERT_TRUE(collector.Start());
+    const int port = lf::test::ClosedLoopbackPort();
+    ASSERT_GT(port, 0);
     ScratchDir dir;
     const auto queue = dir / "queue.jsonl";
     {
@@ -354,13 +354,23 @@ TEST(AnalyticsUploaderTest, AQueueFileCutOffMidLineIsReadUpToItsLastWholeLine) {
             << "\n"
             << R"({"batch":"00bb","event":{"event":"progr)";
     }
-    UploadingGame game(Quick(collector.Url(), queue));
+    UploadingGame game(Quick("http://127.0.0.1:" + std::to_string(port) + "/events", queue));
     game.Report("Level_3");
+    ASSERT_TRUE(game.StepUntil([&] { return game.Logged("failed"); }));
+    game.uploader->Drain();
+    EXPECT_TRUE(game.Logged("cut off"));
+    EXPECT_TRUE(game.Logged("not events"));
+    // The file is whole again: this run's event is a line of its own, not glued to the stub.
+    std::vector<std::string> inFile;
+    for (const auto& line : FileLines(queue))
+        inFile.push_back(nlohmann::json::parse(line)["event"]["progression"]);
+    EXPECT_EQ(inFile, (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}));
+
+    FakeCollector collector;
+    ASSERT_TRUE(collector.Start(port));
     ASSERT_TRUE(game.StepUntil([&] { return game.uploader->waiting() == 0; }));
     EXPECT_EQ(collector.Received(), (std::vector<std::string>{"Level_1", "Level_2", "Level_3"}));
     EXPECT_EQ(collector.batches()[0]["batch"], "00aa");
-    EXPECT_TRUE(game.Logged("cut off"));
-    EXPECT_TRUE(game.Logged("not events"));
 }
 
 TEST(AnalyticsUploaderTest, TheLogNamesTheCollectorByItsHostOnly) {
@@ -372,6 +382,16 @@ TEST(AnalyticsUploaderTest, TheLogNamesTheCollectorByItsHostOnly) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Logged("failed"); }));
     EXPECT_EQ(collector.batches().size(), 1u);
     EXPECT_TRUE(game.Logged("127.0.0.1:"));
+    for (const auto& line : game.log->lines)
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+}
+
+TEST(AnalyticsUploaderTest, AnAddressThatIsNoWebAddressSendsNothingAndIsNotRepeated) {
+    UploadingGame game(Quick("file:///home/s3cret"));
+    game.Report("Level_1");
+    game.StepFrames(60);
+    EXPECT_EQ(game.uploader->waiting(), 1u);
+    EXPECT_TRUE(game.Logged("not an http or https address"));
     for (const auto& line : game.log->lines)
         EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 }
