@@ -29,6 +29,8 @@ public:
     lf::Template roadPrefab;
     lf::Template roadPrefab222;
     std::vector<lf::Template> oppVehiclePrefab;
+    // Kinds the level always brings: one slot each, right after the first.
+    std::vector<lf::Template> sureVehiclePrefab;
     std::vector<lf::Template> plrVehiclePrefab;
     std::vector<Vehicle> opponents;
     Vehicle player;
