@@ -12,7 +12,7 @@ namespace {
 
 using Value = lf::Settings::Value;
 constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 // Settings with the game's read rule; gun 1's table rate is 3 shots a second.
 class StoredValueRuleTest : public ::testing::Test {
@@ -38,11 +38,11 @@ struct IntCase {
 TEST_F(StoredValueRuleTest, IntKeysReadWithinTheirRange) {
     for (const IntCase& c : std::vector<IntCase>{
              {"availableBalance", -5, 0, 0},                      // clamped: never negative
-             {"availableBalance", kMax, 0, kMax},                 // the cap itself is fine
+             {"availableBalance", kIntMax, 0, kIntMax},           // the cap itself is fine
              {"availableBalance", 5000.0f, 0, 5000},              // a float of a whole number
              {"availableBalance", std::string("7000"), 0, 7000},  // cash written as text
              {"availableBalance", std::string("lots"), 0, 0},
-             {"availableBalance", 1e20f, 0, kMax},
+             {"availableBalance", 1e20f, 0, kIntMax},
              {"selectedGun", 0, 0, 1},  // gun 1, always owned
              {"selectedGun", -1, 0, 1},
              {"selectedGun", 8, 0, 1},

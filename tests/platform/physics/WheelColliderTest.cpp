@@ -18,7 +18,7 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kGravity = 9.81f;
 
-void ExpectVec(glm::vec3 actual, glm::vec3 expected, float tol) {
+void ExpectWheelVec(glm::vec3 actual, glm::vec3 expected, float tol) {
     EXPECT_NEAR(actual.x, expected.x, tol);
     EXPECT_NEAR(actual.y, expected.y, tol);
     EXPECT_NEAR(actual.z, expected.z, tol);
@@ -68,7 +68,7 @@ TEST_P(WheelRestTest, CarSettlesWithSpringsAtTheirTarget) {
     });
     RunSteps(engine, stepper, 250);
 
-    ExpectVec(car.body->transform().position(), {0, car.restHeight(), 0}, 2e-3f);
+    ExpectWheelVec(car.body->transform().position(), {0, car.restHeight(), 0}, 2e-3f);
     EXPECT_NEAR(glm::length(car.body->velocity()), 0, 1e-3f);
     EXPECT_NEAR(glm::angle(car.body->transform().rotation()), 0, 1e-3f);
     for (WheelCollider* w : car.wheels) {
@@ -77,7 +77,7 @@ TEST_P(WheelRestTest, CarSettlesWithSpringsAtTheirTarget) {
         WheelContact hit;
         ASSERT_TRUE(w->GetGroundContact(hit));
         EXPECT_EQ(hit.collider, floor.Find<Collider>());
-        ExpectVec(hit.normal, {0, 1, 0}, 1e-4f);
+        ExpectWheelVec(hit.normal, {0, 1, 0}, 1e-4f);
         EXPECT_NEAR(hit.point.y, 0, 1e-4f);
         EXPECT_NEAR(hit.force, WheelCar::kMass / 4 * kGravity, 5.0f);
         EXPECT_NEAR(w->sprungMass(), WheelCar::kMass / 4, 1e-3f);
@@ -255,7 +255,7 @@ TEST_F(WheelColliderTest, InTheAirTheWheelSpinsWithItsTorque) {
     glm::vec3 hub;
     glm::quat turn;
     driven.GetWorldPose(hub, turn);
-    ExpectVec(hub, driven.worldCenter() - glm::vec3(0, driven.suspensionDistance, 0), 1e-5f);
+    ExpectWheelVec(hub, driven.worldCenter() - glm::vec3(0, driven.suspensionDistance, 0), 1e-5f);
 }
 
 TEST_F(WheelColliderTest, FallingCarLandsOnItsWheels) {
@@ -352,7 +352,7 @@ TEST_F(WheelColliderTest, WheelWithoutBodyStillFeelsTheGround) {
     glm::vec3 hub;
     glm::quat turn;
     wheel.GetWorldPose(hub, turn);
-    ExpectVec(hub, {3, wheel.radius, 0}, 1e-4f);
+    ExpectWheelVec(hub, {3, wheel.radius, 0}, 1e-4f);
 }
 
 TEST_F(WheelColliderTest, DrivingOnAFloatingRaftPushesItBack) {

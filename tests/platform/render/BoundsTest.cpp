@@ -10,21 +10,21 @@ using namespace lf;
 
 namespace {
 
-struct BoundsCase {
+struct MeshBoundsCase {
     const char* name;
     glm::vec3 position, euler, scale;
     glm::vec3 center, size;
 };
 
-void PrintTo(const BoundsCase& c, std::ostream* os) {
+void PrintTo(const MeshBoundsCase& c, std::ostream* os) {
     *os << "euler (" << c.euler.x << ", " << c.euler.y << ", " << c.euler.z << ") scale ("
         << c.scale.x << ", " << c.scale.y << ", " << c.scale.z << ")";
 }
 
-class RendererBounds : public ::testing::TestWithParam<BoundsCase> {};
+class RendererBounds : public ::testing::TestWithParam<MeshBoundsCase> {};
 
 TEST_P(RendererBounds, BoxTheTransformedMesh) {
-    const BoundsCase& c = GetParam();
+    const MeshBoundsCase& c = GetParam();
     Engine engine;
     SceneObject& o = engine.CreateObject("box");
     o.transform().SetPosition(c.position);
@@ -38,17 +38,21 @@ TEST_P(RendererBounds, BoxTheTransformedMesh) {
     }
 }
 
-const float kDiag = 3 * std::sqrt(0.5f);  // a 2×1 footprint turned 45 degrees
+const float kTurnedDiag = 3 * std::sqrt(0.5f);  // a 2×1 footprint turned 45 degrees
 
 INSTANTIATE_TEST_SUITE_P(
     Transforms, RendererBounds,
     ::testing::Values(
-        BoundsCase{"AsBuilt", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
-        BoundsCase{"MovedAndScaled", {5, 1, -2}, {0, 0, 0}, {1, 2, 3}, {5, 1, -2}, {2, 2, 3}},
-        BoundsCase{"QuarterTurnAboutY", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 2}},
-        BoundsCase{
-            "EighthTurnAboutY", {1, 0, 0}, {0, 45, 0}, {1, 1, 1}, {1, 0, 0}, {kDiag, 1, kDiag}},
-        BoundsCase{
+        MeshBoundsCase{"AsBuilt", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {2, 1, 1}},
+        MeshBoundsCase{"MovedAndScaled", {5, 1, -2}, {0, 0, 0}, {1, 2, 3}, {5, 1, -2}, {2, 2, 3}},
+        MeshBoundsCase{"QuarterTurnAboutY", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {0, 0, 0}, {1, 1, 2}},
+        MeshBoundsCase{"EighthTurnAboutY",
+                       {1, 0, 0},
+                       {0, 45, 0},
+                       {1, 1, 1},
+                       {1, 0, 0},
+                       {kTurnedDiag, 1, kTurnedDiag}},
+        MeshBoundsCase{
             "QuarterTurnAboutZScaled", {0, 0, 0}, {0, 0, 90}, {1, 3, 1}, {0, 0, 0}, {3, 2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
