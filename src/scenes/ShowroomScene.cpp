@@ -122,8 +122,7 @@ void Lights(lf::Engine& engine) {
 lf::SceneObject& Turntable(lf::Engine& engine) {
     lf::SceneObject& table = engine.CreateObject("Turntable");
     table.transform().SetEulerAngles({0, kStartYaw, 0});
-    Part(table, "Platform", UnitCylinder(40), Paint(kPlatform, false), {0, 0.15f, 0},
-         {7, 0.3f, 7});
+    Part(table, "Platform", UnitCylinder(40), Paint(kPlatform, false), {0, 0.15f, 0}, {7, 0.3f, 7});
     Part(table, "PlatformRim", UnitCylinder(40), Glow(kRim), {0, 0.24f, 0}, {7.1f, 0.05f, 7.1f});
     lf::SceneObject& pickup = engine.Spawn(VehicleTemplates::PlayerPickup(), &table.transform());
     pickup.transform().SetLocalPosition({0, 0.3f, 0});
@@ -195,19 +194,17 @@ void Interface(lf::Engine& engine, ShowroomView& view, int gun) {
     view.switchCaption = *toggle.transform().Find("Label")->object().Find<lf::UiText>();
 
     const auto& names = GunNames::All();
-    const std::string gunName =
-        gun >= 1 && gun <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(gun - 1)]
-                                                          : names.front();
-    Line(canvas, "Mounted", "YOUR PICKUP  -  " + gunName + " MOUNTED", 24, -100,
-         Palette::uiTitle);
+    const std::string gunName = gun >= 1 && gun <= static_cast<int>(names.size())
+                                    ? names[static_cast<std::size_t>(gun - 1)]
+                                    : names.front();
+    Line(canvas, "Mounted", "YOUR PICKUP  -  " + gunName + " MOUNTED", 24, -100, Palette::uiTitle);
     view.turntableHint = Line(canvas, "TurntableHint",
-                              "DRAG THE PICKUP TO SPIN IT  -  DRAG UP OR DOWN TO TILT THE VIEW",
-                              20, -138, Palette::uiSoftText);
+                              "DRAG THE PICKUP TO SPIN IT  -  DRAG UP OR DOWN TO TILT THE VIEW", 20,
+                              -138, Palette::uiSoftText);
     view.freeLookHint =
         Line(canvas, "FreeLookHint",
-             "MOUSE: ALT + MIDDLE DRAG ORBITS  -  MIDDLE DRAG PANS  -  WHEEL OR ALT + CTRL + "
-             "MIDDLE DRAG ZOOMS",
-             20, -138, Palette::uiSoftText);
+             "WITH A MOUSE: ALT + MIDDLE DRAG ORBITS  -  MIDDLE DRAG PANS  -  WHEEL ZOOMS", 20,
+             -138, Palette::uiSoftText);
     view.freeLookHint->SetActiveFlag(false);
 }
 
@@ -228,15 +225,25 @@ void BuildShowroomScene(lf::Engine& engine) {
     // Straight onto the arc: the view opens where the turntable camera settles.
     cam.transform().SetPosition(follow.Goal());
     cam.transform().LookAt(kFocus);
-    table.Find<VehicleBase>()->OnFollowDistanceDrag += [follow = lf::Ref<SmoothFollowCopy>(follow)](
-                                                           float change) {
-        if (SmoothFollowCopy* f = follow.Get()) f->MoveAlongArc(change);
-    };
+    table.Find<VehicleBase>()->OnFollowDistanceDrag +=
+        [follow = lf::Ref<SmoothFollowCopy>(follow)](float change) {
+            if (SmoothFollowCopy* f = follow.Get()) f->MoveAlongArc(change);
+        };
 
     lf::SceneObject& centre = engine.CreateObject("FreeLookCentre");
     centre.transform().SetPosition(kFocus);
     lf::SceneObject& orbitCam = ViewCamera(engine, "FreeLookCamera");
-    orbitCam.Add<CameraOrbit>().target = centre;
+    auto& orbit = orbitCam.Add<CameraOrbit>();
+    orbit.target = centre;
+    // The mouse reports whole pixels: 0.4 degrees of turn and 0.02 units of pan a pixel, and
+    // a tenth of the distance a wheel notch. The camera keeps out of the pickup, inside the
+    // garage's walls and above its floor.
+    orbit.xSpeed = orbit.ySpeed = 20;
+    orbit.panSpeed = 0.02f;
+    orbit.zoomRate = 6;
+    orbit.minDistance = 4;
+    orbit.maxDistance = 16;
+    orbit.yMinLimit = -4;
     orbitCam.SetActiveFlag(false);
 
     lf::SceneObject& director = engine.CreateObject("ShowroomView");
