@@ -11,8 +11,11 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "presentation/CameraOrbit.h"
+#include "presentation/MusicPlayingScipt.h"
 #include "presentation/ShowroomView.h"
 #include "presentation/SmoothFollowCopy.h"
+#include "state/HubCodes.h"
+#include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
 #include "support/ScreenLayout.h"
@@ -118,6 +121,7 @@ TEST_P(ShowroomVisit, OpensFromItsScreenAndGoesBackThere) {
     ASSERT_NE(MainCamera(), nullptr);
     EXPECT_NE(MainCamera()->Find<SmoothFollowCopy>(), nullptr);
     EXPECT_NE(Find(engine(), "PlayerCar"), nullptr);
+    EXPECT_EQ(MusicPlayingScipt::currentMusicFlag, "menu");
     v.back.leave(*this);
     EXPECT_EQ(engine().activeSceneName(), v.from);
 }
@@ -136,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Visit>& info) {
         return std::string(info.param.from) + "_" + info.param.back.name;
     });
+
+// While a gun shop pop-up is up, GARAGE stays where it is, as the shop's own buttons do.
+TEST_F(ShowroomSceneTest, TheGunShopsGarageWaitsWhileAPopUpIsUp) {
+    LaunchInto("GunSelection");
+    engine().StepFrames(90);
+    Monitor::alertStatus = AlertStatus::keepOverlays;
+    engine().Step();
+    Tap(ShowroomButton::Action::open);
+    EXPECT_EQ(engine().activeSceneName(), "GunSelection");
+}
 
 // A sideways drag on the pickup turns the turntable under the pointer and leaves it
 // coasting; an up or down drag slides the camera along its arc, never past either end.
