@@ -4,6 +4,7 @@
 
 #include "content/GunNames.h"
 #include "content/ModelKit.h"
+#include "content/Palette.h"
 #include "content/ShopPictures.h"
 #include "monetisation/BannerHiddenHere.h"
 #include "platform/gui/Canvas.h"
@@ -46,7 +47,6 @@ constexpr vec3 kGreen{0.2f, 0.62f, 0.25f};
 constexpr vec3 kBlue{0.16f, 0.36f, 0.66f};
 constexpr vec3 kRed{0.66f, 0.2f, 0.16f};
 constexpr vec3 kGrey{0.32f, 0.34f, 0.38f};
-constexpr vec3 kGarage{0.56f, 0.36f, 0.12f};
 
 std::shared_ptr<const lf::Image> Tint(std::shared_ptr<const lf::Image> picture, vec3 rgb) {
     auto copy = std::make_shared<lf::Image>(*picture);
@@ -387,7 +387,7 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     // Under the gun list: the way to the cash shop when the player is short of cash.
     Button(canvas, "CASH SHOP", ShopButton::cashShop, {0, 0}, {165, 44}, {220, 60}, kBlue);
     // Under the info panel: the garage, to see the gun on the pickup.
-    Face(canvas, "GarageButton", "GARAGE", {1, 0}, {-195, 44}, {220, 60}, kGarage)
+    Face(canvas, "GarageButton", "GARAGE", {1, 0}, {-195, 44}, {220, 60}, Palette::uiGarage)
         .Add<ShowroomButton>();
     Popups(canvas, shop);
 }

@@ -136,8 +136,8 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     hub.shopButton = *shop.Find<lf::UiRawImage>();
 
     // Over the settings: the garage, where the pickup shows off its gun.
-    lf::SceneObject& garage = Button(group, "garageButton", "GARAGE", {130, 172}, {220, 64},
-                                     Palette::uiSecondary, {0, 0});
+    lf::SceneObject& garage =
+        Button(group, "garageButton", "GARAGE", {130, 172}, {220, 64}, Palette::uiGarage, {0, 0});
     PressedLook(garage.Add<ShowroomButton>());
     lf::SceneObject& settings =
         Button(group, "settingsButton", "SETTINGS", {130, 92}, {220, 64}, Palette::uiQuiet, {0, 0});
