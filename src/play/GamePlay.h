@@ -29,6 +29,8 @@ public:
     lf::Template roadPrefab;
     lf::Template roadPrefab222;
     std::vector<lf::Template> oppVehiclePrefab;
+    // Kinds the level always brings: they take the pool's last slots, one each.
+    std::vector<lf::Template> sureVehiclePrefab;
     std::vector<lf::Template> plrVehiclePrefab;
     std::vector<Vehicle> opponents;
     Vehicle player;

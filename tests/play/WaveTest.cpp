@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
 
@@ -161,6 +164,31 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     level->moveOpponents();
     EXPECT_EQ(Slot(3).tag, 1);
     EXPECT_EQ(Slot(3).body->position().z, 170);
+}
+
+// However the pool is drawn, a level that promises a special enemy has one in its pool.
+class SureEnemyTest : public GameFixture {};
+
+TEST_F(SureEnemyTest, EveryDrawOfAPoolHoldsTheLevelsSpecials) {
+    for (int number : {8, 12, 15, 20}) {
+        const LevelRow& row = Content().levels.Row(number);
+        ASSERT_FALSE(row.always.empty()) << "level " << number << " lists no special";
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            GameStatics::ResetAll();
+            settings().SetInt("selectedLevel", number);
+            engine().random().Seed(seed);
+            LaunchInto("Level_" + std::to_string(number));
+            const GamePlay& level = *GamePlay::delegateObj;
+            ASSERT_EQ(static_cast<int>(level.opponents.size()), row.enemySlots);
+            for (const std::string& kind : row.always) {
+                const bool inPool =
+                    std::any_of(level.opponents.begin(), level.opponents.end(),
+                                [&](const Vehicle& v) { return v.body->object().name == kind; });
+                EXPECT_TRUE(inPool)
+                    << kind << " missing from level " << number << ", seed " << seed;
+            }
+        }
+    }
 }
 
 // A whole busy level, frame by frame: cars of a lane never overlap while approaching,
