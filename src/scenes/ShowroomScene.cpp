@@ -46,7 +46,7 @@ constexpr vec3 kDrawer{0.5f, 0.1f, 0.09f};
 // sit low enough on screen to clear the lines along the top, from the side and from above.
 constexpr vec3 kFocus{0, 1.6f, 0.8f};
 // The turntable comes to rest with the pickup's nose turned to the camera, three-quarters on,
-// after a slow spin in as the door opens.
+// after a slow spin in as the garage comes into view.
 constexpr float kStartYaw = 70;
 constexpr float kStartSpin = 1.2f;
 constexpr float kFieldOfView = 46;
