@@ -12,7 +12,7 @@
 // slots in the pool, the enemies to kill, how many may be on the road at once and the
 // mix of enemy kinds: each slot takes a kind at random, in proportion to its weight. A kind
 // listed in `always` (one of the mix's) is sure to drive in that level: it takes one of the
-// last slots of the pool, so the player meets it once the first cars are dealt with.
+// slots after the first, which the wave reuses most, so the player meets it early and often.
 struct LevelRow {
     int level = 0;
     int enemySlots = 0;

@@ -19,8 +19,10 @@ void EnemyWave::ParkPool() {
         Vehicle& slot = level_.opponents[i];
         if (level_.oppVehiclePrefab.empty()) break;
         const lf::Template* kind = nullptr;
-        if (i >= slots - sure) {
-            kind = &level_.sureVehiclePrefab[i - (slots - sure)];
+        // The first car is a random one; the specials follow it. The low slots are the ones
+        // the wave reuses most, so the specials come back through the level.
+        if (i >= 1 && i <= sure) {
+            kind = &level_.sureVehiclePrefab[i - 1];
         } else {
             int model = e.random().Range(0, static_cast<int>(level_.oppVehiclePrefab.size()));
             kind = &level_.oppVehiclePrefab[model];

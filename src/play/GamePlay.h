@@ -29,7 +29,7 @@ public:
     lf::Template roadPrefab;
     lf::Template roadPrefab222;
     std::vector<lf::Template> oppVehiclePrefab;
-    // Kinds the level always brings: they take the pool's last slots, one each.
+    // Kinds the level always brings: one slot each, right after the first.
     std::vector<lf::Template> sureVehiclePrefab;
     std::vector<lf::Template> plrVehiclePrefab;
     std::vector<Vehicle> opponents;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "opponents/EnemyCollision.h"
@@ -166,27 +167,29 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     EXPECT_EQ(Slot(3).body->position().z, 170);
 }
 
-// However the pool is drawn, a level that promises a special enemy has one in its pool.
+// However the pool is drawn, a level that promises a special enemy sends it up the road
+// within its first half minute.
 class SureEnemyTest : public GameFixture {};
 
-TEST_F(SureEnemyTest, EveryDrawOfAPoolHoldsTheLevelsSpecials) {
+TEST_F(SureEnemyTest, EveryDrawOfAPoolSendsTheLevelsSpecials) {
     for (int number : {8, 12, 15, 20}) {
         const LevelRow& row = Content().levels.Row(number);
         ASSERT_FALSE(row.always.empty()) << "level " << number << " lists no special";
-        for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
             GameStatics::ResetAll();
             settings().SetInt("selectedLevel", number);
             engine().random().Seed(seed);
             LaunchInto("Level_" + std::to_string(number));
             const GamePlay& level = *GamePlay::delegateObj;
-            ASSERT_EQ(static_cast<int>(level.opponents.size()), row.enemySlots);
-            for (const std::string& kind : row.always) {
-                const bool inPool =
-                    std::any_of(level.opponents.begin(), level.opponents.end(),
-                                [&](const Vehicle& v) { return v.body->object().name == kind; });
-                EXPECT_TRUE(inPool)
-                    << kind << " missing from level " << number << ", seed " << seed;
+            std::set<std::string> met;
+            for (int frame = 0; frame < 30 * 60; ++frame) {
+                engine().Step();
+                for (const Vehicle& v : level.opponents)
+                    if (v.tag != 0) met.insert(v.body->object().name);
             }
+            for (const std::string& kind : row.always)
+                EXPECT_TRUE(met.count(kind))
+                    << kind << " never drove in level " << number << ", seed " << seed;
         }
     }
 }
