@@ -109,8 +109,10 @@ void GlRenderer::Render(Engine& engine) {
     }
     meshPass_.Gather(renderList_, meshes_, textures_);
     const int programsBefore = meshPass_.programsBuilt() + uiPass_.programsBuilt();
+    const int skiesBefore = skyPass_.gradientsDrawn();
     for (const Camera* c : cameras_) DrawCamera(*c, towardsSun, sunColor);
     stats_.cameras = static_cast<int>(cameras_.size());
+    stats_.skyGradients = skyPass_.gradientsDrawn() - skiesBefore;
 
     if (uiSource_) {
         ui_.Clear();
