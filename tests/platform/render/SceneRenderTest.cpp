@@ -111,6 +111,22 @@ TEST_F(SceneRender, NearerOpaqueSurfacesHideFartherOnes) {
     EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
 }
 
+// A backdrop goes after the other opaque meshes, yet depth still decides what shows: the
+// ground drawn last neither hides a car on it nor shows through a wall in front of it.
+TEST_F(SceneRender, ABackdropDrawnLastHidesOnlyWhatIsBehindIt) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({0, 1, 0, 1}), {0, 0, 4}, "near");
+    MakeMesh(Primitives::Box({3, 3, 1}), Unlit({1, 1, 1, 1}), {1.2f, 0, 12}, "hidden");
+    MeshDrawer& ground =
+        MakeMesh(Primitives::Box({40, 40, 1}), Unlit({1, 0, 0, 1}), {0, 0, 8}, "ground");
+    ground.backdrop = true;
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kGreen);
+    Camera* camera = Camera::main(engine());
+    glm::vec3 s = camera->WorldToScreen({1.2f, 0, 8});
+    EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
+}
+
 TEST_F(SceneRender, VertexColoursMultiplyTheMaterialColour) {
     MakeCamera();
     Mesh mesh = Primitives::Box();
