@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/ScreenReader.h"
+#include "content/SoundBank.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -118,6 +119,8 @@ struct RouteResult {
 RouteResult PlayRoute() {
     RouteResult result;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As the game starts: the music is composed beside the window's opening.
+    SoundBank::StartComposing();
     lf::WindowOptions window;
     window.vsync = false;
     auto made = lf::GlRenderer::Create(window);
@@ -191,7 +194,8 @@ RouteResult PlayRoute() {
             } else if (inLevel) {
                 finger.Press(Exactly(seen, "TAP TO START"));
                 if (framesHere > kPlayFrames && !waveBeaten) {
-                    if (GamePlay* play = GamePlay::delegateObj.Get()) GamePlay::deadEnemies = play->totalEnemies;
+                    if (GamePlay* play = GamePlay::delegateObj.Get())
+                        GamePlay::deadEnemies = play->totalEnemies;
                     waveBeaten = true;
                 }
                 if (waveBeaten) finger.Press(Exactly(seen, "NEXT LEVEL"));
@@ -257,10 +261,9 @@ void ReportVisit(benchmark::State& state, std::size_t index, const std::string& 
 }
 
 // The scenes in the order the route visits them.
-constexpr const char* kVisits[] = {"FirstScene",     "GunSelection", "AreaScene",
-                                   "Level_1",        "GunSelection_2", "AreaScene_2",
-                                   "Level_2",        "GunSelection_3", "AreaScene_3",
-                                   "Level_3"};
+constexpr const char* kVisits[] = {"FirstScene",     "GunSelection", "AreaScene", "Level_1",
+                                   "GunSelection_2", "AreaScene_2",  "Level_2",   "GunSelection_3",
+                                   "AreaScene_3",    "Level_3"};
 
 const bool registered = [] {
     for (std::size_t i = 0; i < std::size(kVisits); ++i)
