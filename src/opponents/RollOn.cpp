@@ -9,10 +9,10 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
-#include "play/GamePlay.h"
-#include "play/PlayerHealth.h"
 #include "state/GameStatics.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
+#include "state/PlayerDamage.h"
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
@@ -47,7 +47,7 @@ void RollOn::FrameStep() {
         int gun = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
         int top = Saturating::Add(opp->score, Saturating::Mul(5, gun));
         int r = top > opp->score ? engine().random().Range(opp->score, top) : opp->score;
-        if (GamePlay* level = GamePlay::delegateObj.Get())
+        if (LevelState* level = LevelState::inPlay.Get())
             level->ScoreLabel(Saturating::Count(opp->score, r), {0, 0, 0});
     }
     if (opp->currHealth <= 0 && isDead == 0) {
@@ -59,11 +59,7 @@ void RollOn::FrameStep() {
 
 void RollOn::EnemyDead() {
     opp->setFullHealth();
-    GamePlay::avialableEnemies -= 1;
-    GamePlay::deadEnemies += 1;
-    int total = GamePlay::delegateObj ? GamePlay::delegateObj->totalEnemies : 0;
-    Monitor::enemiesLabel =
-        "Enemies Killed : " + std::to_string(GamePlay::deadEnemies) + "/" + std::to_string(total);
+    if (LevelState* level = LevelState::inPlay.Get()) level->CountKill();
     if (shadow) shadow->object().SetActiveFlag(false);
     EngagedMovement::Disengage(object());
     // A wreck no longer drives up its lane.
@@ -77,7 +73,7 @@ void RollOn::EnemyDead() {
     else
         rollLeft();
     if (explosion) exp = Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
-    if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
+    if (PlayerDamage* health = PlayerDamage::inPlay.Get())
         StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
 }
 
@@ -136,7 +132,7 @@ void RollOn::FlightStep() {
     glm::vec3 p = transform().position();
     xOfArrow = p.x + speedX * (engine().time().frameTime() * 60);
     yOfArrow = A * xOfArrow * xOfArrow + B * xOfArrow + C;
-    transform().SetPosition({xOfArrow, yOfArrow, p.z - GamePlay::currSpeed});
+    transform().SetPosition({xOfArrow, yOfArrow, p.z - LevelState::currSpeed});
     p = transform().position();
     float s = ShadowScale(yOfArrow);
     if (shadow) {

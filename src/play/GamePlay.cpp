@@ -43,6 +43,7 @@ void SetLamps(lf::Transform& body, bool lit) {
 
 void GamePlay::SetUp() {
     delegateObj = this;
+    inPlay = this;
     Monitor::gameStatus = GameStatus::running;
 }
 
@@ -204,6 +205,13 @@ void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
     labels_.Launch(score);
 }
 
+void GamePlay::CountKill() {
+    avialableEnemies -= 1;
+    deadEnemies += 1;
+    Monitor::enemiesLabel =
+        "Enemies Killed : " + std::to_string(deadEnemies) + "/" + std::to_string(totalEnemies);
+}
+
 void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {
     labels_.LaunchFromPool(scoreToAdd, scoreString);
 }
@@ -262,6 +270,7 @@ namespace {
                               .Add(SHARED(GamePlay, avialableEnemies))
                               .Add(SHARED(GamePlay, delegateObj))
                               .Add(SHARED(GamePlay, deadEnemies))
-                              .Add(SHARED(GamePlay, resetGunPosFlag)));
+                              .Add(SHARED(GamePlay, resetGunPosFlag))
+                              .Hidden(SHARED(GamePlay, inPlay)));
 [[maybe_unused]] const bool kLevelShown = GameStatics::RegisterView("level", &GamePlay::DumpLevel);
 }  // namespace

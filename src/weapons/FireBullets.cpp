@@ -4,11 +4,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
-#include "play/GamePlay.h"
+#include "state/AimSpeed.h"
 #include "state/GameStatics.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/menus/AimSpeed.h"
 
 using PS = Monitor::PlayerStatus;
 
@@ -100,11 +100,11 @@ void FireBullets::FrameStep() {
     lf::Engine& engine = this->engine();
     if (Monitor::gun) {
         cameraRotation = Monitor::gun;
-        if (GamePlay::resetGunPosFlag == 0) {
+        if (LevelState::resetGunPosFlag == 0) {
             Monitor::gun->SetLocalEulerAngles({restVerticalAngle, 0, 0});
             horizontalVar = 0;
             verticalVar = restVerticalAngle;
-            GamePlay::resetGunPosFlag = 1;
+            LevelState::resetGunPosFlag = 1;
         }
     }
     PS status = Monitor::playerStatus;
