@@ -6,11 +6,6 @@
 #include <thread>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 namespace ContentWorker {
 
 namespace {
@@ -37,10 +32,6 @@ public:
 
 private:
     void Loop() {
-#ifdef __linux__
-        // Gives way to the frame loop on a machine with few cores.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-#endif
         for (;;) {
             std::function<void()> job;
             {
