@@ -112,6 +112,14 @@ void FireBullets::FrameStep() {
     // A gun that ran dry lets go of its trigger: the finger that held it may be long gone
     // by the time bullets are bought, so firing starts again only with a new press.
     if (status == PS::zeroAmmo) ReleaseTrigger();
+    // A finger that comes down on the button while play is held (the countdown after
+    // buying bullets) is a new press: it fires as soon as play goes on.
+    if (frozen && forMobile && ButtonShown()) {
+        ComputeRect();
+        for (const lf::Touch& touch : engine.Get<lf::Input>().touches())
+            if (touch.phase == lf::TouchPhase::Began && lf::RectContains(rect, touch.position))
+                awaitingNewPress_ = false;
+    }
     if (!frozen) {
         const lf::Input& input = engine.Get<lf::Input>();
         if (forMobile) {
