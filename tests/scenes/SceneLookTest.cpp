@@ -9,11 +9,11 @@
 
 namespace {
 
-struct Rgb {
+struct SkyRgb {
     int r, g, b;
 };
 
-Rgb At(const lf::Image& image, int x, int yFromTop) {
+SkyRgb PixelAt(const lf::Image& image, int x, int yFromTop) {
     const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(yFromTop) * image.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
@@ -21,7 +21,7 @@ Rgb At(const lf::Image& image, int x, int yFromTop) {
 // The top-left corner of the main menu, above its title band, where the sky shows.
 // `script` is an input script run first; by `frames` the menu is on screen and its opening
 // fade from black is over.
-std::optional<Rgb> MenuSky(const std::string& scene, const std::string& script, int frames) {
+std::optional<SkyRgb> MenuSky(const std::string& scene, const std::string& script, int frames) {
     lf::test::ScratchDir dir;
     std::string input;
     if (!script.empty()) {
@@ -38,9 +38,9 @@ std::optional<Rgb> MenuSky(const std::string& scene, const std::string& script, 
     auto shot = lf::LoadImageFile((dir / "shot.png").string());
     if (!shot) {
         ADD_FAILURE() << shot.error().message;
-        return Rgb{0, 0, 0};
+        return SkyRgb{0, 0, 0};
     }
-    return At(**shot, 20, 12);
+    return PixelAt(**shot, 20, 12);
 }
 
 // The gun shop's dark showroom is the shop's own: back on the main menu the sky is blue,

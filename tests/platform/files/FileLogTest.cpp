@@ -17,7 +17,7 @@ using lf::test::ScratchDir;
 namespace {
 
 // The lines of a log file without their time stamps ("2026-12-24 23:40:01.123 ").
-std::vector<std::string> Lines(const std::filesystem::path& file) {
+std::vector<std::string> LogLines(const std::filesystem::path& file) {
     std::vector<std::string> lines;
     std::istringstream in(ReadBytes(file));
     for (std::string line; std::getline(in, line);)
@@ -57,7 +57,7 @@ TEST_F(FileLogTest, DebugLinesGoToTheFileAndWarningsToTheTerminalToo) {
         log.Warn("Settings: game.db is read-only; changes will not be saved.");
         log.Write("Gameplay GameStatus1");
     }
-    EXPECT_EQ(Lines(file),
+    EXPECT_EQ(LogLines(file),
               (std::vector<std::string>{
                   "shopBtnD", "Settings: game.db is read-only; changes will not be saved.",
                   "Gameplay GameStatus1"}));
@@ -71,13 +71,13 @@ TEST_F(FileLogTest, EchoedDebugLinesReachTheTerminalAsWell) {
     FileLog log(file, Options(true));
     log.Write("fs");
     EXPECT_EQ(Terminal(), "fs\n");
-    EXPECT_EQ(Lines(file), std::vector<std::string>{"fs"});
+    EXPECT_EQ(LogLines(file), std::vector<std::string>{"fs"});
 }
 
 TEST_F(FileLogTest, AnotherRunAddsToTheFile) {
     FileLog(file, Options()).Write("first run");
     FileLog(file, Options()).Write("second run");
-    EXPECT_EQ(Lines(file), (std::vector<std::string>{"first run", "second run"}));
+    EXPECT_EQ(LogLines(file), (std::vector<std::string>{"first run", "second run"}));
 }
 
 TEST_F(FileLogTest, WithoutAFileDebugLinesAreDroppedAndWarningsStillShow) {
@@ -97,7 +97,7 @@ TEST_F(FileLogTest, AFullFileIsRotatedSoTheLogStaysWithinTwiceItsCap) {
     }
     EXPECT_LE(std::filesystem::file_size(file), kCap);
     EXPECT_LE(std::filesystem::file_size(dir / "game.log.1"), kCap);
-    std::vector<std::string> newest = Lines(file), older = Lines(dir / "game.log.1");
+    std::vector<std::string> newest = LogLines(file), older = LogLines(dir / "game.log.1");
     ASSERT_FALSE(newest.empty());
     EXPECT_EQ(newest.back(), "line 499");
     // The older file ends where the newer one begins: nothing lost at the turn.
@@ -111,14 +111,14 @@ TEST_F(FileLogTest, AFullFileIsRotatedSoTheLogStaysWithinTwiceItsCap) {
     full.push_back('\n');
     test::WriteBytes(file, full);
     FileLog(file, Options(false, kCap)).Write("next run");
-    EXPECT_EQ(Lines(file), std::vector<std::string>{"next run"});
+    EXPECT_EQ(LogLines(file), std::vector<std::string>{"next run"});
     EXPECT_EQ(ReadBytes(dir / "game.log.1").size(), kCap + 1);
 }
 
 TEST_F(FileLogTest, ControlCharactersCannotForgeLinesOrSteerTheTerminal) {
     FileLog log(file, Options(true));
     log.Write("lname Level_1\nfake line\x1b[2J");
-    EXPECT_EQ(Lines(file), std::vector<std::string>{"lname Level_1\\nfake line\\x1b[2J"});
+    EXPECT_EQ(LogLines(file), std::vector<std::string>{"lname Level_1\\nfake line\\x1b[2J"});
     EXPECT_EQ(Terminal(), "lname Level_1\\nfake line\\x1b[2J\n");
 }
 
