@@ -78,7 +78,7 @@ void RollOn::EnemyDead() {
         rollLeft();
     if (explosion) exp = Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
     if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
-        StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+        health->Shake({0.85f, 0.85f, 0.85f});
 }
 
 void RollOn::rollRight() {

@@ -26,6 +26,9 @@ public:
     lf::Routine ReduceHealth(float damage);
     // Shakes this object's rotation for 0.75 s, unless it is already busy shaking.
     lf::Routine ShakeEffect(glm::vec3 _value);
+    // The same shake without a routine of its own: the tween's end sets the vehicle straight.
+    // For the shake of every kill, which must cost no routine frame.
+    void Shake(glm::vec3 _value);
     void ResetAngles();
 
     // The restart price shown after losing `level`: one price per group of four levels.

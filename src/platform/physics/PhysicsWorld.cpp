@@ -33,7 +33,8 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys every object first; anything left must let go of us now.
     while (!colliders_.empty()) Unregister(colliders_.back()->collider(), false);
-    while (!bodies_.empty()) Unregister(bodies_.back()->physicsBody());
+    while (!bodies_.empty()) Unregister(bodies_.back()->physicsBody(), false);
+    while (!parkedBodies_.empty()) ForgetParked(parkedBodies_.back()->physicsBody());
     while (!wheels_.empty()) Unregister(*wheels_.back());
 }
 
@@ -57,14 +58,26 @@ void PhysicsWorld::Unregister(Collider& collider, bool reportExits) {
 
 void PhysicsWorld::Register(PhysicsBody& physicsBody) {
     if (physicsBody.world_) return;
-    auto proxy = std::make_unique<BodyProxy>(physicsBody, scene_->world());
+    std::unique_ptr<BodyProxy> proxy;
+    if (physicsBody.parkedIn_ == this) {
+        auto parked = std::find_if(parkedBodies_.begin(), parkedBodies_.end(), [&](const auto& p) {
+            return &p->physicsBody() == &physicsBody;
+        });
+        proxy = std::move(*parked);
+        *parked = std::move(parkedBodies_.back());
+        parkedBodies_.pop_back();
+        physicsBody.parkedIn_ = nullptr;
+        proxy->Rejoin();
+    } else {
+        proxy = std::make_unique<BodyProxy>(physicsBody, scene_->world());
+    }
     physicsBody.world_ = this;
     physicsBody.proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
     candidatesDirty_ = true;
 }
 
-void PhysicsWorld::Unregister(PhysicsBody& physicsBody) {
+void PhysicsWorld::Unregister(PhysicsBody& physicsBody, bool park) {
     BodyProxy* proxy = physicsBody.proxy_;
     if (!proxy) return;
     for (const auto& c : colliders_) {
@@ -73,8 +86,20 @@ void PhysicsWorld::Unregister(PhysicsBody& physicsBody) {
     }
     physicsBody.world_ = nullptr;
     physicsBody.proxy_ = nullptr;
-    std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
+    auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                           [&](const auto& p) { return p.get() == proxy; });
+    if (park) {
+        proxy->Park();
+        parkedBodies_.push_back(std::move(*it));
+        physicsBody.parkedIn_ = this;
+    }
+    bodies_.erase(it);
     candidatesDirty_ = true;
+}
+
+void PhysicsWorld::ForgetParked(PhysicsBody& physicsBody) {
+    physicsBody.parkedIn_ = nullptr;
+    std::erase_if(parkedBodies_, [&](const auto& p) { return &p->physicsBody() == &physicsBody; });
 }
 
 void PhysicsWorld::Register(WheelCollider& wheel) {

@@ -103,7 +103,9 @@ private:
     void Register(Collider& collider);
     void Unregister(Collider& collider, bool reportExits);
     void Register(PhysicsBody& physicsBody);
-    void Unregister(PhysicsBody& physicsBody);
+    // A body switched off keeps its Bullet side parked (`park`); one removed lets it go.
+    void Unregister(PhysicsBody& physicsBody, bool park);
+    void ForgetParked(PhysicsBody& physicsBody);
     void Register(WheelCollider& wheel);
     void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<RayCandidates> rayCandidates_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<std::unique_ptr<BodyProxy>> parkedBodies_;
     // In the order they joined, which is the order they push their cars in.
     std::vector<WheelCollider*> wheels_;
     std::vector<RayHit> wheelHits_;
