@@ -1,6 +1,8 @@
 #include "opponents/DashBurst.h"
 
+#include "effects/EffectPools.h"
 #include "opponents/Links.h"
+#include "opponents/RollOn.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshDrawer.h"
@@ -14,5 +16,9 @@ void SpawnDashBurst(lf::Behaviour& car) {
         if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
             length = r->bounds().size.z;
     const glm::vec3 own = car.transform().position();
-    car.engine().Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
+    glm::vec3 at{own.x, own.y + 0.1f, own.z + 0.5f * length};
+    if (auto* wreck = car.Find<RollOn>())
+        wreck->effects().Spawn(hub->dashEffect, at);
+    else
+        car.engine().Spawn(hub->dashEffect, at);
 }

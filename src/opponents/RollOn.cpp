@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include <charconv>
+
+#include "effects/EffectPools.h"
 #include "opponents/EnemyCollision.h"
 #include "opponents/EngagedMovement.h"
 #include "opponents/Opponent.h"
@@ -18,6 +21,22 @@
 
 namespace {
 constexpr float kParkZ = 250;
+// A car dies once a life and rams now and then: two of each effect cover one still playing.
+constexpr std::size_t kEffectsEach = 2;
+
+void AppendNumber(std::string& to, int n) {
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    to.append(digits, end);
+}
+}  // namespace
+
+RollOn::RollOn() = default;
+RollOn::~RollOn() = default;
+
+EffectPools& RollOn::effects() {
+    if (!effects_) effects_ = std::make_unique<EffectPools>(engine(), kEffectsEach);
+    return *effects_;
 }
 
 void RollOn::StartStep() {
@@ -62,8 +81,12 @@ void RollOn::EnemyDead() {
     GamePlay::avialableEnemies -= 1;
     GamePlay::deadEnemies += 1;
     int total = GamePlay::delegateObj ? GamePlay::delegateObj->totalEnemies : 0;
-    Monitor::enemiesLabel =
-        "Enemies Killed : " + std::to_string(GamePlay::deadEnemies) + "/" + std::to_string(total);
+    // Written into the text's own memory: a kill makes no new string.
+    std::string& label = Monitor::enemiesLabel;
+    label.assign("Enemies Killed : ");
+    AppendNumber(label, GamePlay::deadEnemies);
+    label += '/';
+    AppendNumber(label, total);
     if (shadow) shadow->object().SetActiveFlag(false);
     EngagedMovement::Disengage(object());
     // A wreck no longer drives up its lane.
@@ -76,7 +99,7 @@ void RollOn::EnemyDead() {
         rollRight();
     else
         rollLeft();
-    if (explosion) exp = Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
+    if (explosion) exp = effects().Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
     if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
         health->Shake({0.85f, 0.85f, 0.85f});
 }
@@ -94,7 +117,7 @@ void RollOn::rollLeft() {
 void RollOn::activate() {
     glm::vec3 p = transform().position();
     if (blastEffect) {
-        lf::SceneObject& effect = Spawn(blastEffect, {p.x, p.y + 0.1f, p.z});
+        lf::SceneObject& effect = effects().Spawn(blastEffect, {p.x, p.y + 0.1f, p.z});
         // It stays where the roll began, travelling back with the road.
         if (road2) effect.transform().SetParent(road2.Get());
         if (road1) effect.transform().SetParent(road1.Get());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 
+class EffectPools;
 class Opponent;
 
 // What an enemy car does with its health: every hit pays cash through a floating label;
@@ -50,6 +53,13 @@ public:
     void activate();
     void EnemyDead();
 
+    // The effects this car leaves (its blast, its wreck's roll, its rams), each built once
+    // and played again.
+    EffectPools& effects();
+
+    RollOn();
+    ~RollOn() override;
+
 protected:
     void StartStep() override;
     void FrameStep() override;
@@ -59,4 +69,6 @@ private:
     void FlightStep();
     void Park();
     float ShadowScale(float y) const;
+
+    std::unique_ptr<EffectPools> effects_;
 };

@@ -29,6 +29,12 @@ float BodyLength(const Vehicle& slot) {
     return r ? r->bounds().size.z : 0.0f;
 }
 
+// Runs as cars take and leave the road: walks the lamp's pieces without making a list.
+void SetShown(lf::Transform& piece, bool on) {
+    piece.object().ForEachComponent<lf::MeshDrawer>([on](lf::MeshDrawer& r) { r.SetEnabled(on); });
+    for (lf::Transform* child : piece.children()) SetShown(*child, on);
+}
+
 void SetLamps(lf::Transform& body, bool lit) {
     auto* links = body.object().Find<Links>();
     if (!links) return;
@@ -37,7 +43,7 @@ void SetLamps(lf::Transform& body, bool lit) {
         if (!lamp) continue;
         // Indicators stay dark on the road: nobody here is turning politely.
         bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
-        for (auto* r : lamp->object().FindAllInChildren<lf::MeshDrawer>(true)) r->SetEnabled(on);
+        SetShown(*lamp, on);
     }
 }
 

@@ -20,9 +20,11 @@ lf::SceneObject& BulletPool::Fire(glm::vec3 at, glm::quat rotation) {
     lf::SceneObject& root = Spawn(at, rotation);
     if (auto* bullet = root.Find<AS_Bullet>()) {
         if (!sparks_ && bullet->SparkParticleHit)
-            sparks_ = std::make_unique<HitEffectPool>(engine_, bullet->SparkParticleHit);
+            sparks_ = std::make_unique<EffectPool>(engine_, bullet->SparkParticleHit,
+                                                   EffectPool::kHitEffects);
         if (!dust_ && bullet->ParticleHit)
-            dust_ = std::make_unique<HitEffectPool>(engine_, bullet->ParticleHit);
+            dust_ =
+                std::make_unique<EffectPool>(engine_, bullet->ParticleHit, EffectPool::kHitEffects);
         bullet->sparkHits = sparks_.get();
         bullet->dustHits = dust_.get();
     }

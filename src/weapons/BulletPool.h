@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "effects/HitEffectPool.h"
+#include "effects/EffectPool.h"
 #include "platform/core/SpawnPool.h"
 
 // The bullets of one gun, with their tracers, and the dust and sparks their hits leave: each
@@ -23,11 +23,11 @@ public:
     lf::SceneObject& Fire(glm::vec3 at, glm::quat rotation);
 
     // Made with the first bullet, from the hit effects it names; empty until then.
-    HitEffectPool* sparks() { return sparks_.get(); }
-    HitEffectPool* dust() { return dust_.get(); }
+    EffectPool* sparks() { return sparks_.get(); }
+    EffectPool* dust() { return dust_.get(); }
 
 private:
     lf::Engine& engine_;
-    std::unique_ptr<HitEffectPool> sparks_;
-    std::unique_ptr<HitEffectPool> dust_;
+    std::unique_ptr<EffectPool> sparks_;
+    std::unique_ptr<EffectPool> dust_;
 };

@@ -8,7 +8,9 @@
 namespace lf {
 
 SpawnPool::SpawnPool(Engine& engine, Template prefab, std::size_t limit, Reset reset)
-    : engine_(engine), prefab_(std::move(prefab)), limit_(std::max<std::size_t>(limit, 1)),
+    : engine_(engine),
+      prefab_(std::move(prefab)),
+      limit_(std::max<std::size_t>(limit, 1)),
       reset_(std::move(reset)) {
     // Copies are looked up by index from their objects: the list never moves once made.
     copies_.reserve(limit_);
