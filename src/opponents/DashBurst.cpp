@@ -17,8 +17,8 @@ void SpawnDashBurst(lf::Behaviour& car) {
             length = r->bounds().size.z;
     const glm::vec3 own = car.transform().position();
     glm::vec3 at{own.x, own.y + 0.1f, own.z + 0.5f * length};
-    if (auto* wreck = car.Find<RollOn>())
-        wreck->effects().Spawn(hub->dashEffect, at);
+    if (EffectPools* pools = RollOn::effects())
+        pools->Spawn(hub->dashEffect, at);
     else
         car.engine().Spawn(hub->dashEffect, at);
 }

@@ -1,9 +1,8 @@
 #include "opponents/RollOn.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
-
-#include <charconv>
 
 #include "effects/EffectPools.h"
 #include "opponents/EnemyCollision.h"
@@ -21,8 +20,6 @@
 
 namespace {
 constexpr float kParkZ = 250;
-// A car dies once a life and rams now and then: two of each effect cover one still playing.
-constexpr std::size_t kEffectsEach = 2;
 
 void AppendNumber(std::string& to, int n) {
     char digits[16];
@@ -31,12 +28,9 @@ void AppendNumber(std::string& to, int n) {
 }
 }  // namespace
 
-RollOn::RollOn() = default;
-RollOn::~RollOn() = default;
-
-EffectPools& RollOn::effects() {
-    if (!effects_) effects_ = std::make_unique<EffectPools>(engine(), kEffectsEach);
-    return *effects_;
+EffectPools* RollOn::effects() {
+    GamePlay* level = GamePlay::delegateObj.Get();
+    return level ? &level->carEffects() : nullptr;
 }
 
 void RollOn::StartStep() {
@@ -99,7 +93,11 @@ void RollOn::EnemyDead() {
         rollRight();
     else
         rollLeft();
-    if (explosion) exp = effects().Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
+    if (explosion) {
+        glm::vec3 at{p.x, p.y + 0.25f, p.z};
+        EffectPools* pools = effects();
+        exp = (pools ? pools->Spawn(explosion, at) : Spawn(explosion, at)).transform();
+    }
     if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
         health->Shake({0.85f, 0.85f, 0.85f});
 }
@@ -117,7 +115,9 @@ void RollOn::rollLeft() {
 void RollOn::activate() {
     glm::vec3 p = transform().position();
     if (blastEffect) {
-        lf::SceneObject& effect = effects().Spawn(blastEffect, {p.x, p.y + 0.1f, p.z});
+        glm::vec3 at{p.x, p.y + 0.1f, p.z};
+        EffectPools* pools = effects();
+        lf::SceneObject& effect = pools ? pools->Spawn(blastEffect, at) : Spawn(blastEffect, at);
         // It stays where the roll began, travelling back with the road.
         if (road2) effect.transform().SetParent(road2.Get());
         if (road1) effect.transform().SetParent(road1.Get());

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
@@ -53,12 +51,9 @@ public:
     void activate();
     void EnemyDead();
 
-    // The effects this car leaves (its blast, its wreck's roll, its rams), each built once
-    // and played again.
-    EffectPools& effects();
-
-    RollOn();
-    ~RollOn() override;
+    // Where the effects this car leaves (its blast, its wreck's roll, its rams) come from:
+    // the level's pools; none outside a level.
+    static EffectPools* effects();
 
 protected:
     void StartStep() override;
@@ -69,6 +64,4 @@ private:
     void FlightStep();
     void Park();
     float ShadowScale(float y) const;
-
-    std::unique_ptr<EffectPools> effects_;
 };

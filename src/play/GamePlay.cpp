@@ -47,6 +47,16 @@ void SetLamps(lf::Transform& body, bool lit) {
     }
 }
 
+EffectPools& GamePlay::carEffects() {
+    // A car dies once a life and rams now and then: a few of each effect per car cover the
+    // ones still playing.
+    constexpr std::size_t kPerCar = 3;
+    if (!carEffects_)
+        carEffects_ = std::make_unique<EffectPools>(
+            engine(), kPerCar * std::max<std::size_t>(opponents.size(), 1));
+    return *carEffects_;
+}
+
 void GamePlay::SetUp() {
     delegateObj = this;
     Monitor::gameStatus = GameStatus::running;

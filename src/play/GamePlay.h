@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "effects/EffectPools.h"
 #include "opponents/Vehicle.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
@@ -91,6 +92,10 @@ public:
     // The live level's wave: counters, lanes and every slot.
     static nlohmann::ordered_json DumpLevel();
 
+    // What the level's cars leave behind (blasts, wrecks' rolls, rams), shared by every car:
+    // each effect is built once and played again.
+    EffectPools& carEffects();
+
 protected:
     void SetUp() override;
     void StartStep() override;
@@ -108,6 +113,7 @@ private:
     EnemyWave wave_{*this};
     LevelOutcome outcome_{*this};
     ScoreLabelPool labels_{*this};
+    std::unique_ptr<EffectPools> carEffects_;
 };
 
 // The z length of a vehicle slot's body: the size of its visible body's render bounds.

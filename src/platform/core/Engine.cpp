@@ -441,10 +441,16 @@ void Engine::StartAgain(SceneObject& object) {
         }
     if (!moving.empty()) behavioursDirty_ = true;
     behaviours_.insert(behaviours_.end(), moving.begin(), moving.end());
-    std::stable_partition(objects_.begin(), objects_.end(),
-                          [](const auto& o) { return !o->moving_; });
-    for (auto it = objects_.rbegin(); it != objects_.rend() && (*it)->moving_; ++it)
-        (*it)->moving_ = false;
+    // The same for the objects, in place: a partition with a buffer would take heap memory.
+    std::vector<std::unique_ptr<SceneObject>>& movingObjects = movingObjects_;
+    for (auto& o : objects_)
+        if (o->moving_) {
+            o->moving_ = false;
+            movingObjects.push_back(std::move(o));
+        }
+    std::erase(objects_, nullptr);
+    for (auto& o : movingObjects) objects_.push_back(std::move(o));
+    movingObjects.clear();
 }
 
 void Engine::DestroyNow(SceneObject& object) {

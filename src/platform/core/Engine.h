@@ -222,6 +222,7 @@ private:
     std::vector<std::vector<Ref<SceneObject>>> spareBatchLists_;
     std::vector<SceneObject*> destroyStack_;
     std::vector<Behaviour*> movingBehaviours_;
+    std::vector<std::unique_ptr<SceneObject>> movingObjects_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;
