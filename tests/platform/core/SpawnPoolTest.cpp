@@ -47,9 +47,8 @@ SceneObject& StreakOf(SceneObject& shot) {
 // that run, never reach the new one.
 TEST(SpawnPoolTest, ACopyDestroyedIsTakenBackAsBuiltAndStartsAgain) {
     Engine engine;
-    SpawnPool pool(engine, ShotTemplate(), 4, [](SceneObject& root) {
-        root.Find<PhysicsBody>()->ResetMotion();
-    });
+    SpawnPool pool(engine, ShotTemplate(), 4,
+                   [](SceneObject& root) { root.Find<PhysicsBody>()->ResetMotion(); });
     SceneObject& first = pool.Spawn({1, 2, 3});
     engine.Step();
     Shot& shot = *first.Find<Shot>();
