@@ -1,5 +1,7 @@
 #include "content/LevelTable.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/files/StrictJson.h"
@@ -41,10 +43,33 @@ lf::Result<std::vector<std::pair<std::string, int>>> ReadMix(const json& row, in
     return mix;
 }
 
+lf::Result<std::vector<std::string>> ReadAlways(const json& row, int index,
+                                                const std::vector<std::pair<std::string, int>>& mix,
+                                                int slots) {
+    const std::string where = At(index) + ".always";
+    auto it = row.find("always");
+    if (it == row.end()) return std::vector<std::string>{};
+    if (!it->is_array()) return Error{where + " must be a list of enemy kinds of the mix"};
+    std::vector<std::string> always;
+    for (const json& kind : *it) {
+        if (!kind.is_string()) return Error{where + " must be a list of enemy kinds of the mix"};
+        const std::string name = kind.get<std::string>();
+        if (std::none_of(mix.begin(), mix.end(), [&](const auto& m) { return m.first == name; }))
+            return Error{where + ": " + kind.dump() + " is not in the level's mix"};
+        always.push_back(name);
+    }
+    // The other slots still take kinds at random; at least one is left for them.
+    if (static_cast<int>(always.size()) >= slots)
+        return Error{where + " lists " + std::to_string(always.size()) +
+                     " kinds, more than the enemySlots leave room for"};
+    return always;
+}
+
 lf::Result<LevelRow> ReadRow(const json& row, int index) {
     if (!row.is_object()) return Error{At(index) + " must be an object"};
     if (lf::Status known = lf::OnlyKnownFields(
-            row, {"level", "enemySlots", "totalEnemies", "maxEnemiesOnGround", "mix"}, At(index));
+            row, {"level", "enemySlots", "totalEnemies", "maxEnemiesOnGround", "mix", "always"},
+            At(index));
         !known)
         return known.error();
     auto level = ReadInt(row, "level", index + 1, index + 1, index);
@@ -58,7 +83,10 @@ lf::Result<LevelRow> ReadRow(const json& row, int index) {
     if (*onGround > *slots) return Error{At(index) + ": maxEnemiesOnGround exceeds enemySlots"};
     auto mix = ReadMix(row, index);
     if (!mix) return mix.error();
-    return LevelRow{*level, *slots, *total, *onGround, std::move(mix).value()};
+    auto always = ReadAlways(row, index, *mix, *slots);
+    if (!always) return always.error();
+    return LevelRow{
+        *level, *slots, *total, *onGround, std::move(mix).value(), std::move(always).value()};
 }
 
 }  // namespace

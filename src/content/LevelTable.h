@@ -10,13 +10,16 @@
 
 // The designer's table of levels (data/levels.json): per level the number of enemy
 // slots in the pool, the enemies to kill, how many may be on the road at once and the
-// mix of enemy kinds: each slot takes a kind at random, in proportion to its weight.
+// mix of enemy kinds: each slot takes a kind at random, in proportion to its weight. A kind
+// listed in `always` (one of the mix's) is sure to drive in that level: it takes one of the
+// slots after the first, which the wave reuses most, so the player meets it early and often.
 struct LevelRow {
     int level = 0;
     int enemySlots = 0;
     int totalEnemies = 0;
     int maxEnemiesOnGround = 0;
     std::vector<std::pair<std::string, int>> mix;  // kind name, weight
+    std::vector<std::string> always;
 };
 
 class LevelTable {

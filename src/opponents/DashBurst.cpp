@@ -1,11 +1,10 @@
 #include "opponents/DashBurst.h"
 
-#include "effects/EffectPools.h"
 #include "opponents/Links.h"
-#include "opponents/RollOn.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshDrawer.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
 
 void SpawnDashBurst(lf::Behaviour& car) {
@@ -17,8 +16,8 @@ void SpawnDashBurst(lf::Behaviour& car) {
             length = r->bounds().size.z;
     const glm::vec3 own = car.transform().position();
     glm::vec3 at{own.x, own.y + 0.1f, own.z + 0.5f * length};
-    if (EffectPools* pools = RollOn::effects())
-        pools->Spawn(hub->dashEffect, at);
+    if (LevelState* level = LevelState::inPlay.Get())
+        level->SpawnCarEffect(hub->dashEffect, at);
     else
         car.engine().Spawn(hub->dashEffect, at);
 }

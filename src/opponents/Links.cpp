@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/MeshDrawer.h"
 #include "platform/settings/Settings.h"
-#include "play/GamePlay.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 
@@ -25,5 +25,5 @@ void Links::FrameStep() {
     if (s == PS::deActived || s == PS::paused || s == PS::zeroAmmo || !wheels) return;
     // Per frame, not per second: the road speed is already a per-frame travel.
     for (lf::Transform* wheel : wheels->children())
-        wheel->Rotate({1, 0, 0}, GamePlay::currSpeed * 80, lf::Space::Self);
+        wheel->Rotate({1, 0, 0}, LevelState::currSpeed * 80, lf::Space::Self);
 }

@@ -8,9 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tweener.h"
-#include "play/PlayerHealth.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
+#include "state/PlayerDamage.h"
 
 namespace {
 constexpr float kFallBackSpeed = 7.5f;
@@ -144,7 +144,7 @@ void MoveOpponent::Ram(lf::Collider& player) {
     plrCollidedFlag = 1;
     glm::vec3 own = transform().position(), theirs = player.transform().position();
     int dirX = Away(own.x, theirs.x), dirZ = Away(own.z, theirs.z);
-    auto* health = player.object().Find<PlayerHealth>();
+    auto* health = player.object().Find<PlayerDamage>();
     auto* stats = Find<Opponent>();
     // The vehicle owns the routine: a car shot dead (and its movement detached) right after
     // ramming must not cut off the flash or the death sequence it started.

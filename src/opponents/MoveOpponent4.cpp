@@ -3,9 +3,9 @@
 #include "opponents/DashBurst.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
-#include "play/PlayerHealth.h"
 #include "state/HubCodes.h"
 #include "state/Monitor.h"
+#include "state/PlayerDamage.h"
 
 namespace {
 constexpr float kFallBackSpeed = 6;
@@ -71,7 +71,7 @@ void MoveOpponent4::Ram(lf::Collider& player) {
     plrCollidedFlag = 1;
     const glm::vec3 own = transform().position(), theirs = player.transform().position();
     const int dirX = Away(own.x, theirs.x), dirZ = Away(own.z, theirs.z);
-    if (auto* health = player.object().Find<PlayerHealth>())
+    if (auto* health = player.object().Find<PlayerDamage>())
         health->StartRoutine(health->ReduceHealth(kRamDamage));
     SpawnDashBurst(*this);
     moveRandomlyBack(dirX, dirZ);

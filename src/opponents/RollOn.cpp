@@ -1,37 +1,25 @@
 #include "opponents/RollOn.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
-#include "effects/EffectPools.h"
 #include "opponents/EnemyCollision.h"
 #include "opponents/EngagedMovement.h"
 #include "opponents/Opponent.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Engine.h"
 #include "platform/settings/Settings.h"
-#include "play/GamePlay.h"
-#include "play/PlayerHealth.h"
 #include "state/GameStatics.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
+#include "state/PlayerDamage.h"
 #include "state/Saturating.h"
 #include "state/StoredKeys.h"
 
 namespace {
 constexpr float kParkZ = 250;
 
-void AppendNumber(std::string& to, int n) {
-    char digits[16];
-    auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
-    to.append(digits, end);
-}
 }  // namespace
-
-EffectPools* RollOn::effects() {
-    GamePlay* level = GamePlay::delegateObj.Get();
-    return level ? &level->carEffects() : nullptr;
-}
 
 void RollOn::StartStep() {
     rollFlag = false;
@@ -60,7 +48,7 @@ void RollOn::FrameStep() {
         int gun = engine().Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 0);
         int top = Saturating::Add(opp->score, Saturating::Mul(5, gun));
         int r = top > opp->score ? engine().random().Range(opp->score, top) : opp->score;
-        if (GamePlay* level = GamePlay::delegateObj.Get())
+        if (LevelState* level = LevelState::inPlay.Get())
             level->ScoreLabel(Saturating::Count(opp->score, r), {0, 0, 0});
     }
     if (opp->currHealth <= 0 && isDead == 0) {
@@ -72,15 +60,7 @@ void RollOn::FrameStep() {
 
 void RollOn::EnemyDead() {
     opp->setFullHealth();
-    GamePlay::avialableEnemies -= 1;
-    GamePlay::deadEnemies += 1;
-    int total = GamePlay::delegateObj ? GamePlay::delegateObj->totalEnemies : 0;
-    // Written into the text's own memory: a kill makes no new string.
-    std::string& label = Monitor::enemiesLabel;
-    label.assign("Enemies Killed : ");
-    AppendNumber(label, GamePlay::deadEnemies);
-    label += '/';
-    AppendNumber(label, total);
+    if (LevelState* level = LevelState::inPlay.Get()) level->CountKill();
     if (shadow) shadow->object().SetActiveFlag(false);
     EngagedMovement::Disengage(object());
     // A wreck no longer drives up its lane.
@@ -95,11 +75,10 @@ void RollOn::EnemyDead() {
         rollLeft();
     if (explosion) {
         glm::vec3 at{p.x, p.y + 0.25f, p.z};
-        EffectPools* pools = effects();
-        exp = (pools ? pools->Spawn(explosion, at) : Spawn(explosion, at)).transform();
+        LevelState* level = LevelState::inPlay.Get();
+        exp = (level ? level->SpawnCarEffect(explosion, at) : Spawn(explosion, at)).transform();
     }
-    if (PlayerHealth* health = PlayerHealth::delegateObj.Get())
-        health->Shake({0.85f, 0.85f, 0.85f});
+    if (PlayerDamage* health = PlayerDamage::inPlay.Get()) health->Shake({0.85f, 0.85f, 0.85f});
 }
 
 void RollOn::rollRight() {
@@ -116,8 +95,9 @@ void RollOn::activate() {
     glm::vec3 p = transform().position();
     if (blastEffect) {
         glm::vec3 at{p.x, p.y + 0.1f, p.z};
-        EffectPools* pools = effects();
-        lf::SceneObject& effect = pools ? pools->Spawn(blastEffect, at) : Spawn(blastEffect, at);
+        LevelState* level = LevelState::inPlay.Get();
+        lf::SceneObject& effect =
+            level ? level->SpawnCarEffect(blastEffect, at) : Spawn(blastEffect, at);
         // It stays where the roll began, travelling back with the road.
         if (road2) effect.transform().SetParent(road2.Get());
         if (road1) effect.transform().SetParent(road1.Get());
@@ -159,7 +139,7 @@ void RollOn::FlightStep() {
     glm::vec3 p = transform().position();
     xOfArrow = p.x + speedX * (engine().time().frameTime() * 60);
     yOfArrow = A * xOfArrow * xOfArrow + B * xOfArrow + C;
-    transform().SetPosition({xOfArrow, yOfArrow, p.z - GamePlay::currSpeed});
+    transform().SetPosition({xOfArrow, yOfArrow, p.z - LevelState::currSpeed});
     p = transform().position();
     float s = ShadowScale(yOfArrow);
     if (shadow) {

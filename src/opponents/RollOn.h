@@ -9,7 +9,6 @@
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 
-class EffectPools;
 class Opponent;
 
 // What an enemy car does with its health: every hit pays cash through a floating label;
@@ -50,10 +49,6 @@ public:
     void rollLeft();
     void activate();
     void EnemyDead();
-
-    // Where the effects this car leaves (its blast, its wreck's roll, its rams) come from:
-    // the level's pools; none outside a level.
-    static EffectPools* effects();
 
 protected:
     void StartStep() override;

@@ -13,10 +13,21 @@
 void EnemyWave::ParkPool() {
     lf::Engine& e = level_.engine();
     lf::SceneObject& pool = e.CreateObject("Opponents");
-    for (Vehicle& slot : level_.opponents) {
+    const std::size_t slots = level_.opponents.size();
+    const std::size_t sure = std::min(level_.sureVehiclePrefab.size(), slots);
+    for (std::size_t i = 0; i < slots; ++i) {
+        Vehicle& slot = level_.opponents[i];
         if (level_.oppVehiclePrefab.empty()) break;
-        int model = e.random().Range(0, static_cast<int>(level_.oppVehiclePrefab.size()));
-        lf::SceneObject& body = e.Spawn(level_.oppVehiclePrefab[model], {0, -4.44f, 250});
+        const lf::Template* kind = nullptr;
+        // The first car is a random one; the specials follow it. The low slots are the ones
+        // the wave reuses most, so the specials come back through the level.
+        if (i >= 1 && i <= sure) {
+            kind = &level_.sureVehiclePrefab[i - 1];
+        } else {
+            int model = e.random().Range(0, static_cast<int>(level_.oppVehiclePrefab.size()));
+            kind = &level_.oppVehiclePrefab[model];
+        }
+        lf::SceneObject& body = e.Spawn(*kind, {0, -4.44f, 250});
         body.transform().SetParent(&pool.transform());
         slot.body = body.transform();
         slot.blinkCount = 0;

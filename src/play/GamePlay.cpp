@@ -1,5 +1,6 @@
 #include "play/GamePlay.h"
 
+#include <charconv>
 #include <string>
 
 #include "opponents/EnemyCollision.h"
@@ -29,8 +30,14 @@ float BodyLength(const Vehicle& slot) {
     return r ? r->bounds().size.z : 0.0f;
 }
 
+static void AppendNumber(std::string& to, int n) {
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    to.append(digits, end);
+}
+
 // Runs as cars take and leave the road: walks the lamp's pieces without making a list.
-void SetShown(lf::Transform& piece, bool on) {
+static void SetShown(lf::Transform& piece, bool on) {
     piece.object().ForEachComponent<lf::MeshDrawer>([on](lf::MeshDrawer& r) { r.SetEnabled(on); });
     for (lf::Transform* child : piece.children()) SetShown(*child, on);
 }
@@ -47,18 +54,19 @@ void SetLamps(lf::Transform& body, bool lit) {
     }
 }
 
-EffectPools& GamePlay::carEffects() {
+lf::SceneObject& GamePlay::SpawnCarEffect(const lf::Template& effect, glm::vec3 at) {
     // A car dies once a life and rams now and then: a few of each effect per car cover the
     // ones still playing.
     constexpr std::size_t kPerCar = 3;
     if (!carEffects_)
         carEffects_ = std::make_unique<EffectPools>(
             engine(), kPerCar * std::max<std::size_t>(opponents.size(), 1));
-    return *carEffects_;
+    return carEffects_->Spawn(effect, at);
 }
 
 void GamePlay::SetUp() {
     delegateObj = this;
+    inPlay = this;
     Monitor::gameStatus = GameStatus::running;
 }
 
@@ -112,8 +120,12 @@ void GamePlay::SetUpLevel() {
     StartLevelMusic();
 
     Monitor::score = settings.GetInt(StoredKeys::availableBalance, 0);
-    Monitor::enemiesLabel =
-        "Enemies Killed : " + std::to_string(deadEnemies) + "/" + std::to_string(totalEnemies);
+    // Written into the text's own memory: a kill makes no new string.
+    std::string& label = Monitor::enemiesLabel;
+    label.assign("Enemies Killed : ");
+    AppendNumber(label, deadEnemies);
+    label += '/';
+    AppendNumber(label, totalEnemies);
     isPaused = settings.GetInt(StoredKeys::selectedLevel) == 1 ? 1 : 0;
     fontSize = e.screen().height * 24 / 768;
     Log("Gameplay GameStatus" + std::to_string(Monitor::gameStatus));
@@ -220,6 +232,17 @@ void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
     labels_.Launch(score);
 }
 
+void GamePlay::CountKill() {
+    avialableEnemies -= 1;
+    deadEnemies += 1;
+    // Written into the text's own memory: a kill makes no new string.
+    std::string& label = Monitor::enemiesLabel;
+    label.assign("Enemies Killed : ");
+    AppendNumber(label, deadEnemies);
+    label += '/';
+    AppendNumber(label, totalEnemies);
+}
+
 void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {
     labels_.LaunchFromPool(scoreToAdd, scoreString);
 }
@@ -278,6 +301,7 @@ namespace {
                               .Add(SHARED(GamePlay, avialableEnemies))
                               .Add(SHARED(GamePlay, delegateObj))
                               .Add(SHARED(GamePlay, deadEnemies))
-                              .Add(SHARED(GamePlay, resetGunPosFlag)));
+                              .Add(SHARED(GamePlay, resetGunPosFlag))
+                              .Hidden(SHARED(GamePlay, inPlay)));
 [[maybe_unused]] const bool kLevelShown = GameStatics::RegisterView("level", &GamePlay::DumpLevel);
 }  // namespace

@@ -17,18 +17,21 @@
 #include "play/LevelOutcome.h"
 #include "play/RoadLoop.h"
 #include "play/ScoreLabelPool.h"
+#include "state/LevelState.h"
 
 // The level: builds the road, the player's vehicle with its gun and the parked enemy
 // pool when the scene starts; every frame it scrolls the road (RoadLoop), runs the wave
 // (EnemyWave) and watches for the win (LevelOutcome); hits pay through floating cash labels
 // (ScoreLabelPool).
-class GamePlay : public lf::Behaviour {
+class GamePlay : public LevelState {
 public:
     // --- scene values and level state, in declared order
     lf::ClipRef bgMusic;
     lf::Template roadPrefab;
     lf::Template roadPrefab222;
     std::vector<lf::Template> oppVehiclePrefab;
+    // Kinds the level always brings: one slot each, right after the first.
+    std::vector<lf::Template> sureVehiclePrefab;
     std::vector<lf::Template> plrVehiclePrefab;
     std::vector<Vehicle> opponents;
     Vehicle player;
@@ -37,7 +40,7 @@ public:
     lf::Ref<lf::Transform> road_222;
     std::vector<float> trackX;
     std::vector<int> trackCount;
-    static inline float currSpeed = 0;
+    // currSpeed and resetGunPosFlag are LevelState's: the vehicles and the gun read them.
     float actualCurrSpeed = 0;
     int maxZ = 65;
     float speed = 0;
@@ -57,7 +60,6 @@ public:
     int maxEnemiesOnGround = 0;
     lf::Template scoreLablePrefab;
     int waveScore = 0;
-    static inline int resetGunPosFlag = 0;
     std::vector<lf::Ref<lf::SceneObject>> popUpList;
     // When the level began, in game seconds: the result screen shows the time it took.
     float levelStartTime = 0;
@@ -82,7 +84,9 @@ public:
     // Leaves a lost level for the gun shop, under the loading image.
     void CheckBalanceToRestart(int type);
     // A floating cash label worth `score` for a hit; the cash is paid out at once.
-    void ScoreLabel(int score, glm::vec3 pos);
+    void ScoreLabel(int score, glm::vec3 pos) override;
+    void CountKill() override;
+    lf::SceneObject& SpawnCarEffect(const lf::Template& effect, glm::vec3 at) override;
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);
     void CreateNewPopUp(int scoreToAdd, const std::string& scoreString);
     void LauchOnScreen(lf::SceneObject& popUp, int score, const std::string& scoreString);
@@ -91,10 +95,6 @@ public:
 
     // The live level's wave: counters, lanes and every slot.
     static nlohmann::ordered_json DumpLevel();
-
-    // What the level's cars leave behind (blasts, wrecks' rolls, rams), shared by every car:
-    // each effect is built once and played again.
-    EffectPools& carEffects();
 
 protected:
     void SetUp() override;

@@ -18,6 +18,7 @@ constexpr float kShakeTime = 0.75f;
 
 void PlayerHealth::SetUp() {
     delegateObj = this;
+    inPlay = this;
 }
 
 void PlayerHealth::StartStep() {
@@ -107,6 +108,7 @@ namespace {
 [[maybe_unused]] const bool kListed = GameStatics::Register(
     SharedFields("PlayerHealth")
         .Add(SHARED(PlayerHealth, delegateObj))
+        .Hidden(SHARED(PlayerHealth, inPlay))
         .Live("currentHealth",
               [] {
                   PlayerHealth* live = PlayerHealth::delegateObj.Get();

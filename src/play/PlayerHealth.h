@@ -7,12 +7,13 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
+#include "state/PlayerDamage.h"
 
 // The health of the player's vehicle. Enemies that ram the vehicle start ReduceHealth
 // with their damage: each hit flashes the screen red and shakes the vehicle; the hit that
 // uses the health up plays the death and loses the level. The HUD's health bar shows
 // healthFraction.
-class PlayerHealth : public lf::Behaviour {
+class PlayerHealth : public PlayerDamage {
 public:
     float fullHealth = 100;
     lf::Template healthBlinkerPrefab;
@@ -22,13 +23,10 @@ public:
     float currentHealth = 0;
     static inline lf::Ref<PlayerHealth> delegateObj;
 
-    // A timed routine: callers start it and do not wait for it.
-    lf::Routine ReduceHealth(float damage);
-    // Shakes this object's rotation for 0.75 s, unless it is already busy shaking.
-    lf::Routine ShakeEffect(glm::vec3 _value);
+    lf::Routine ReduceHealth(float damage) override;
+    lf::Routine ShakeEffect(glm::vec3 _value) override;
     // The same shake without a routine of its own: the tween's end sets the vehicle straight.
-    // For the shake of every kill, which must cost no routine frame.
-    void Shake(glm::vec3 _value);
+    void Shake(glm::vec3 _value) override;
     void ResetAngles();
 
     // The restart price shown after losing `level`: one price per group of four levels.

@@ -89,6 +89,7 @@ void BuildLevelScene(lf::Engine& engine, const LevelRow& row, const EnemyTable& 
     play.roadPrefab = RoadTemplate::Template();
     play.roadPrefab222 = RoadTemplate::Template();
     play.oppVehiclePrefab = VehicleTemplates::EnemyMix(kinds, row);
+    play.sureVehiclePrefab = VehicleTemplates::SureEnemies(kinds, row);
     play.plrVehiclePrefab = {VehicleTemplates::PlayerPickup()};
     play.opponents.assign(row.enemySlots, Vehicle{});
     play.totalEnemies = row.totalEnemies;

@@ -327,4 +327,11 @@ std::vector<lf::Template> EnemyMix(const EnemyTable& kinds, const LevelRow& row)
     return list;
 }
 
+std::vector<lf::Template> SureEnemies(const EnemyTable& kinds, const LevelRow& row) {
+    std::vector<lf::Template> list;
+    for (const std::string& name : row.always)
+        if (const EnemyKind* kind = kinds.Find(name)) list.push_back(Enemy(*kind));
+    return list;
+}
+
 }  // namespace VehicleTemplates

@@ -22,5 +22,7 @@ const lf::Template& Enemy(const EnemyKind& kind);
 // A level's enemy templates: each kind of the mix repeated by its weight, so a uniform
 // pick among them takes kinds in proportion to their weights.
 std::vector<lf::Template> EnemyMix(const EnemyTable& kinds, const LevelRow& row);
+// The templates of the kinds the level always brings, one each.
+std::vector<lf::Template> SureEnemies(const EnemyTable& kinds, const LevelRow& row);
 
 }  // namespace VehicleTemplates

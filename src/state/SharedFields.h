@@ -163,6 +163,10 @@ private:
             return &scratch.transform();
         else if (T* on = scratch.Find<T>())
             return on;
+        else if constexpr (std::is_abstract_v<T>)
+            // Only a concrete class can be hung on the scratch object: list a field of the
+            // concrete class before one of its interface, and this finds that one.
+            return nullptr;
         else
             return &scratch.Add<T>();
     }

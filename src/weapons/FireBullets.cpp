@@ -4,11 +4,11 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
-#include "play/GamePlay.h"
+#include "state/AimSpeed.h"
 #include "state/GameStatics.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
-#include "ui/menus/AimSpeed.h"
 
 using PS = Monitor::PlayerStatus;
 
@@ -100,11 +100,11 @@ void FireBullets::FrameStep() {
     lf::Engine& engine = this->engine();
     if (Monitor::gun) {
         cameraRotation = Monitor::gun;
-        if (GamePlay::resetGunPosFlag == 0) {
+        if (LevelState::resetGunPosFlag == 0) {
             Monitor::gun->SetLocalEulerAngles({restVerticalAngle, 0, 0});
             horizontalVar = 0;
             verticalVar = restVerticalAngle;
-            GamePlay::resetGunPosFlag = 1;
+            LevelState::resetGunPosFlag = 1;
         }
     }
     PS status = Monitor::playerStatus;
@@ -112,6 +112,14 @@ void FireBullets::FrameStep() {
     // A gun that ran dry lets go of its trigger: the finger that held it may be long gone
     // by the time bullets are bought, so firing starts again only with a new press.
     if (status == PS::zeroAmmo) ReleaseTrigger();
+    // A finger that comes down on the button while play is held (the countdown after
+    // buying bullets) is a new press: it fires as soon as play goes on.
+    if (frozen && forMobile && ButtonShown()) {
+        ComputeRect();
+        for (const lf::Touch& touch : engine.Get<lf::Input>().touches())
+            if (touch.phase == lf::TouchPhase::Began && lf::RectContains(rect, touch.position))
+                awaitingNewPress_ = false;
+    }
     if (!frozen) {
         const lf::Input& input = engine.Get<lf::Input>();
         if (forMobile) {

@@ -27,6 +27,7 @@ TEST(LevelTableTest, ReadsAValidTable) {
     ASSERT_TRUE(table) << table.error().message;
     EXPECT_EQ(table->Row(1).enemySlots, 5);
     EXPECT_EQ(table->Row(20).level, 20);
+    EXPECT_TRUE(table->Row(1).always.empty()) << "a level without specials lists none";
 }
 
 // A misspelt or repeated field would be ignored without a word; each is named instead.
@@ -53,6 +54,15 @@ TEST(LevelTableTest, RefusesUnknownAndRepeatedFieldsNamingThem) {
             {Table(
                  R"({"level": 1, "enemySlots": 18446744073709551615, "totalEnemies": 8, "maxEnemiesOnGround": 2})"),
              "levels[0].enemySlots is 18446744073709551615, expected 1..24"},
+            {Table(
+                 R"({"level": 1, "enemySlots": 5, "totalEnemies": 8, "maxEnemiesOnGround": 2, "mix": {"sedan": 1}, "always": ["van"]})"),
+             "levels[0].always: \"van\" is not in the level's mix"},
+            {Table(
+                 R"({"level": 1, "enemySlots": 2, "totalEnemies": 8, "maxEnemiesOnGround": 2, "mix": {"sedan": 1, "van": 1}, "always": ["sedan", "van"]})"),
+             "levels[0].always lists 2 kinds, more than the enemySlots leave room for"},
+            {Table(
+                 R"({"level": 1, "enemySlots": 5, "totalEnemies": 8, "maxEnemiesOnGround": 2, "mix": {"sedan": 1}, "always": "sedan"})"),
+             "levels[0].always must be a list of enemy kinds of the mix"},
         }) {
         auto table = LevelTable::Parse(c.text);
         ASSERT_FALSE(table) << c.mentions;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
 
 #include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
+#include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
 
@@ -161,6 +165,33 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     level->moveOpponents();
     EXPECT_EQ(Slot(3).tag, 1);
     EXPECT_EQ(Slot(3).body->position().z, 170);
+}
+
+// However the pool is drawn, a level that promises a special enemy sends it up the road
+// within its first half minute.
+class SureEnemyTest : public GameFixture {};
+
+TEST_F(SureEnemyTest, EveryDrawOfAPoolSendsTheLevelsSpecials) {
+    for (int number : {8, 12, 15, 20}) {
+        const LevelRow& row = Content().levels.Row(number);
+        ASSERT_FALSE(row.always.empty()) << "level " << number << " lists no special";
+        for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+            GameStatics::ResetAll();
+            settings().SetInt("selectedLevel", number);
+            engine().random().Seed(seed);
+            LaunchInto("Level_" + std::to_string(number));
+            const GamePlay& level = *GamePlay::delegateObj;
+            std::set<std::string> met;
+            for (int frame = 0; frame < 30 * 60; ++frame) {
+                engine().Step();
+                for (const Vehicle& v : level.opponents)
+                    if (v.tag != 0) met.insert(v.body->object().name);
+            }
+            for (const std::string& kind : row.always)
+                EXPECT_TRUE(met.count(kind))
+                    << kind << " never drove in level " << number << ", seed " << seed;
+        }
+    }
 }
 
 // A whole busy level, frame by frame: cars of a lane never overlap while approaching,

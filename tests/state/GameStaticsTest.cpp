@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "shop/GunSelection.h"
@@ -91,7 +94,9 @@ TEST(GameStaticsSourceTest, EveryStaticFieldOfTheGameIsListed) {
     const std::filesystem::path src =
         std::filesystem::path(LANEFIRE_DATA_DIR).parent_path() / "src";
     static const std::regex field(R"(\n\s+static inline [^;(]*?(\w+)\s*(?:=[^;]*)?;)");
-    int seen = 0;
+    static const std::regex derived(R"(\n(?:class|struct) (\w+) : public (\w+))");
+    std::multimap<std::string, std::string> heirs;              // base -> the classes built on it
+    std::vector<std::pair<std::string, std::string>> declared;  // owner.field, file
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         const auto& path = entry.path();
         if (path.extension() != ".h" || path.string().find("/src/platform/") != std::string::npos)
@@ -100,15 +105,26 @@ TEST(GameStaticsSourceTest, EveryStaticFieldOfTheGameIsListed) {
         std::stringstream text;
         text << in.rdbuf();
         const std::string s = "\n" + text.str();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), derived);
+             it != std::sregex_iterator(); ++it)
+            heirs.emplace((*it)[2].str(), (*it)[1].str());
         for (auto it = std::sregex_iterator(s.begin(), s.end(), field);
-             it != std::sregex_iterator(); ++it) {
-            std::string name = OwnerAt(s, it->position()) + "." + (*it)[1].str();
-            ++seen;
-            EXPECT_TRUE(listed.count(name)) << name << " (" << path.filename().string()
-                                            << ") is shared but not listed for reset and dump";
-        }
+             it != std::sregex_iterator(); ++it)
+            declared.emplace_back(OwnerAt(s, it->position()) + "." + (*it)[1].str(),
+                                  path.filename().string());
     }
-    EXPECT_GT(seen, 0) << "the scan found no shared field at all under " << src;
+    // A field a base class declares may be listed by the class built on it, as its own.
+    auto isListed = [&](const std::string& name) {
+        if (listed.count(name)) return true;
+        const std::string owner = name.substr(0, name.find('.'));
+        const std::string rest = name.substr(name.find('.'));
+        auto [from, to] = heirs.equal_range(owner);
+        return std::any_of(from, to, [&](const auto& h) { return listed.count(h.second + rest); });
+    };
+    for (const auto& [name, file] : declared)
+        EXPECT_TRUE(isListed(name))
+            << name << " (" << file << ") is shared but not listed for reset and dump";
+    EXPECT_FALSE(declared.empty()) << "the scan found no shared field at all under " << src;
 }
 
 }  // namespace

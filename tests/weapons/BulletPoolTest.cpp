@@ -31,7 +31,8 @@ protected:
     static int ShownRenderers(lf::SceneObject& o) {
         int shown = 0;
         o.ForEachComponent<lf::MeshDrawer>([&](lf::MeshDrawer& r) { shown += r.enabled(); });
-        for (lf::Transform* child : o.transform().children()) shown += ShownRenderers(child->object());
+        for (lf::Transform* child : o.transform().children())
+            shown += ShownRenderers(child->object());
         return shown;
     }
 

@@ -430,6 +430,29 @@ INSTANTIATE_TEST_SUITE_P(Finger, DryTriggerTest,
                                            DryTriggerCase{"HeldAllAlong", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A player who puts a finger back on the button during the "3, 2, 1" and keeps it there
+// fires the moment play goes on: that press is a new one.
+TEST_F(FireButtonTest, APressDuringTheCountdownFiresWhenPlayGoesOn) {
+    Stats(5, 30, 60);
+    settings().SetInt("availableBalance", 1000);
+    LaunchInto("Level_1");
+    engine().Step();
+    lf::Input& in = engine().Get<lf::Input>();
+    in.InjectTouch(0, ButtonCentre());
+    for (int i = 0; i < 120 && Monitor::playerStatus != PS::zeroAmmo; ++i) engine().Step();
+    ASSERT_EQ(Monitor::playerStatus, PS::zeroAmmo);
+    in.InjectTouchEnd(0);
+    engine().Step();
+    Monitor::isBuyRutimeBulletPressed = 1;
+    engine().StepSeconds(1);  // into the countdown, which takes 2.6 s
+    ASSERT_NE(Monitor::playerStatus, PS::actived) << "the countdown holds play";
+    in.InjectTouch(0, ButtonCentre());
+    for (int i = 0; i < 300 && Monitor::playerStatus != PS::actived; ++i) engine().Step();
+    ASSERT_EQ(Monitor::playerStatus, PS::actived);
+    engine().StepSeconds(1);
+    EXPECT_GT(Monitor::bulletUSed, 5) << "the finger pressed during the countdown fires";
+}
+
 TEST_F(FireButtonTest, TheHudsReloadButtonReloadsTheClip) {
     Stats(70, 30, 60, 0.5f);
     LaunchInto("Level_1");

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/widgets/ButtonListener.h"
@@ -15,19 +15,12 @@
 
 namespace {
 
-constexpr int kPauseButton = 5;
-constexpr int kResumeButton = 6;
-constexpr int kReloadButton = 8;
-
-std::optional<int> NumberOf(const ButtonListener& button) {
-    if (auto* b = dynamic_cast<const ButtonResponder*>(&button)) return b->buttonNumber;
-    if (auto* b = dynamic_cast<const NewButtonResponder*>(&button)) return b->buttonNumber;
-    return std::nullopt;
-}
-
+// A button of responder kind R with `number`: the two kinds number their buttons each in a
+// space of its own (8 is the menus' GUN SHOP and the level's RELOAD).
+template <class R>
 ButtonListener* Numbered(const std::vector<ButtonListener*>& buttons, int number) {
     for (ButtonListener* b : buttons)
-        if (NumberOf(*b) == number) return b;
+        if (auto* r = dynamic_cast<const R*>(b); r && r->buttonNumber == number) return b;
     return nullptr;
 }
 
@@ -160,12 +153,13 @@ void GamepadPlay::FrameStep() {
         input.InjectKey(SDLK_ESCAPE, false);
     }
     if (input.GetPadButtonDown(B::Start)) {
-        ButtonListener* pause = Numbered(candidates, kPauseButton);
-        if (!pause) pause = Numbered(candidates, kResumeButton);
+        ButtonListener* pause = Numbered<ButtonResponder>(candidates, MenuButton::pause);
+        if (!pause) pause = Numbered<ButtonResponder>(candidates, MenuButton::resume);
         if (pause) Tap(*pause);
     }
     if (input.GetPadButtonDown(B::LeftShoulder) || input.GetPadButtonDown(B::RightShoulder))
-        if (ButtonListener* reload = Numbered(candidates, kReloadButton)) Tap(*reload);
+        if (ButtonListener* reload = Numbered<NewButtonResponder>(candidates, ShopButton::reload))
+            Tap(*reload);
     HoldFire(trigger >= kTriggerPressed);
     ShowFrame();
 }

@@ -4,7 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/gui/UiText.h"
-#include "ui/menus/AimSpeed.h"
+#include "state/AimSpeed.h"
 #include "weapons/FireBullets.h"
 
 // The aiming sensitivity setting: shows the stored drag divisor, applies it to the live

@@ -7,6 +7,7 @@
 #include "platform/gui/LayoutRect.h"
 #include "platform/input/Input.h"
 #include "platform/settings/Settings.h"
+#include "shop/GunSelection.h"
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -152,6 +153,20 @@ TEST_F(GamepadPlayTest, AShoulderPressesReloadOnceAShotHasBeenFired) {
     EXPECT_EQ(Monitor::playerStatus, Monitor::PlayerStatus::gunLoading);
     Frames(static_cast<int>(gun->reloadDuration * 60) + 30);
     EXPECT_EQ(gun->loadedBullets, gun->actualClipSize);
+}
+
+// Start and the shoulders look for the pause and reload buttons by number; the shop numbers
+// its gun tiles 1 to 7 in a space of its own, so neither may press a tile there.
+TEST_F(GamepadPlayTest, StartAndTheShouldersPressNoGunTileInTheShop) {
+    LaunchInto("GunSelection");
+    Frames(30);
+    ASSERT_EQ(GunSelection::selectedGunNum, 1);
+    Press(PadButton::Start);
+    Press(PadButton::LeftShoulder);
+    Press(PadButton::RightShoulder);
+    Frames(5);
+    EXPECT_EQ(GunSelection::selectedGunNum, 1) << "the gun on show stays";
+    EXPECT_EQ(engine().activeSceneName(), "GunSelection");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/menus/AimSpeed.h"
+#include "state/AimSpeed.h"
 
 #include <algorithm>
 
