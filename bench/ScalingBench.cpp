@@ -43,6 +43,6 @@ void BM_LevelScaling(benchmark::State& state) {
     state.counters["allocations_per_quiet_frame"] =
         quietFrames ? quietAllocations / static_cast<double>(quietFrames) : 0.0;
 }
-BENCHMARK(BM_LevelScaling)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(1500);
+BENCHMARK(BM_LevelScaling)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Iterations(600);
 
 }  // namespace
