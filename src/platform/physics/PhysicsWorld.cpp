@@ -129,12 +129,20 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    Sync(false);
+}
+
+void PhysicsWorld::Sync(bool forQuery) {
     if (candidatesDirty_) {
         RefreshCandidates();
         candidatesDirty_ = false;
     }
     for (const auto& c : colliders_) c->SetBody(c->collider().isTrigger ? nullptr : c->candidate);
-    for (const auto& b : bodies_) b->Sync();
+    // A body without solid colliders (a bullet, a shell) has nothing a ray can meet: a query
+    // leaves its pose to the next step, which is where it matters. Bodies in flight are most
+    // of the world, and the look-ahead of every car queries it each frame.
+    for (const auto& b : bodies_)
+        if (!forQuery || !b->Shapeless()) b->Sync();
     for (const auto& c : colliders_)
         if (!c->body()) c->SyncStandalone();
 }
@@ -213,9 +221,9 @@ std::size_t PhysicsWorld::CastRayAll(glm::vec3 origin, glm::vec3 direction,
 void PhysicsWorld::CollectRayHits(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   LayerMask layerMask, bool hitTriggers, QuerySync sync,
                                   std::vector<RayHit>& hits) {
-    if (sync == QuerySync::SyncFirst) SyncTransforms();
+    if (sync == QuerySync::SyncFirst) Sync(true);
     if (sync == QuerySync::OncePerStep && onceSyncedAtStep_ != steps_) {
-        SyncTransforms();
+        Sync(true);
         onceSyncedAtStep_ = steps_;
     }
     CollectRayHitsSynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);

@@ -109,6 +109,9 @@ private:
     void Register(WheelCollider& wheel);
     void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
+    // Every collider and body up to date; for a query (`forQuery`), bodies no ray can meet
+    // are left as they are.
+    void Sync(bool forQuery);
     void StepWheels(float dt);
     // The layers that touch objects on `layer`.
     LayerMask CollidingLayers(int layer) const;

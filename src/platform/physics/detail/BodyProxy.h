@@ -49,6 +49,9 @@ public:
     // Back with the body's own motion; the next sync puts it in the world.
     void Rejoin();
 
+    // In the world, built, and without a solid collider: nothing can meet it but the step.
+    bool Shapeless() const { return members_.empty() && inWorld_ && !dirty_ && !refilter_; }
+
     // Follows the transform (kinematic, or teleported by hand) and rebuilds what changed.
     void Sync();
     // Before a step: gravity, drag, constraints and waiting forces.
