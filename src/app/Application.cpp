@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
@@ -117,12 +119,23 @@ std::unique_ptr<lf::Settings> OpenSettings(const CommandLine& options, lf::Log& 
         return lf::SqliteSettings::Open(*folder, log, kSaveFileId);
     return std::make_unique<lf::MemorySettings>();
 }
-// Progression reports go beside the saves; a run that keeps no saves keeps no reports.
+// Progression reports go beside the saves; a run that keeps no saves keeps no reports. With
+// --analytics-url they are also sent to a collector, queued beside the saves until it has them
+// (in memory only for a run that keeps no saves).
+constexpr const char* kUploadQueueFile = "analytics-queue.jsonl";
 std::unique_ptr<lf::Analytics> OpenAnalytics(const CommandLine& options) {
-    if (auto folder = SaveFolder(options))
-        return std::make_unique<lf::JsonLinesAnalytics>(*folder /
-                                                        lf::JsonLinesAnalytics::kFileName);
-    return lf::Analytics::CreateDefault();
+    const auto folder = SaveFolder(options);
+    std::unique_ptr<lf::Analytics> analytics =
+        folder
+            ? std::make_unique<lf::JsonLinesAnalytics>(*folder / lf::JsonLinesAnalytics::kFileName)
+            : lf::Analytics::CreateDefault();
+    if (options.analyticsUrl) {
+        lf::UploadOptions upload;
+        upload.url = *options.analyticsUrl;
+        if (folder) upload.queueFile = *folder / kUploadQueueFile;
+        analytics->SendTo(std::make_unique<lf::AnalyticsUploader>(std::move(upload)));
+    }
+    return analytics;
 }
 // --- the store. In play the desktop store, which asks the player to confirm and charges
 // nothing; headless a scripted one that cancels every purchase, or answers as
@@ -187,12 +200,16 @@ std::unique_ptr<lf::AdvertService> OpenAdverts(const CommandLine& options) {
 }
 
 // --- the network and the system's opener. In play the promotion server is reached for real;
-// a headless run stays offline unless --promo-url names a server, so tests and tools reach
-// nothing by accident. A click opens the store page with the system's opener in play, and
-// only writes it to the log headless or with LANEFIRE_OPENER=log.
+// a headless run stays offline unless --promo-url names a server (which may hand out picture
+// addresses of its own), and with only --analytics-url it reaches that collector alone, so
+// tests and tools reach nothing by accident. A click opens the store page with the system's
+// opener in play, and only writes it to the log headless or with LANEFIRE_OPENER=log.
 std::unique_ptr<lf::HttpClient> OpenHttp(const CommandLine& options) {
-    if (options.headless && !options.promoUrl) return lf::HttpClient::CreateDefault();
-    return std::make_unique<lf::CurlHttpClient>();
+    if (!options.headless || options.promoUrl) return std::make_unique<lf::CurlHttpClient>();
+    if (!options.analyticsUrl) return lf::HttpClient::CreateDefault();
+    auto client = std::make_unique<lf::CurlHttpClient>();
+    client->AllowOnly({lf::WebAddressOrigin(*options.analyticsUrl)});
+    return client;
 }
 std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
     const char* choice = std::getenv("LANEFIRE_OPENER");

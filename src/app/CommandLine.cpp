@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --screenshot FILE   save the last frame as a PNG (offscreen when headless)\n"
            "  --input FILE        replay a JSON input script\n"
            "  --promo-url URL     the promotion server's address for this run (http or https)\n"
+           "  --analytics-url URL also send the progression events to this collector (http or\n"
+           "                      https), in batches; kept in the data folder until it has them\n"
            "  --autoplay          a bot plays from the main menu to the last level, printing a "
            "line\n"
            "                      per level and a summary; exit status 1 when it does not clear\n"
@@ -149,6 +151,14 @@ lf::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
             if (!lf::IsWebAddress(v))
                 return lf::Error{"--promo-url takes an http or https address, got '" + v + "'"};
             o.promoUrl = v.back() == '/' ? v : v + "/";
+        } else if (flag == "--analytics-url") {
+            if (!value(v)) return lf::Error{r.error};
+            // The address is not repeated back: its path or query may hold the collector's key.
+            if (!lf::IsWebAddress(v))
+                return lf::Error{
+                    "--analytics-url takes an http or https address with a host and no user "
+                    "name, e.g. http://127.0.0.1:8766/events"};
+            o.analyticsUrl = v;
         } else {
             r.error = "unknown option '" + flag + "'";
             return lf::Error{r.error};

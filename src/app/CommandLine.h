@@ -29,6 +29,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> input;
     // Replaces the promotion server's base address; always ends in '/'.
     std::optional<std::string> promoUrl;
+    // Where progression events are also sent, in batches (http or https).
+    std::optional<std::string> analyticsUrl;
     // A bot plays the game (see AutoPlayer).
     bool autoplay = false;
     float autoplayAccuracy = 1;

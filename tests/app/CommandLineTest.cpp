@@ -25,6 +25,9 @@ TEST(CommandLineTest, ParsesEveryFlag) {
     ASSERT_TRUE(promo) << promo.error().message;
     // The base always ends in '/', so request names follow it directly.
     EXPECT_EQ(promo->promoUrl, "http://127.0.0.1:8765/prod_Android/");
+    auto collector = ParseCommandLine({"--analytics-url", "http://127.0.0.1:8766/events"});
+    ASSERT_TRUE(collector) << collector.error().message;
+    EXPECT_EQ(collector->analyticsUrl, "http://127.0.0.1:8766/events");
     auto bot =
         ParseCommandLine({"--autoplay", "--autoplay-accuracy", "0.5", "--autoplay-levels", "3"});
     ASSERT_TRUE(bot) << bot.error().message;
@@ -51,6 +54,9 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
                                                            {"--promo-url", "file:///etc/passwd"},
                                                            {"--promo-url", "127.0.0.1:8765/"},
                                                            {"--promo-url", "http://"},
+                                                           {"--analytics-url"},
+                                                           {"--analytics-url", "ftp://h/x"},
+                                                           {"--analytics-url", "h:8766/events"},
                                                            {"--autoplay-accuracy", "0"},
                                                            {"--autoplay-accuracy", "nan"},
                                                            {"--autoplay-accuracy", "0.5x"},
@@ -60,6 +66,21 @@ TEST(CommandLineTest, RefusesBadInputWithAMessage) {
         ASSERT_FALSE(r) << args[0];
         EXPECT_NE(r.error().message, "") << args[0];
     }
+}
+
+// The refusal does not repeat the address: its query or path may hold the collector's key.
+TEST(CommandLineTest, ABadCollectorAddressIsRefusedWithoutRepeatingIt) {
+    for (const char* url : {"http://user:s3cret@127.0.0.1/e", "file:///s3cret", "s3cret",
+                            "http://127.0.0.1/e?key=s3cret x"}) {
+        auto r = ParseCommandLine({"--analytics-url", url});
+        ASSERT_FALSE(r) << url;
+        EXPECT_NE(r.error().message.find("--analytics-url"), std::string::npos);
+        EXPECT_EQ(r.error().message.find("s3cret"), std::string::npos) << r.error().message;
+    }
+    auto run = RunLanefire("--headless --frames 1 --analytics-url 'http://u:s3cret@127.0.0.1/'");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("--analytics-url"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("s3cret"), std::string::npos) << run.output;
 }
 
 // One number reader for every flag: "+5" is 5 wherever a number is taken.

@@ -28,9 +28,13 @@ public:
 
     httplib::Server& server() { return server_; }
 
-    // Listens and waits (at most two seconds) until the server runs; false if it never did.
-    bool StartStep() {
-        port_ = server_.bind_to_any_port("127.0.0.1");
+    // Listens (on `port`, or a free one when 0) and waits (at most two seconds) until the
+    // server runs; false if it never did.
+    bool StartStep(int port = 0) {
+        if (port > 0)
+            port_ = server_.bind_to_port("127.0.0.1", port) ? port : -1;
+        else
+            port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) return false;
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         for (int i = 0; i < 200 && !server_.is_running(); ++i)

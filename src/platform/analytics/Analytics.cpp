@@ -19,7 +19,13 @@ void Analytics::ReportProgression(ProgressionStatus status, std::string_view pro
     event.unixMillis = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
+    if (uploader_) uploader_->Add(event);
     Record(std::move(event));
+}
+
+void Analytics::OnFrameEnd() {
+    EndFrame();
+    if (uploader_) uploader_->Step(engine());
 }
 
 }  // namespace lf

@@ -7,9 +7,9 @@ namespace lf {
 CurlHttpClient::CurlHttpClient() : multi_(std::make_unique<detail::CurlMulti>()) {}
 CurlHttpClient::~CurlHttpClient() = default;
 
-void CurlHttpClient::Begin(Id id, const std::string& url, const HttpOptions& options) {
+void CurlHttpClient::Begin(Id id, const HttpCall& call, const HttpOptions& options) {
     HttpReply failed;
-    if (!multi_->Add(id, url, options, failed)) Finished(id, std::move(failed));
+    if (!multi_->Add(id, call, options, failed)) Finished(id, std::move(failed));
 }
 
 void CurlHttpClient::Poll() {

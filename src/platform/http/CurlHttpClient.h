@@ -19,7 +19,7 @@ public:
     ~CurlHttpClient() override;
 
 protected:
-    void Begin(Id id, const std::string& url, const HttpOptions& options) override;
+    void Begin(Id id, const HttpCall& call, const HttpOptions& options) override;
     void Poll() override;
     void Abort(Id id) override;
 

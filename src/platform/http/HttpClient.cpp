@@ -19,17 +19,50 @@ std::int64_t HttpClient::Frame() const {
 }
 
 HttpRequest HttpClient::Get(std::string url, Completion done, HttpOptions options) {
+    HttpCall call;
+    call.url = std::move(url);
+    return Ask(std::move(call), std::move(done), options);
+}
+
+HttpRequest HttpClient::Post(std::string url, std::string body, std::string contentType,
+                             Completion done, HttpOptions options) {
+    HttpCall call;
+    call.method = HttpCall::Method::post;
+    call.url = std::move(url);
+    call.body = std::move(body);
+    call.contentType = std::move(contentType);
+    return Ask(std::move(call), std::move(done), options);
+}
+
+void HttpClient::AllowOnly(std::vector<std::string> origins) {
+    allowed_ = std::move(origins);
+}
+
+HttpRequest HttpClient::Ask(HttpCall call, Completion done, const HttpOptions& options) {
     HttpRequest handle;
     handle.token_ = std::make_shared<HttpRequest::Token>();
-    Pending pending{std::move(url), options, std::move(done), handle.token_, Frame()};
-    if (!IsWebAddress(pending.url)) {
+    Pending pending{std::move(call), options, std::move(done), handle.token_, Frame()};
+    const HttpCall& c = pending.call;
+    auto refuse = [&](std::string why) {
         HttpReply reply;
-        reply.error = "not an http or https address: " + pending.url;
+        reply.error = std::move(why);
         refused_.push_back({std::move(pending), std::move(reply)});
+    };
+    // A content type goes into a header line: a line break in it would add headers of its own.
+    const bool headerSafe = std::none_of(c.contentType.begin(), c.contentType.end(),
+                                         [](unsigned char ch) { return ch < ' ' || ch == 0x7f; });
+    if (!IsWebAddress(c.url)) {
+        refuse("not an http or https address: " + c.url);
+    } else if (allowed_ && std::find(allowed_->begin(), allowed_->end(), WebAddressOrigin(c.url)) ==
+                               allowed_->end()) {
+        refuse("offline: this run reaches only the servers it was given");
+    } else if (!headerSafe) {
+        refuse("the content type holds a control character");
+    } else if (c.body.size() > options.maxSendBytes) {
+        refuse("the body to send is larger than " + std::to_string(options.maxSendBytes) +
+               " bytes");
     } else if (waiting_.size() >= kMaxWaiting) {
-        HttpReply reply;
-        reply.error = "too many requests waiting";
-        refused_.push_back({std::move(pending), std::move(reply)});
+        refuse("too many requests waiting");
     } else {
         waiting_.push_back({nextId_++, std::move(pending)});
     }
@@ -57,7 +90,7 @@ void HttpClient::StartWaiting() {
         auto [id, pending] = std::move(waiting_.front());
         waiting_.pop_front();
         auto [it, added] = running_.emplace(id, std::move(pending));
-        Begin(id, it->second.url, it->second.options);
+        Begin(id, it->second.call, it->second.options);
     }
 }
 
@@ -102,26 +135,44 @@ void HttpClient::OnFrameBegin() {
         if (done) done(reply);
 }
 
+namespace {
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+// The scheme's length with its "://", or 0 when it is neither http nor https.
+std::size_t SchemeLength(std::string_view url) {
+    if (Lower(url.substr(0, 7)) == "http://") return 7;
+    if (Lower(url.substr(0, 8)) == "https://") return 8;
+    return 0;
+}
+std::string_view HostPart(std::string_view url, std::size_t schemeLength) {
+    std::string_view rest = url.substr(schemeLength);
+    return rest.substr(0, rest.find_first_of("/?#"));
+}
+}  // namespace
+
 bool IsWebAddress(std::string_view url) {
-    auto lower = [](std::string_view s) {
-        std::string out(s);
-        std::transform(out.begin(), out.end(), out.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        return out;
-    };
-    std::string_view rest;
-    if (lower(url.substr(0, 7)) == "http://")
-        rest = url.substr(7);
-    else if (lower(url.substr(0, 8)) == "https://")
-        rest = url.substr(8);
-    else
-        return false;
-    const std::size_t hostEnd = rest.find_first_of("/?#");
-    std::string_view host = rest.substr(0, hostEnd);
+    const std::size_t scheme = SchemeLength(url);
+    if (scheme == 0) return false;
+    std::string_view host = HostPart(url, scheme);
     if (host.empty() || host.front() == ':' || host.find('@') != std::string_view::npos)
         return false;
     return std::none_of(url.begin(), url.end(),
                         [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+std::string WebAddressHost(std::string_view url) {
+    if (!IsWebAddress(url)) return {};
+    return std::string(HostPart(url, SchemeLength(url)));
+}
+
+std::string WebAddressOrigin(std::string_view url) {
+    if (!IsWebAddress(url)) return {};
+    const std::size_t scheme = SchemeLength(url);
+    return Lower(url.substr(0, scheme)) + Lower(HostPart(url, scheme));
 }
 
 std::string PercentEncode(std::string_view value) {

@@ -2,7 +2,7 @@
 
 namespace lf {
 
-void OfflineHttpClient::Begin(Id id, const std::string&, const HttpOptions&) {
+void OfflineHttpClient::Begin(Id id, const HttpCall&, const HttpOptions&) {
     HttpReply reply;
     reply.error = "offline: this run has no network";
     Finished(id, std::move(reply));

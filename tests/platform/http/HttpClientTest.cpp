@@ -21,17 +21,17 @@ protected:
     lf::HttpClient& http() { return engine_.Get<lf::HttpClient>(); }
 
     // Asks for `url` and steps frames (a few milliseconds apart, four seconds at most) until
-    // the reply comes; the frame it came in is kept.
-    std::optional<lf::HttpReply> Fetch(const std::string& url, lf::HttpOptions options = {}) {
+    // the reply comes; the frame it came in is kept. With `body`, the request is a POST of it.
+    std::optional<lf::HttpReply> Fetch(const std::string& url, lf::HttpOptions options = {},
+                                       std::optional<std::string> body = std::nullopt) {
         std::optional<lf::HttpReply> reply;
         const std::int64_t asked = engine_.time().frameCount();
-        auto request = http().Get(
-            url,
-            [&](const lf::HttpReply& r) {
-                reply = r;
-                answeredFrame_ = engine_.time().frameCount();
-            },
-            options);
+        auto done = [&](const lf::HttpReply& r) {
+            reply = r;
+            answeredFrame_ = engine_.time().frameCount();
+        };
+        auto request = body ? http().Post(url, *body, "application/json", done, options)
+                            : http().Get(url, done, options);
         for (int i = 0; i < 800 && !reply; ++i) {
             engine_.Step();
             if (!reply) std::this_thread::sleep_for(5ms);
@@ -203,6 +203,90 @@ TEST_F(HttpClientTest, RequestsBeyondTheBoundWaitTheirTurn) {
     EXPECT_LE(most, lf::HttpClient::kMaxInFlight);
 }
 
+TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
+    std::string received, type, method;
+    server_.server().Post("/in", [&](const httplib::Request& req, httplib::Response& res) {
+        received = req.body;
+        type = req.get_header_value("Content-Type");
+        method = req.method;
+        res.set_content("{\"ok\":1}", "application/json");
+    });
+    ASSERT_TRUE(server_.StartStep());
+    // Large enough that a client waiting for a go-ahead ("Expect: 100-continue") would stall.
+    const std::string body = "{\"x\":\"" + std::string(4000, 'a') + "\"}";
+    auto reply = Fetch(server_.Url("/in"), {}, body);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ok) << reply->error;
+    EXPECT_EQ(reply->body, "{\"ok\":1}");
+    EXPECT_EQ(method, "POST");
+    EXPECT_EQ(received, body);
+    EXPECT_EQ(type, "application/json");
+}
+
+// A POST's body goes only where it was sent: a redirect is its failure, and is not followed.
+TEST_F(HttpClientTest, PostFollowsNoRedirect) {
+    int elsewhere = 0;
+    server_.server().Post("/moved", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(server_.Url("/elsewhere"), 307);
+    });
+    server_.server().Post("/elsewhere", [&](const httplib::Request&, httplib::Response& res) {
+        ++elsewhere;
+        res.set_content("took it", "text/plain");
+    });
+    ASSERT_TRUE(server_.StartStep());
+    auto reply = Fetch(server_.Url("/moved"), {}, std::string("{}"));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok);
+    EXPECT_EQ(reply->status, 307);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST_F(HttpClientTest, ABodyOverTheSendCapFailsBeforeAnythingIsSent) {
+    int hits = 0;
+    server_.server().Post("/in", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_content("x", "text/plain");
+    });
+    ASSERT_TRUE(server_.StartStep());
+    lf::HttpOptions options;
+    options.maxSendBytes = 100;
+    auto reply = Fetch(server_.Url("/in"), options, std::string(101, 'a'));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("larger than 100"), std::string::npos) << reply->error;
+    EXPECT_EQ(hits, 0);
+}
+
+TEST_F(HttpClientTest, AContentTypeCannotAddHeaders) {
+    std::optional<lf::HttpReply> reply;
+    auto request = http().Post("http://127.0.0.1:1/x", "{}", "text/plain\r\nX-Evil: 1",
+                               [&](const lf::HttpReply& r) { reply = r; });
+    engine_.Step();
+    engine_.Step();
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok);
+    EXPECT_NE(reply->error.find("control character"), std::string::npos) << reply->error;
+}
+
+TEST_F(HttpClientTest, AllowOnlyReachesNoOtherOrigin) {
+    int hits = 0;
+    server_.server().Get("/n", [&](const httplib::Request&, httplib::Response& res) {
+        ++hits;
+        res.set_content("n", "text/plain");
+    });
+    ASSERT_TRUE(server_.StartStep());
+    http().AllowOnly({"http://127.0.0.1:" + std::to_string(server_.port())});
+    auto allowed = Fetch(server_.Url("/n"));
+    ASSERT_TRUE(allowed);
+    EXPECT_TRUE(allowed->ok) << allowed->error;
+    // The same server under another name is another origin.
+    auto other = Fetch("http://localhost:" + std::to_string(server_.port()) + "/n");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->ok);
+    EXPECT_NE(other->error.find("offline"), std::string::npos) << other->error;
+    EXPECT_EQ(hits, 1);
+}
+
 TEST_F(HttpClientTest, OfflineDefaultFailsWithoutTheNetwork) {
     lf::Engine quiet;
     std::optional<lf::HttpReply> reply;
@@ -236,6 +320,31 @@ INSTANTIATE_TEST_SUITE_P(Values, PercentEncodeTest,
                                            EncodeCase{"Utf8", "\xC3\xA9", "%C3%A9"},
                                            EncodeCase{"Unreserved", "-._~", "-._~"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct HostCase {
+    const char* name;
+    const char* url;
+    const char* host;
+    const char* origin;
+};
+
+class WebAddressHostTest : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(WebAddressHostTest, KeepsOnlyWhatMayBeLogged) {
+    EXPECT_EQ(lf::WebAddressHost(GetParam().url), GetParam().host);
+    EXPECT_EQ(lf::WebAddressOrigin(GetParam().url), GetParam().origin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, WebAddressHostTest,
+    ::testing::Values(HostCase{"KeyInTheQuery", "http://127.0.0.1:8766/events?key=s3cret",
+                               "127.0.0.1:8766", "http://127.0.0.1:8766"},
+                      HostCase{"KeyInThePath", "https://Collector.Example/k/s3cret",
+                               "Collector.Example", "https://collector.example"},
+                      HostCase{"FragmentOnly", "HTTP://h#s3cret", "h", "http://h"},
+                      HostCase{"NotAWebAddress", "ftp://h/s3cret", "", ""},
+                      HostCase{"UserName", "http://u:s3cret@h/", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WithQuery, AddsEncodedPairs) {
     EXPECT_EQ(lf::WithQuery("http://h/p", "AppID", "a&b"), "http://h/p?AppID=a%26b");

@@ -33,7 +33,7 @@ std::size_t CurlMulti::Write(char* data, std::size_t size, std::size_t count, vo
     return bytes;
 }
 
-bool CurlMulti::Add(Id id, const std::string& url, const HttpOptions& options, HttpReply& failed) {
+bool CurlMulti::Add(Id id, const HttpCall& call, const HttpOptions& options, HttpReply& failed) {
     auto transfer = std::make_unique<Transfer>();
     transfer->maxBytes = options.maxBodyBytes;
     CURL* easy = curl_easy_init();
@@ -43,10 +43,25 @@ bool CurlMulti::Add(Id id, const std::string& url, const HttpOptions& options, H
         return false;
     }
     transfer->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, call.url.c_str());
+    if (call.method == HttpCall::Method::post) {
+        transfer->sent = call.body;
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->sent.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(transfer->sent.size()));
+        // No "Expect: 100-continue": libcurl would wait up to a second for a go-ahead that
+        // many small servers never send.
+        transfer->headers =
+            curl_slist_append(nullptr, ("Content-Type: " + call.contentType).c_str());
+        if (transfer->headers) transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    }
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    // A POST follows no redirect, so its body never goes anywhere but where it was sent: the
+    // redirect's status is then the answer, and a failure.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, call.method == HttpCall::Method::post ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
@@ -89,7 +104,7 @@ void CurlMulti::Perform(const std::function<void(Id, HttpReply)>& finished) {
                 "the reply is larger than " + std::to_string(transfer.maxBytes) + " bytes";
         } else if (code != CURLE_OK) {
             reply.error = curl_easy_strerror(code);
-        } else if (status >= 400 || status < 100) {
+        } else if (status >= 300 || status < 200) {
             reply.error = "HTTP status " + std::to_string(status);
         } else {
             reply.ok = true;
@@ -113,6 +128,8 @@ void CurlMulti::Release(Transfer& transfer) {
     curl_multi_remove_handle(multi_, transfer.easy);
     curl_easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
+    if (transfer.headers) curl_slist_free_all(transfer.headers);
+    transfer.headers = nullptr;
 }
 
 }  // namespace lf::detail

@@ -27,7 +27,7 @@ public:
     CurlMulti& operator=(const CurlMulti&) = delete;
 
     // Starts a transfer; a setup failure is returned as a finished reply at once.
-    bool Add(Id id, const std::string& url, const HttpOptions& options, HttpReply& failed);
+    bool Add(Id id, const HttpCall& call, const HttpOptions& options, HttpReply& failed);
     // Moves transfers on without waiting; `finished` gets each one that ended.
     void Perform(const std::function<void(Id, HttpReply)>& finished);
     void Remove(Id id);
@@ -35,6 +35,8 @@ public:
 private:
     struct Transfer {
         CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        std::string sent;  // a POST's body: libcurl reads it from here while it sends
         std::string body;
         std::size_t maxBytes = 0;
         bool tooLarge = false;
