@@ -8,8 +8,10 @@
 //  - one look-ahead of an enemy (up to three short rays through the physics world);
 //  - drawn: frames per second of the same scene at 1280×720 (run under xvfb-run for a
 //    window on Xvfb; without a display it draws offscreen), and its heap allocations
-//    per frame, drawing and screen UI included. The busy variant stands in for a level in
-//    full swing: a dozen enemy cars on the four lanes in front of the camera.
+//    per frame, drawing and screen UI included (target: 60 or more on two cores under
+//    Mesa's software rasteriser). The busy variant stands in for a level in full swing:
+//    a dozen enemy cars on the four lanes in front of the camera; the dialog variant has
+//    the low-ammo dialog's dimmed cover and card over the whole view.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -51,7 +53,9 @@ double ProcessCpuSeconds() {
     return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
-std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) {
+// `bullets`: how many the selected gun has in store; with none, the level opens on its
+// low-ammo dialog.
+std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer, int bullets = 0) {
     GameStatics::ResetAll();
     lf::Services services;
     services.log = std::make_unique<lf::CapturedLog>();
@@ -61,6 +65,10 @@ std::unique_ptr<lf::Engine> LevelEngine(std::unique_ptr<lf::Renderer> renderer) 
     RegisterGameScenes(engine->scenes(), content);
     engine->Get<lf::Settings>().SetInt("selectedGun", 5);
     engine->Get<lf::Settings>().SetInt("selectedLevel", 5);
+    if (bullets > 0) {
+        engine->Get<lf::Settings>().SetInt(StoredKeys::availableBullets(5), bullets);
+        engine->Get<lf::Settings>().SetInt(StoredKeys::clipSize(5), 30);
+    }
     engine->LoadSceneNow("FirstScene");
     engine->Step();
     engine->LoadSceneNow("Level_5");
@@ -204,8 +212,8 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     renderer->SetUiSource(
         [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
     lf::GlRenderer* gl = renderer.get();
-    auto engine = LevelEngine(std::move(renderer));
-    if (state.range(0) > 0) FillTheLanes(*engine);
+    auto engine = LevelEngine(std::move(renderer), state.range(0) < 2 ? 600 : 0);
+    if (state.range(0) == 1) FillTheLanes(*engine);
     Clock::duration spent{};
     std::int64_t frames = 0;
     std::size_t allocations = 0;
@@ -232,7 +240,13 @@ void BM_LevelFrameDrawn(benchmark::State& state) {
     engine.reset();
     GameStatics::ResetAll();
 }
-// 0: the level as it is; 1: with the lanes full of cars.
-BENCHMARK(BM_LevelFrameDrawn)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+// 0: the level in play; 1: with the lanes full of cars; 2: under the low-ammo dialog, whose
+// dimmed cover and card lie over the whole view.
+BENCHMARK(BM_LevelFrameDrawn)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -75,4 +75,6 @@ inline constexpr glm::vec4 uiTileBottom{0.1f, 0.12f, 0.19f, 0.95f};
 inline constexpr glm::vec3 uiCoin{1.0f, 0.8f, 0.22f};
 inline constexpr glm::vec3 uiCoinRim{0.78f, 0.5f, 0.08f};
 inline constexpr glm::vec3 uiQuiet{0.3f, 0.33f, 0.4f};
+// The garage's buttons, on the main menu and in the gun shop alike: workshop brown.
+inline constexpr glm::vec3 uiGarage{0.62f, 0.4f, 0.14f};
 }  // namespace Palette

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
+#include "platform/input/PointerRouter.h"
 
 namespace {
+// The pointer that pressed the turntable: the mouse, or a finger on a touch screen.
 glm::vec3 Pointer(lf::Engine& engine) {
-    return glm::vec3(engine.Get<lf::Input>().mousePosition(), 0);
+    return glm::vec3(engine.Get<lf::PointerRouter>().position(), 0);
 }
 }  // namespace
 

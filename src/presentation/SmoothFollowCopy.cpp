@@ -13,10 +13,18 @@ glm::vec3 SmoothFollowCopy::Goal() const {
     return {transform().position().x, height, -zCor};
 }
 
+float SmoothFollowCopy::ClampedToArc(float along) const {
+    return std::clamp(along, 0.5f, 0.98f * static_cast<float>(distance));
+}
+
+void SmoothFollowCopy::MoveAlongArc(float change) {
+    zCor = ClampedToArc(zCor + change);
+}
+
 void SmoothFollowCopy::LateFrameStep() {
     lf::SceneObject* looked = target.Get();
     if (!looked) return;
-    zCor = std::clamp(zCor, 0.5f, 0.98f * static_cast<float>(distance));
+    zCor = ClampedToArc(zCor);
     // A fixed share of the way per frame, whatever the frame's length.
     const glm::vec3 here = transform().position();
     transform().SetPosition(here + (Goal() - here) * GamePlay::deltaTimeBackUp);

@@ -18,7 +18,13 @@ public:
 
     // Where the arc's rule puts the camera: `zCor` clamped to the arc, at the arc's height.
     glm::vec3 Goal() const;
+    // Moves `zCor` by `change`, held on this camera's arc, so a long drag past either end
+    // answers at once when it turns back.
+    void MoveAlongArc(float change);
 
 protected:
     void LateFrameStep() override;
+
+private:
+    float ClampedToArc(float along) const;
 };

@@ -9,6 +9,8 @@
 #include "scenes/GunShopScene.h"
 #include "scenes/LevelScene.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/ShowroomScene.h"
+#include "ui/menus/ShowroomButton.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
     GunTable guns = content.guns;
     add("GunSelection", [guns](lf::Engine& e) { BuildGunShopScene(e, guns); });
     add("AreaScene", BuildAreaScene);
+    add(ShowroomButton::kScene, BuildShowroomScene);
     for (int n = 1; n <= LevelTable::kLevelCount; ++n) {
         LevelRow row = content.levels.Row(n);
         EnemyTable kinds = content.enemies;

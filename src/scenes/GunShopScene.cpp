@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/GunNames.h"
 #include "content/ModelKit.h"
+#include "content/Palette.h"
 #include "content/ShopPictures.h"
 #include "monetisation/BannerHiddenHere.h"
 #include "platform/gui/Canvas.h"
@@ -24,6 +26,7 @@
 #include "ui/menus/ButtonNumbers.h"
 #include "ui/menus/EscapeTarget.h"
 #include "ui/menus/NewButtonResponder.h"
+#include "ui/menus/ShowroomButton.h"
 #include "ui/widgets/BarWithinTrack.h"
 #include "ui/widgets/ShownWithPanels.h"
 #include "weapons/BulletInfo.h"
@@ -36,9 +39,7 @@ using glm::vec3;
 using glm::vec4;
 
 // The shop's own catalogue: display names, in gun order.
-const std::vector<std::string> kGunNames = {
-    "S-UMP-45",    "S-Lanchester Mark", "STONER", "S-Modern Russian AR",
-    "S-RP-HK-MP5", "S-StenGun-Mark",    "NewM4A1"};
+const std::vector<std::string>& kGunNames = GunNames::All();
 
 constexpr vec4 kPanel{0.06f, 0.07f, 0.1f, 0.82f};
 constexpr vec4 kGold{1.0f, 0.8f, 0.25f, 1};
@@ -385,6 +386,9 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     Button(canvas, "PLAY  >", ShopButton::levelMap, {0.5f, 0}, {100, 46}, {260, 70}, kGreen, 36);
     // Under the gun list: the way to the cash shop when the player is short of cash.
     Button(canvas, "CASH SHOP", ShopButton::cashShop, {0, 0}, {165, 44}, {220, 60}, kBlue);
+    // Under the info panel: the garage, to see the gun on the pickup.
+    Face(canvas, "GarageButton", "GARAGE", {1, 0}, {-195, 44}, {220, 60}, Palette::uiGarage)
+        .Add<ShowroomButton>();
     Popups(canvas, shop);
 }
 }  // namespace

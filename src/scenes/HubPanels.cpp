@@ -20,6 +20,7 @@
 #include "ui/menus/NewButtonResponder.h"
 #include "ui/menus/QuitButton.h"
 #include "ui/menus/SettingsControl.h"
+#include "ui/menus/ShowroomButton.h"
 #include "ui/menus/TouchpadJS.h"
 #include "ui/widgets/AkBarUpdater.h"
 #include "ui/widgets/AkTextUpdater.h"
@@ -134,6 +135,10 @@ void MainMenuButtons(lf::SceneObject& root, Monitor& hub) {
     // The menu's one way to the cash shop: the shop switch shows it with its pair.
     hub.shopButton = *shop.Find<lf::UiRawImage>();
 
+    // Over the settings: the garage, where the pickup shows off its gun.
+    lf::SceneObject& garage =
+        Button(group, "garageButton", "GARAGE", {130, 172}, {220, 64}, Palette::uiGarage, {0, 0});
+    PressedLook(garage.Add<ShowroomButton>());
     lf::SceneObject& settings =
         Button(group, "settingsButton", "SETTINGS", {130, 92}, {220, 64}, Palette::uiQuiet, {0, 0});
     settings.Add<SettingsControl>().action = SettingsControl::Action::open;

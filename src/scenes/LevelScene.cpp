@@ -12,6 +12,7 @@
 #include "platform/gui/UiImage.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshDrawer.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
@@ -51,8 +52,10 @@ void CameraBehindTheGun(lf::Engine& engine) {
 
 void Ground(lf::Engine& engine) {
     lf::SceneObject& world = engine.CreateObject("Ground");
-    ModelKit::Part(world, "Grass", ModelKit::UnitBox(), ModelKit::Paint(Palette::grassFar, false),
-                   {0, -0.2f, 100}, {1600, 0.2f, 1600});
+    lf::SceneObject& grass = ModelKit::Part(world, "Grass", ModelKit::UnitBox(),
+                                            ModelKit::Paint(Palette::grassFar, false),
+                                            {0, -0.2f, 100}, {1600, 0.2f, 1600});
+    grass.Find<lf::MeshDrawer>()->backdrop = true;
 }
 
 // The first level waits for a tap on its how-to card before the wave drives up.

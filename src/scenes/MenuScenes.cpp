@@ -47,12 +47,8 @@ lf::SceneObject& RoadBackdrop(lf::Engine& engine, glm::vec3 camera, glm::vec3 lo
     engine.Spawn(RoadTemplate::Template(), {0, 0, -40});
     lf::SceneObject& pickup =
         engine.Spawn(VehicleTemplates::PlayerPickup(), {1, 0, 0}, lf::EulerToQuat({0, 20, 0}));
-    if (lf::Transform* guns = pickup.transform().Find("GunsParent")) {
-        int selected = engine.Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 1);
-        if (selected < 1 || selected > guns->childCount()) selected = 1;
-        for (int i = 0; i < guns->childCount(); ++i)
-            guns->GetChild(i)->object().SetActiveFlag(i + 1 == selected);
-    }
+    VehicleTemplates::MountOnlyGun(pickup,
+                                   engine.Get<lf::Settings>().GetInt(StoredKeys::selectedGun, 1));
     lf::SceneObject& sun = engine.CreateObject("Directional Light");
     sun.transform().SetEulerAngles({45, 140, 0});
     sun.Add<lf::Light>();
@@ -86,9 +82,8 @@ void HelpStep(lf::SceneObject& card, float x, UiKit::Picture picture, const char
         .horizontalWrap = false;
 }
 
-// The objects every menu scene brings and that stay across loads (each one keeps a single
-// instance): the hub's canvas, the two sound players, the script bridge, the purchases and
-// the adverts.
+}  // namespace
+
 void KeptObjects(lf::Engine& engine) {
     engine.Spawn(HubCanvas::Template());
     engine.Spawn(SoundPlayers::Music());
@@ -97,8 +92,6 @@ void KeptObjects(lf::Engine& engine) {
     engine.Spawn(PurchaseTemplates::Manager());
     engine.Spawn(AdvertTemplates::Manager());
 }
-
-}  // namespace
 
 void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo) {
     KeptObjects(engine);

@@ -9,5 +9,9 @@
 void BuildMainMenuScene(lf::Engine& engine, const PromoConfig& promo);
 void BuildHelpScene(lf::Engine& engine);
 void BuildMenuScene(lf::Engine& engine, const PromoConfig& promo);
+// The objects every menu scene brings and that stay across loads (each one keeps a single
+// instance): the hub's canvas, the two sound players, the script bridge, the purchases and
+// the adverts.
+void KeptObjects(lf::Engine& engine);
 // "Shop": the four cash packs, bought through the store.
 void BuildCashShopScene(lf::Engine& engine);

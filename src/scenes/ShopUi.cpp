@@ -33,14 +33,21 @@ lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::s
     return label;
 }
 
-lf::SceneObject& Button(lf::SceneObject& parent, const std::string& caption, int number,
-                        glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb,
-                        int fontSize) {
-    lf::SceneObject& o = Rect(parent, "Button_" + std::to_string(number), anchor, at, size);
+lf::SceneObject& Face(lf::SceneObject& parent, const std::string& name, const std::string& caption,
+                      glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb, int fontSize) {
+    lf::SceneObject& o = Rect(parent, name, anchor, at, size);
     auto& face = o.Add<lf::UiImage>();
     face.color = {rgb, 1};
     Panel(o, "Shade", {0.5f, 0}, {0, size.y * 0.12f}, {size.x, size.y * 0.24f}, {0, 0, 0, 0.18f});
     Label(o, "Caption", caption, fontSize, {0.5f, 0.5f}, {0, 0}, size);
+    return o;
+}
+
+lf::SceneObject& Button(lf::SceneObject& parent, const std::string& caption, int number,
+                        glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb,
+                        int fontSize) {
+    lf::SceneObject& o =
+        Face(parent, "Button_" + std::to_string(number), caption, anchor, at, size, rgb, fontSize);
     auto& button = o.Add<NewButtonResponder>();
     button.buttonNumber = number;
     return o;

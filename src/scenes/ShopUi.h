@@ -19,6 +19,10 @@ lf::UiText& Label(lf::SceneObject& parent, const std::string& name, const std::s
                   int size, glm::vec2 anchor, glm::vec2 at, glm::vec2 box,
                   lf::TextAnchor align = lf::TextAnchor::MiddleCenter,
                   glm::vec4 colour = glm::vec4(1));
+// A gun-shop button's face: a coloured face with a caption; the caller adds what it does.
+lf::SceneObject& Face(lf::SceneObject& parent, const std::string& name, const std::string& caption,
+                      glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb,
+                      int fontSize = 28);
 // A gun-shop button: a coloured face with a caption, acting on `number`.
 lf::SceneObject& Button(lf::SceneObject& parent, const std::string& caption, int number,
                         glm::vec2 anchor, glm::vec2 at, glm::vec2 size, glm::vec3 rgb,

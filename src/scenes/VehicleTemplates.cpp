@@ -299,6 +299,14 @@ const lf::Template& PlayerPickup() {
     return prefab;
 }
 
+void MountOnlyGun(lf::SceneObject& pickup, int gun) {
+    lf::Transform* guns = pickup.transform().Find("GunsParent");
+    if (!guns) return;
+    if (gun < 1 || gun > guns->childCount()) gun = 1;
+    for (int i = 0; i < guns->childCount(); ++i)
+        guns->GetChild(i)->object().SetActiveFlag(i + 1 == gun);
+}
+
 bool HasEnemyModel(std::string_view model) {
     return ShapeNamed(model) != nullptr || model == kHelicopter;
 }

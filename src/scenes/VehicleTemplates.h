@@ -15,6 +15,9 @@ namespace VehicleTemplates {
 inline constexpr float kPlayerFullHealth = 100;
 
 const lf::Template& PlayerPickup();
+// Shows gun `gun` (1-based) on a pickup's mount and hides the others; a number the mount
+// has no gun for shows the first.
+void MountOnlyGun(lf::SceneObject& pickup, int gun);
 // Whether an enemy kind may name `model` ("Sedan", "Hatchback", "Van", "Sports").
 bool HasEnemyModel(std::string_view model);
 // The car of one enemy kind, with its paints and fighting stats.

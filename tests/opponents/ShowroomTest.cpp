@@ -51,6 +51,27 @@ TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
     EXPECT_NEAR(base.speed, 5 - 0.01f, 1e-5f);
 }
 
+// On a touch screen the finger that pressed the turntable drives it, not the idle mouse.
+TEST_F(ShowroomTest, AFingerDragSpinsTheTurntableAndMovesTheCamera) {
+    lf::SceneObject& cam = engine().CreateObject("cam");
+    cam.tag = "MainCamera";
+    cam.Add<lf::Camera>();
+    lf::SceneObject& stand = engine().CreateObject("stand");
+    stand.transform().SetPosition({0, 0, 10});
+    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
+    auto& base = stand.Add<VehicleBase>();
+    float followChange = 0;
+    base.OnFollowDistanceDrag += [&followChange](float change) { followChange += change; };
+    lf::Input& input = engine().Get<lf::Input>();
+    input.InjectPointer({100, 100});  // the mouse rests elsewhere
+    input.InjectTouch(0, {640, 360});
+    engine().Step();
+    input.InjectTouch(0, {620, 340});  // 20 px left and 20 px down
+    engine().Step();
+    EXPECT_NEAR(base.speed, 4 - 0.01f, 1e-5f);
+    EXPECT_NEAR(followChange, -1, 1e-5f);
+}
+
 TEST_F(ShowroomTest, TextureSwitcherAppliesTheFirstTextureOnceAndSurvivesEmptyLists) {
     lf::SceneObject& car = engine().CreateObject("car");
     car.Add<lf::MeshDrawer>(ModelKit::UnitBox(), ModelKit::Paint({1, 1, 1}));

@@ -127,6 +127,17 @@ protected:
                 thing.transform().SetPosition({smooth ? 1.0f : -1.0f, textured ? 1.0f : -1.0f, 6});
                 thing.Add<lf::MeshDrawer>(mesh, look);
             }
+        // Screen UI of every kind: plain and pictured, whole and being filled.
+        renderer_->SetUiSource([picture](lf::Engine&, lf::UiDrawList& list) {
+            for (bool pictured : {false, true})
+                for (float fill : {1.0f, 0.5f}) {
+                    lf::UiQuad q;
+                    q.rect = {10, 10, 40, 40};
+                    if (pictured) q.image = picture;
+                    q.radialFill = fill;
+                    list.quads.push_back(q);
+                }
+        });
         engine_->Step();
         return renderer_->stats().programsBuilt;
     }

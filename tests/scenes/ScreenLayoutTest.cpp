@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "opponents/VehicleBase.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshDrawer.h"
+#include "presentation/SmoothFollowCopy.h"
 #include "shop/GunSelection.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
@@ -54,15 +57,33 @@ TEST_P(ScreenLayoutTest, TheGunShopKeepsItsPanelsOnScreenAndApart) {
     ExpectOnScreenAndApart({"ShopCanvas/TopBar/levelName", "ShopCanvas/TopBar/Title",
                             "ShopCanvas/TopBar/Coin", "ShopCanvas/TopBar/label_availableBalance",
                             "ShopCanvas/scrolRect", "ShopCanvas/InfoPanel", "ShopCanvas/image_lock",
-                            "ShopCanvas/Button_15", "ShopCanvas/Button_0"});
+                            "ShopCanvas/Button_15", "ShopCanvas/Button_0", "ShopCanvas/Button_99",
+                            "ShopCanvas/GarageButton"});
 }
 
-// Where the gun on its stand shows on screen: the box round the corners of its drawn parts.
-glm::vec4 TurntableOnScreen(lf::Engine& engine) {
+TEST_P(ScreenLayoutTest, TheMainMenuKeepsItsButtonsOnScreenAndApart) {
+    Open("FirstScene");
+    const std::string menu = "mainMenu/mainMenuButtons/";
+    ExpectOnScreenAndApart({menu + "TitleBand/Title", menu + "onlyPlayButton",
+                            menu + "onlyHelpButton", menu + "garageButton", menu + "settingsButton",
+                            menu + "quitButton"});
+    ExpectOnScreenAndApart({menu + "shopAndHelpButton", menu + "garageButton",
+                            menu + "settingsButton", menu + "quitButton"});
+}
+
+TEST_P(ScreenLayoutTest, TheGarageKeepsItsButtonsAndLinesOnScreenAndApart) {
+    Open("Showroom");
+    ExpectOnScreenAndApart({"ShowroomCanvas/TopBar/Title", "ShowroomCanvas/BackButton",
+                            "ShowroomCanvas/ViewSwitch", "ShowroomCanvas/Mounted",
+                            "ShowroomCanvas/TurntableHint"});
+}
+
+// Where the objects at `paths` show on screen: the box round the corners of their drawn parts.
+glm::vec4 DrawnOnScreen(lf::Engine& engine, std::initializer_list<const char*> paths) {
     lf::Camera* camera = lf::Camera::main(engine);
     glm::vec2 low(1e9f), high(-1e9f);
-    for (const char* name : {"Plinth", "gunsParent"}) {
-        lf::SceneObject* o = Find(engine, name);
+    for (const char* path : paths) {
+        lf::SceneObject* o = FindPath(engine, path);
         if (!o || !camera) continue;
         for (auto* r : o->FindAllInChildren<lf::MeshDrawer>(false)) {
             lf::Bounds b = r->bounds();
@@ -78,6 +99,30 @@ glm::vec4 TurntableOnScreen(lf::Engine& engine) {
         }
     }
     return {low, high - low};
+}
+
+// Where the gun on its stand shows on screen.
+glm::vec4 TurntableOnScreen(lf::Engine& engine) {
+    return DrawnOnScreen(engine, {"Plinth", "gunsParent"});
+}
+
+// The pickup on the garage's turntable shows whole, under the lines along the top, at the
+// turntable camera's nearest and farthest points on its arc alike.
+TEST_P(ScreenLayoutTest, TheGaragesPickupShowsWholeUnderTheTopLines) {
+    for (float along : {0.5f, 10.0f, 12.74f}) {
+        SmoothFollowCopy::zCor = along;
+        Open("Showroom");
+        engine().FindFirst<VehicleBase>()->speed = 0;
+        engine().StepFrames(300);  // the camera settles on its arc
+        LayOut(engine());
+        // The pickup itself, not the beams its lamps throw on the floor.
+        glm::vec4 car =
+            DrawnOnScreen(engine(), {"PlayerCar/Body", "PlayerCar/Trim", "PlayerCar/GunsParent"});
+        ASSERT_GT(car.z, 0);
+        EXPECT_TRUE(Inside(car, engine())) << along << " " << Show(car);
+        glm::vec4 hint = RectOf(engine(), "ShowroomCanvas/TurntableHint");
+        EXPECT_LT(car.y + car.w, hint.y) << along << " car " << Show(car) << " hint " << Show(hint);
+    }
 }
 
 // A locked gun's price tag with its BUY GUN button sits clear of the gun on its stand.

@@ -48,6 +48,7 @@ SceneObject* UnderPointer(Engine& engine, glm::vec2 position) {
 
 void PointerRouter::Route(Engine& engine) {
     PointerState p = Read(engine.Get<Input>());
+    position_ = p.position;
     if (p.down) {
         pressed_ = UnderPointer(engine, p.position);
         if (SceneObject* o = pressed_.Get()) Send(*o, &Behaviour::OnPointerDown);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 #include "platform/core/Module.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -26,9 +28,13 @@ public:
     void OnFrameBegin() override { Route(engine()); }
 
     void Route(Engine& engine);
+    // Where the pointer routed this frame is: the mouse while it is pressed, else the first
+    // finger, so a drag reads the same pointer that pressed the object.
+    glm::vec2 position() const { return position_; }
 
 private:
     Ref<SceneObject> pressed_;
+    glm::vec2 position_{0};
 };
 
 }  // namespace lf

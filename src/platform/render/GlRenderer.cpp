@@ -64,7 +64,8 @@ Status GlRenderer::Init(int msaaSamples) {
 
 int GlRenderer::PrepareShaders() {
     window_->MakeCurrent();
-    return meshPass_.BuildAllPrograms();
+    int built = meshPass_.BuildAllPrograms();
+    return built + uiPass_.BuildAllPrograms();
 }
 
 void GlRenderer::Render(Engine& engine) {
@@ -107,10 +108,11 @@ void GlRenderer::Render(Engine& engine) {
         sunColor = sun.color * sun.intensity;
     }
     meshPass_.Gather(renderList_, meshes_, textures_);
-    const int programsBefore = meshPass_.programsBuilt();
+    const int programsBefore = meshPass_.programsBuilt() + uiPass_.programsBuilt();
+    const int skiesBefore = skyPass_.gradientsDrawn();
     for (const Camera* c : cameras_) DrawCamera(*c, towardsSun, sunColor);
     stats_.cameras = static_cast<int>(cameras_.size());
-    stats_.programsBuilt = meshPass_.programsBuilt() - programsBefore;
+    stats_.skyGradients = skyPass_.gradientsDrawn() - skiesBefore;
 
     if (uiSource_) {
         ui_.Clear();
@@ -118,6 +120,7 @@ void GlRenderer::Render(Engine& engine) {
         uiPass_.Draw(ui_, w, h, textures_);
         stats_.uiDrawCalls = uiPass_.drawCalls();
     }
+    stats_.programsBuilt = meshPass_.programsBuilt() + uiPass_.programsBuilt() - programsBefore;
 
     if (multisampled) {
         target_.Resolve();
@@ -170,7 +173,8 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     meshPass_.DrawOpaque(view, settings_, renderList_);
     // After the opaque pass, the sky only shades the pixels nothing covers.
     if (camera.clearFlags == CameraClear::Sky)
-        skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor);
+        skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
+                      {x, y, cw, ch});
     meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();

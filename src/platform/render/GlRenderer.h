@@ -32,6 +32,7 @@ struct RenderStats {
     int drawCalls = 0;  // of meshes; renderers sharing a mesh and material draw as one
     int uiDrawCalls = 0;
     int programsBuilt = 0;  // shading programs this frame had to build first
+    int skyGradients = 0;   // skies worked out anew: 0 while the view and the colours stay
 };
 
 // The OpenGL 3.3 renderer. Owns its window; forward SDL events to window().

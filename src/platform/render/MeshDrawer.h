@@ -32,6 +32,10 @@ public:
 
     // Kept for scene code; this renderer draws no shadows.
     bool castShadows = true;
+    // An opaque backdrop (the ground under a whole scene) lies behind everything else, yet
+    // its nearest point is close to any camera: drawn after the other opaque meshes, it
+    // shades only the pixels they left, instead of being painted over.
+    bool backdrop = false;
 
 protected:
     void OnEnabled() override;

@@ -111,6 +111,22 @@ TEST_F(SceneRender, NearerOpaqueSurfacesHideFartherOnes) {
     EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
 }
 
+// A backdrop goes after the other opaque meshes, yet depth still decides what shows: the
+// ground drawn last neither hides a car on it nor shows through a wall in front of it.
+TEST_F(SceneRender, ABackdropDrawnLastHidesOnlyWhatIsBehindIt) {
+    MakeCamera();
+    MakeMesh(Primitives::Box(), Unlit({0, 1, 0, 1}), {0, 0, 4}, "near");
+    MakeMesh(Primitives::Box({3, 3, 1}), Unlit({1, 1, 1, 1}), {1.2f, 0, 12}, "hidden");
+    MeshDrawer& ground =
+        MakeMesh(Primitives::Box({40, 40, 1}), Unlit({1, 0, 0, 1}), {0, 0, 8}, "ground");
+    ground.backdrop = true;
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kGreen);
+    Camera* camera = Camera::main(engine());
+    glm::vec3 s = camera->WorldToScreen({1.2f, 0, 8});
+    EXPECT_EQ(Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)), kRed);
+}
+
 TEST_F(SceneRender, VertexColoursMultiplyTheMaterialColour) {
     MakeCamera();
     Mesh mesh = Primitives::Box();
@@ -322,6 +338,42 @@ TEST_F(SceneRender, SkyRunsFromTheHorizonUpToTheTop) {
     EXPECT_LT(below.b, horizon.b - 60);
     camera.transform().SetEulerAngles({-90, 0, 0});  // straight up
     EXPECT_TRUE(Near(Pixel(Frame(), kWidth / 2, kHeight / 2), {0, 0, 255, 255}, 3));
+}
+
+// The sky is worked out once and copied while nothing it depends on changes; a turn, a
+// new colour or a new viewport shows at once.
+TEST_F(SceneRender, TheSkyFollowsItsViewColoursAndViewport) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::Sky;
+    RenderSettings& s = renderer().settings();
+    s.skyTop = {0, 0, 1};
+    s.skyHorizon = {1, 1, 1};
+    s.skyGround = {0, 0, 0};
+    Image first = Frame();
+    EXPECT_EQ(renderer().stats().skyGradients, 1);
+    Image again = Frame();
+    EXPECT_EQ(renderer().stats().skyGradients, 0);
+    EXPECT_EQ(again.rgba, first.rgba);
+
+    camera.transform().SetEulerAngles({-90, 0, 0});  // straight up
+    EXPECT_TRUE(Near(Pixel(Frame(), kWidth / 2, kHeight / 2), {0, 0, 255, 255}, 3));
+    EXPECT_EQ(renderer().stats().skyGradients, 1);
+    s.skyTop = {1, 0, 0};
+    EXPECT_TRUE(Near(Pixel(Frame(), kWidth / 2, kHeight / 2), {255, 0, 0, 255}, 3));
+    EXPECT_EQ(renderer().stats().skyGradients, 1);
+
+    // Two halves looking the same way show the same sky, each within its own rect.
+    camera.transform().SetEulerAngles({0, 0, 0});
+    camera.rect = {0, 0, 0.5f, 1};
+    Camera& right = MakeCamera();
+    right.clearFlags = CameraClear::Sky;
+    right.rect = {0.5f, 0, 0.5f, 1};
+    Image halves = Frame();
+    for (int y : {2, kHeight / 2, kHeight - 3})
+        for (int x : {2, kWidth / 4, kWidth / 2 - 3}) {
+            EXPECT_EQ(Pixel(halves, x, y), Pixel(halves, x + kWidth / 2, y)) << x << ", " << y;
+            EXPECT_GT(Pixel(halves, x, y).r, 0) << "sky at " << x << ", " << y;
+        }
 }
 
 TEST_F(SceneRender, NoCameraDrawsBlack) {

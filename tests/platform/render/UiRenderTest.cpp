@@ -114,6 +114,25 @@ TEST_F(UiRender, PicturesShowTheirTopRowAtTheTopAndHonourTheUvRect) {
     EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
 }
 
+// Filled and whole quads, with and without a picture, keep the list's order.
+TEST_F(UiRender, AFilledPictureShowsOnlyItsShareBetweenWholeQuads) {
+    auto green = std::make_shared<Image>();
+    green->width = green->height = 1;
+    green->rgba = {0, 255, 0, 255};
+    quads.push_back(Solid({0, 0, 200, 100}, {1, 0, 0, 1}));
+    UiQuad half = Solid({0, 0, 100, 100}, {1, 1, 1, 1});
+    half.image = green;
+    half.radialFill = 0.5f;
+    quads.push_back(half);
+    quads.push_back(Solid({90, 0, 20, 20}, {1, 1, 1, 1}));
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 75, 50), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 25, 50), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(frame, 150, 50), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(frame, 95, 10), glm::ivec4(255));
+    EXPECT_EQ(renderer().stats().uiDrawCalls, 3);
+}
+
 TEST_F(UiRender, ColourMultipliesThePicture) {
     auto image = std::make_shared<Image>();
     image->width = image->height = 1;

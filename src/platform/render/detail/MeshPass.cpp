@@ -1,6 +1,7 @@
 #include "platform/render/detail/MeshPass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -66,8 +67,8 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
         glm::mat3 linear(model);
         items_.push_back({gpu, &m, texture, texture != textures.white(), lighting, model,
                           glm::transpose(glm::inverse(linear)),
-                          TransformBounds(r->mesh()->bounds(), model),
-                          glm::determinant(linear) < 0});
+                          TransformBounds(r->mesh()->bounds(), model), glm::determinant(linear) < 0,
+                          r->backdrop});
     }
     distance_.resize(items_.size());
     keys_.resize(items_.size());
@@ -84,8 +85,10 @@ void MeshPass::Prepare(const CameraView& view) {
             continue;
         }
         distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
+        // Backdrops go after every nearer run: as far as the order is concerned, at infinity.
         keys_[i] = {it.mesh, it.material, it.texture, it.mirrored,
-                    OpaqueOrder::NearestDistance(it.bounds, view.position)};
+                    it.backdrop ? std::numeric_limits<float>::infinity()
+                                : OpaqueOrder::NearestDistance(it.bounds, view.position)};
         if (it.material->transparent()) {
             blended_.push_back(i);
         } else {

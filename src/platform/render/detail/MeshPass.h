@@ -61,6 +61,7 @@ private:
         glm::mat3 normalMatrix;
         Bounds bounds;
         bool mirrored;
+        bool backdrop;
     };
     void BeginCamera(const CameraView& view, const RenderSettings& s, const RenderList& list);
     void SetMaterial(const LitUniforms& u, const Material& m, GLuint texture);

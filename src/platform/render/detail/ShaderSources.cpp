@@ -157,43 +157,79 @@ void main() {
 }
 )";
 
-const char* const kUiVertex = R"(#version 330 core
+// UI quads come in variants too (UiPass): LF_PICTURE samples the quad's picture (plain
+// colour quads skip the lookup), LF_RADIAL cuts the quad to its share of a turn, which
+// only quads being filled pay for.
+// The sky as its gradient pass left it, pixel for pixel, where nothing else was drawn.
+const char* const kSkyCopyVertex = R"(#version 330 core
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyCopyFragment = R"(#version 330 core
+out vec4 fragColor;
+uniform sampler2D uSky;
+uniform ivec2 uOrigin;  // the viewport's corner in the window
+void main() {
+    fragColor = texelFetch(uSky, ivec2(gl_FragCoord.xy) - uOrigin, 0);
+}
+)";
+
+const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aFill;
 uniform vec2 uScreen;
-out vec2 vUv;
 out vec4 vColor;
+#if LF_PICTURE
+out vec2 vUv;
+#endif
+#if LF_RADIAL
 out vec2 vLocal;
 flat out vec2 vFill;
+#endif
 void main() {
-    vUv = aUv;
     vColor = aColor;
+#if LF_PICTURE
+    vUv = aUv;
+#endif
+#if LF_RADIAL
     vLocal = aLocal;
     vFill = aFill;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* const kUiFragment = R"(#version 330 core
-in vec2 vUv;
+const char* const kUiFragment = R"(
 in vec4 vColor;
+#if LF_PICTURE
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+#if LF_RADIAL
 in vec2 vLocal;
 flat in vec2 vFill;  // fraction shown, +1 clockwise / -1 counter-clockwise
+#endif
 out vec4 fragColor;
-uniform sampler2D uTexture;
 void main() {
-    if (vFill.x < 1.0) {
-        vec2 d = vLocal - 0.5;
-        // 0 at the top, growing clockwise, in turns.
-        float turn = atan(d.x, d.y) / 6.28318530718;
-        float t = vFill.y > 0.0 ? turn : -turn;
-        if (t < 0.0) t += 1.0;
-        if (t >= vFill.x) discard;
-    }
+#if LF_RADIAL
+    vec2 d = vLocal - 0.5;
+    // 0 at the top, growing clockwise, in turns.
+    float turn = atan(d.x, d.y) / 6.28318530718;
+    float t = vFill.y > 0.0 ? turn : -turn;
+    if (t < 0.0) t += 1.0;
+    if (t >= vFill.x) discard;
+#endif
+#if LF_PICTURE
     fragColor = vColor * texture(uTexture, vUv);
+#else
+    fragColor = vColor;
+#endif
 }
 )";
 

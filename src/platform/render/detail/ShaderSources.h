@@ -16,7 +16,11 @@ extern const char* const kLitFragment;
 // The sky: a gradient by view height behind everything, with a glow around the sun.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-// Screen UI quads: colour × texture, with a radial fill mask.
+// Copies a sky drawn before into the viewport's uncovered pixels.
+extern const char* const kSkyCopyVertex;
+extern const char* const kSkyCopyFragment;
+// Screen UI quads: colour × texture, with a radial fill mask; both stages follow the
+// variant's #version and #defines.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -11,50 +11,117 @@
 namespace lf {
 
 Status SkyPass::Init() {
-    if (Status built = program_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !built)
+    if (Status built = gradient_.Build(shaders::kSkyVertex, shaders::kSkyFragment); !built)
         return built;
-    viewToWorld_ = program_.Uniform("uViewToWorld");
-    tanHalfFov_ = program_.Uniform("uTanHalfFov");
-    top_ = program_.Uniform("uTop");
-    horizon_ = program_.Uniform("uHorizon");
-    ground_ = program_.Uniform("uGround");
-    inverseExponent_ = program_.Uniform("uInverseExponent");
-    sunDir_ = program_.Uniform("uSunDir");
-    sunColor_ = program_.Uniform("uSunColor");
+    if (Status built = copy_.Build(shaders::kSkyCopyVertex, shaders::kSkyCopyFragment); !built)
+        return built;
+    viewToWorld_ = gradient_.Uniform("uViewToWorld");
+    tanHalfFov_ = gradient_.Uniform("uTanHalfFov");
+    top_ = gradient_.Uniform("uTop");
+    horizon_ = gradient_.Uniform("uHorizon");
+    ground_ = gradient_.Uniform("uGround");
+    inverseExponent_ = gradient_.Uniform("uInverseExponent");
+    sunDir_ = gradient_.Uniform("uSunDir");
+    sunColor_ = gradient_.Uniform("uSunColor");
+    copySky_ = copy_.Uniform("uSky");
+    copyOrigin_ = copy_.Uniform("uOrigin");
     // Core profile draws need a vertex array even when the shader makes the vertices.
     glGenVertexArrays(1, &vao_);
+    glGenTextures(1, &picture_);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &pictureFbo_);
     return {};
 }
 
 SkyPass::~SkyPass() {
+    if (pictureFbo_) glDeleteFramebuffers(1, &pictureFbo_);
+    if (picture_) glDeleteTextures(1, &picture_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
+void SkyPass::DrawGradient(const Look& look) {
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    if (look.size != drawn_.size || !pictureValid_) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, look.size.x, look.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo_);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    pictureValid_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!pictureValid_) return;
+    glViewport(0, 0, look.size.x, look.size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    UseGradient(look);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    drawn_ = look;
+    ++gradientsDrawn_;
+}
+
+void SkyPass::UseGradient(const Look& look) {
+    gradient_.Use();
+    glUniformMatrix3fv(viewToWorld_, 1, GL_FALSE, glm::value_ptr(look.viewToWorld));
+    glUniform2fv(tanHalfFov_, 1, glm::value_ptr(look.tanHalfFov));
+    glUniform3fv(top_, 1, glm::value_ptr(look.top));
+    glUniform3fv(horizon_, 1, glm::value_ptr(look.horizon));
+    glUniform3fv(ground_, 1, glm::value_ptr(look.ground));
+    glUniform1f(inverseExponent_, look.inverseExponent);
+    glUniform3fv(sunDir_, 1, glm::value_ptr(look.towardsSun));
+    glUniform3fv(sunColor_, 1, glm::value_ptr(look.sunColor));
+}
+
 void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
-                   glm::vec3 towardsSun, glm::vec3 sunColor) {
+                   glm::vec3 towardsSun, glm::vec3 sunColor, glm::ivec4 viewport) {
     // Directions only: the sky is infinitely far, so the camera's position drops out.
     // The view's rotation part is orthogonal, so its transpose undoes it.
-    glm::mat3 viewToWorld = glm::transpose(glm::mat3(view.view));
+    Look look;
+    look.viewToWorld = glm::transpose(glm::mat3(view.view));
     float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    program_.Use();
-    glUniformMatrix3fv(viewToWorld_, 1, GL_FALSE, glm::value_ptr(viewToWorld));
-    glUniform2f(tanHalfFov_, tanHalf * aspect, tanHalf);
-    glUniform3fv(top_, 1, glm::value_ptr(s.skyTop));
-    glUniform3fv(horizon_, 1, glm::value_ptr(s.skyHorizon));
-    glUniform3fv(ground_, 1, glm::value_ptr(s.skyGround));
-    glUniform1f(inverseExponent_, 1.0f / (s.skyExponent > 0.01f ? s.skyExponent : 0.01f));
-    glUniform3fv(sunDir_, 1, glm::value_ptr(towardsSun));
-    glUniform3fv(sunColor_, 1, glm::value_ptr(sunColor));
+    look.tanHalfFov = {tanHalf * aspect, tanHalf};
+    look.top = s.skyTop;
+    look.horizon = s.skyHorizon;
+    look.ground = s.skyGround;
+    look.inverseExponent = 1.0f / (s.skyExponent > 0.01f ? s.skyExponent : 0.01f);
+    look.towardsSun = towardsSun;
+    look.sunColor = sunColor;
+    look.size = {viewport.z, viewport.w};
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+    if (!pictureValid_ || !(look == drawn_)) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        DrawGradient(look);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    if (pictureValid_) {
+        copy_.Use();
+        glUniform1i(copySky_, 0);
+        glUniform2i(copyOrigin_, viewport.x, viewport.y);
+        glBindTexture(GL_TEXTURE_2D, picture_);
+    } else {
+        // No picture to keep it in: worked out in place, every frame.
+        UseGradient(look);
+    }
     // At the far plane: drawn only where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 }  // namespace lf

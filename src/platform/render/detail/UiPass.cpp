@@ -1,6 +1,7 @@
 #include "platform/render/detail/UiPass.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/render/UiDrawList.h"
 #include "platform/render/detail/ShaderSources.h"
@@ -14,10 +15,10 @@ constexpr int kFloatsPerVertex = 12;
 }  // namespace
 
 Status UiPass::Init() {
-    if (Status built = program_.Build(shaders::kUiVertex, shaders::kUiFragment); !built)
-        return built;
-    screen_ = program_.Uniform("uScreen");
-    texture_ = program_.Uniform("uTexture");
+    Program& pictures = programs_[kPicture];
+    pictures.tried = true;
+    if (Status built = Build(pictures, kPicture); !built) return built;
+    pictures.ok = true;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -40,10 +41,52 @@ Status UiPass::Init() {
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     vertices_.reserve(256 * 4 * kFloatsPerVertex);
-    batchTextures_.reserve(64);
-    batchQuads_.reserve(64);
+    batches_.reserve(64);
     EnsureIndices(256);
     return {};
+}
+
+Status UiPass::Build(Program& p, int variant) {
+    std::string defines = std::string("#version 330 core\n#define LF_PICTURE ") +
+                          (variant & kPicture ? "1" : "0") + "\n#define LF_RADIAL " +
+                          (variant & kRadial ? "1" : "0") + "\n";
+    std::string vertex = defines + shaders::kUiVertex;
+    std::string fragment = defines + shaders::kUiFragment;
+    if (Status built = p.program.Build(vertex.c_str(), fragment.c_str()); !built) return built;
+    p.screen = p.program.Uniform("uScreen");
+    p.texture = p.program.Uniform("uTexture");
+    return {};
+}
+
+const UiPass::Program* UiPass::Use(int variant, int width, int height) {
+    Program& p = programs_[static_cast<std::size_t>(variant)];
+    if (!p.tried) {
+        p.tried = true;
+        p.ok = static_cast<bool>(Build(p, variant));
+    }
+    if (!p.ok) return nullptr;
+    p.program.Use();
+    glUniform2f(p.screen, static_cast<float>(width), static_cast<float>(height));
+    if (p.texture >= 0) glUniform1i(p.texture, 0);
+    return &p;
+}
+
+int UiPass::BuildAllPrograms() {
+    int made = 0;
+    for (std::size_t variant = 0; variant < programs_.size(); ++variant) {
+        Program& p = programs_[variant];
+        if (p.tried) continue;
+        p.tried = true;
+        p.ok = static_cast<bool>(Build(p, static_cast<int>(variant)));
+        made += p.ok;
+    }
+    return made;
+}
+
+int UiPass::programsBuilt() const {
+    int n = 0;
+    for (const Program& p : programs_) n += p.ok;
+    return n;
 }
 
 UiPass::~UiPass() {
@@ -73,16 +116,15 @@ void UiPass::EnsureIndices(std::size_t quads) {
 void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& textures) {
     drawCalls_ = 0;
     vertices_.clear();
-    batchTextures_.clear();
-    batchQuads_.clear();
+    batches_.clear();
     for (const UiQuad& q : list.quads) {
         if (q.rect.z <= 0 || q.rect.w <= 0 || q.color.a <= 0 || q.radialFill <= 0) continue;
         GLuint tex = textures.Get(q.image);
-        if (batchTextures_.empty() || batchTextures_.back() != tex) {
-            batchTextures_.push_back(tex);
-            batchQuads_.push_back(0);
-        }
-        ++batchQuads_.back();
+        int program = (tex != textures.white() ? kPicture : 0) | (q.radialFill < 1 ? kRadial : 0);
+        if (batches_.empty() || batches_.back().texture != tex ||
+            batches_.back().program != program)
+            batches_.push_back({tex, program, 0});
+        ++batches_.back().quads;
         float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
         float fill = q.radialFill >= 1 ? 1.0f : q.radialFill;
         float turn = q.clockwise ? 1.0f : -1.0f;
@@ -98,7 +140,7 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
             vertices_.insert(vertices_.end(), v, v + kFloatsPerVertex);
         }
     }
-    if (batchTextures_.empty()) return;
+    if (batches_.empty()) return;
     std::size_t quads = vertices_.size() / (4 * kFloatsPerVertex);
     EnsureIndices(quads);
 
@@ -112,9 +154,6 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 
-    program_.Use();
-    glUniform2f(screen_, static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(texture_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, sampler_);
     glViewport(0, 0, width, height);
@@ -123,13 +162,21 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     std::size_t first = 0;
-    for (std::size_t b = 0; b < batchTextures_.size(); ++b) {
-        glBindTexture(GL_TEXTURE_2D, batchTextures_[b]);
-        auto count = static_cast<std::size_t>(batchQuads_[b]);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
+    int current = -1;
+    const Program* program = nullptr;
+    for (const Batch& b : batches_) {
+        auto count = static_cast<std::size_t>(b.quads);
+        if (b.program != current) {
+            program = Use(b.program, width, height);
+            current = b.program;
+        }
+        if (program) {
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
+            ++drawCalls_;
+        }
         first += count;
-        ++drawCalls_;
     }
     glDisable(GL_BLEND);
     glBindSampler(0, 0);

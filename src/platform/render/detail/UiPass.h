@@ -5,6 +5,7 @@
 #ifndef LANEFIRE_PLATFORM_RENDER_DETAIL_UIPASS_H
 #define LANEFIRE_PLATFORM_RENDER_DETAIL_UIPASS_H
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,25 +18,45 @@ class TextureCache;
 struct UiDrawList;
 
 // Draws screen UI quads in list order over the frame, in pixels from the bottom-left,
-// alpha blended. Neighbouring quads with the same picture go out in one draw call.
+// alpha blended. Neighbouring quads with the same picture and program go out in one draw
+// call. A plain colour quad is drawn without a texture lookup and only a quad being
+// filled pays for the radial cut: a software rasteriser runs both sides of a branch.
 class UiPass {
 public:
+    // Builds the program of picture quads, so a shader that does not compile shows at once.
     Status Init();
     ~UiPass();
     void Draw(const UiDrawList& list, int width, int height, TextureCache& textures);
     int drawCalls() const { return drawCalls_; }
+    // Builds every program not tried yet; returns how many it built.
+    int BuildAllPrograms();
+    // How many programs have been built so far.
+    int programsBuilt() const;
 
 private:
+    struct Program {
+        ShaderProgram program;
+        GLint screen = -1, texture = -1;
+        bool tried = false;
+        bool ok = false;
+    };
+    struct Batch {
+        GLuint texture;
+        int program;
+        int quads;
+    };
+    static constexpr int kPicture = 1, kRadial = 2;
+    Status Build(Program& p, int variant);
+    // Makes the variant current; null if it cannot be built.
+    const Program* Use(int variant, int width, int height);
     void EnsureIndices(std::size_t quads);
 
-    ShaderProgram program_;
+    std::array<Program, 4> programs_;
     GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, sampler_ = 0;
-    GLint screen_ = -1, texture_ = -1;
     std::size_t indexQuads_ = 0;
     std::size_t bufferBytes_ = 0;
     std::vector<float> vertices_;
-    std::vector<GLuint> batchTextures_;
-    std::vector<int> batchQuads_;
+    std::vector<Batch> batches_;
     int drawCalls_ = 0;
 };
 
