@@ -36,6 +36,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/GameStatics.h"
+#include "state/StoredKeys.h"
 #include "weapons/AS_Bullet.h"
 
 namespace {
