@@ -12,6 +12,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
+#include "content/SoundBank.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
@@ -220,6 +221,8 @@ std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
+    // Composing the music takes longer than opening the window: it starts first, beside it.
+    if (!options.headless) SoundBank::StartComposing();
     auto content = GameContent::Load();
     if (!content) return Fail(1, content.error().message);
     if (options.promoUrl) content->promo.ReplaceBaseUrl(*options.promoUrl);

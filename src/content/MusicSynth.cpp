@@ -290,7 +290,7 @@ void Melody(NoteCache& cache, SynthBuffer& bus, const Track& track, double from,
 ClipRef MusicSynth::MenuTheme() {
     // A A' B A'': the loop opens bare, gains the melody, wanders to the brighter B part
     // and comes home with the melody an octave up; 32 bars, a little under 90 seconds.
-    static const Progression kHome{{
+    const Progression kHome{{
         {45, {57, 60, 64}},  // Am
         {41, {57, 60, 65}},  // F
         {48, {55, 60, 64}},  // C
@@ -300,7 +300,7 @@ ClipRef MusicSynth::MenuTheme() {
         {50, {57, 62, 65}},  // Dm
         {40, {56, 59, 64}},  // E
     }};
-    static const Progression kAway{{
+    const Progression kAway{{
         {41, {57, 60, 65}},  // F
         {43, {55, 59, 62}},  // G
         {48, {55, 60, 64}},  // C
@@ -310,20 +310,20 @@ ClipRef MusicSynth::MenuTheme() {
         {41, {57, 60, 65}},  // F
         {40, {56, 59, 64}},  // E
     }};
-    static const std::vector<Note> kTune{
+    const std::vector<Note> kTune{
         {0, 76, 1},  {1, 74, 0.5}, {1.5, 72, 0.5}, {2, 72, 2},    {4, 69, 1},      {5, 72, 1},
         {6, 77, 2},  {8, 76, 1},   {9, 74, 1},     {10, 69, 1},   {11, 72, 1},     {12, 71, 2},
         {14, 68, 1}, {15, 71, 1},  {16, 76, 1},    {17, 74, 0.5}, {17.5, 72, 0.5}, {18, 72, 2},
         {20, 69, 1}, {21, 72, 1},  {22, 74, 2},    {24, 72, 1},   {25, 71, 1},     {26, 69, 2},
         {28, 68, 2}, {30, 71, 1},  {31, 64, 1},
     };
-    static const std::vector<Note> kBridge{
+    const std::vector<Note> kBridge{
         {0, 72, 2},      {2, 74, 1},  {3, 76, 1},  {4, 74, 3},  {7, 71, 1},
         {8, 72, 2},      {10, 76, 1}, {11, 79, 1}, {12, 76, 4}, {16, 77, 2},
         {18, 76, 1},     {19, 74, 1}, {20, 74, 2}, {22, 71, 2}, {24, 72, 1.5},
         {25.5, 74, 0.5}, {26, 76, 2}, {28, 75, 1}, {29, 76, 1}, {30, 80, 2},
     };
-    static const std::vector<Note> kNone;
+    const std::vector<Note> kNone;
     const std::array<Section, 4> song{{
         {&kHome, &kNone, 0, false, false},
         {&kHome, &kTune, 0, false, true},
@@ -387,7 +387,7 @@ ClipRef MusicSynth::MenuTheme() {
 ClipRef MusicSynth::GameTheme() {
     // Intro, A, B (new chords, half-time drums, a held lead), a breakdown without the kick,
     // then A again with the lead an octave up: 32 bars, about a minute.
-    static const Progression kDrive{{
+    const Progression kDrive{{
         {40, {52, 55, 59}},  // Em
         {36, {52, 55, 60}},  // C
         {43, {50, 55, 59}},  // G
@@ -397,7 +397,7 @@ ClipRef MusicSynth::GameTheme() {
         {43, {50, 55, 59}},  // G
         {38, {50, 54, 57}},  // D
     }};
-    static const Progression kTurn{{
+    const Progression kTurn{{
         {36, {52, 55, 60}},  // C
         {38, {50, 54, 57}},  // D
         {35, {51, 54, 59}},  // B

@@ -1,26 +1,43 @@
 #include "content/SoundBank.h"
 
 #include "content/CrunchSynth.h"
+#include "content/MadeAhead.h"
 #include "content/MusicSynth.h"
 #include "content/SoundSynth.h"
 
 namespace SoundBank {
+
+namespace {
+// Composing a theme takes the better part of a second: each is composed once, ahead of the
+// first scene that plays it.
+MadeAhead<lf::ClipRef>& MenuTheme() {
+    static MadeAhead<lf::ClipRef> theme(MusicSynth::MenuTheme);
+    return theme;
+}
+MadeAhead<lf::ClipRef>& GameTheme() {
+    static MadeAhead<lf::ClipRef> theme(MusicSynth::GameTheme);
+    return theme;
+}
+}  // namespace
+
+void StartComposing() {
+    MenuTheme().Start();
+    GameTheme().Start();
+}
 
 lf::ClipRef GameMusic(bool audible) {
     if (!audible) {
         static const lf::ClipRef silence = MusicSynth::GameThemeSilence();
         return silence;
     }
-    static const lf::ClipRef clip = MusicSynth::GameTheme();
-    return clip;
+    return GameTheme().Get();
 }
 lf::ClipRef MenuMusic(bool audible) {
     if (!audible) {
         static const lf::ClipRef silence = MusicSynth::MenuThemeSilence();
         return silence;
     }
-    static const lf::ClipRef clip = MusicSynth::MenuTheme();
-    return clip;
+    return MenuTheme().Get();
 }
 lf::ClipRef Gunshot() {
     static const lf::ClipRef clip = SoundSynth::Gunshot();

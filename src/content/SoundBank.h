@@ -7,6 +7,9 @@ namespace SoundBank {
 // The music; a silent clip of the same length when nothing can be heard (no sound device),
 // so a headless run does not spend a second composing it.
 lf::ClipRef GameMusic(bool audible);
+// Starts composing both themes off the main thread, so the scene that first plays one
+// finds it ready; only worth it where sound can be heard.
+void StartComposing();
 lf::ClipRef MenuMusic(bool audible);
 lf::ClipRef Gunshot();
 lf::ClipRef Explosion();

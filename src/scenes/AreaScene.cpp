@@ -1,8 +1,11 @@
 #include "scenes/AreaScene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "content/MadeAhead.h"
 #include "content/ShopPictures.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/LayoutRect.h"
@@ -26,6 +29,31 @@ constexpr int kTurnFrames = 32;
 vec2 MarkerAt(int k) {
     float t = static_cast<float>(k) / (LevelsMap::kLevelCount - 1);
     return {-1160 + t * 2320, 150 * std::sin(t * 9.4f) - 20};
+}
+
+using Frames = std::vector<std::shared_ptr<const lf::Image>>;
+struct MapArt {
+    std::shared_ptr<const lf::Image> sheet;
+    Frames star, core;  // the pointer's turn, a picture per step
+};
+
+// The sheet and the pointer's turn take half a second to paint, so they are painted ahead
+// of the first visit.
+MadeAhead<MapArt>& Art() {
+    static MadeAhead<MapArt> art([] {
+        MapArt made;
+        std::vector<glm::vec2> road;
+        for (int k = 0; k < LevelsMap::kLevelCount; ++k)
+            road.push_back(MarkerAt(k) / kSheet + vec2(0.5f));
+        made.sheet = ShopPictures::MapSheet(1600, 360, road);
+        for (int i = 0; i < kTurnFrames; ++i) {
+            float degrees = 360.0f * static_cast<float>(i) / kTurnFrames;
+            made.star.push_back(ShopPictures::Pointer(degrees));
+            made.core.push_back(ShopPictures::PointerCore(degrees));
+        }
+        return made;
+    });
+    return art;
 }
 
 std::shared_ptr<const lf::Image> Cleared() {
@@ -66,12 +94,9 @@ void Build(lf::Engine& engine) {
     sheetRect.anchorMax = {0, 1};
     sheetRect.sizeOffset = {kSheet.x, 0};
     sheet.transform().SetLocalPosition({0, 0, 0});
-    std::vector<glm::vec2> road;
-    for (int k = 0; k < LevelsMap::kLevelCount; ++k)
-        road.push_back(MarkerAt(k) / kSheet + vec2(0.5f));
-    static const auto sheetPicture = ShopPictures::MapSheet(1600, 360, road);
+    const MapArt& art = Art().Get();
     auto& ground = sheet.Add<lf::UiRawImage>();
-    ground.texture = sheetPicture;
+    ground.texture = art.sheet;
     ground.catchesTouches = false;
     sheet.Add<MapPlacement>();
     auto& map = sheet.Add<LevelsMap>();
@@ -93,21 +118,12 @@ void Build(lf::Engine& engine) {
         map.levels.push_back(marker.transform());
     }
 
-    static const auto frames = [] {
-        std::vector<std::shared_ptr<const lf::Image>> star, core;
-        for (int i = 0; i < kTurnFrames; ++i) {
-            float degrees = 360.0f * static_cast<float>(i) / kTurnFrames;
-            star.push_back(ShopPictures::Pointer(degrees));
-            core.push_back(ShopPictures::PointerCore(degrees));
-        }
-        return std::pair{star, core};
-    }();
     lf::SceneObject& pointer = ShopUi::Rect(sheet, "Pointer", {0.5f, 0.5f}, {0, 0}, {96, 96});
     pointer.Add<lf::UiRawImage>().catchesTouches = false;
-    pointer.Add<MapPlacement>().turnFrames = frames.first;
+    pointer.Add<MapPlacement>().turnFrames = art.star;
     lf::SceneObject& core = ShopUi::Rect(pointer, "Core", {0.5f, 0.5f}, {0, 0}, {96, 96});
     core.Add<lf::UiRawImage>().catchesTouches = false;
-    core.Add<MapPlacement>().turnFrames = frames.second;
+    core.Add<MapPlacement>().turnFrames = art.core;
     map.target = pointer.transform();
 
     auto& band = ShopUi::Panel(canvas, "TitleBand", {0.5f, 1}, {0, -36}, {0, 72},
@@ -119,6 +135,10 @@ void Build(lf::Engine& engine) {
         .color = {1.0f, 0.8f, 0.25f, 1};
 }
 }  // namespace
+
+void StartPaintingAreaScene() {
+    Art().Start();
+}
 
 void BuildAreaScene(lf::Engine& engine) {
     Build(engine);

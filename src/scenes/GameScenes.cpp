@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "content/SoundBank.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "scenes/AreaScene.h"
@@ -23,6 +25,13 @@ lf::SceneRegistry::Builder WithItsOwnLook(lf::SceneRegistry::Builder build) {
     };
 }
 
+// The launch starts what later scenes would otherwise stop to make, where a player would
+// notice the wait: the music where it can be heard, the map's pictures where they are drawn.
+void StartMakingAhead(lf::Engine& engine) {
+    if (engine.Get<lf::Audio>().deviceOpen()) SoundBank::StartComposing();
+    if (engine.Get<lf::Renderer>().draws()) StartPaintingAreaScene();
+}
+
 }  // namespace
 
 void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
@@ -30,7 +39,10 @@ void RegisterGameScenes(lf::SceneRegistry& scenes, const GameContent& content) {
         scenes.Register(std::move(name), WithItsOwnLook(std::move(build)));
     };
     PromoConfig promo = content.promo;
-    add("FirstScene", [promo](lf::Engine& e) { BuildMainMenuScene(e, promo); });
+    add("FirstScene", [promo](lf::Engine& e) {
+        StartMakingAhead(e);
+        BuildMainMenuScene(e, promo);
+    });
     add("HelpScene", BuildHelpScene);
     add("Menu", [promo](lf::Engine& e) { BuildMenuScene(e, promo); });
     add("Shop", BuildCashShopScene);

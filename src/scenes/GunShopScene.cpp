@@ -1,5 +1,6 @@
 #include "scenes/GunShopScene.h"
 
+#include <array>
 #include <string>
 
 #include "content/GunNames.h"
@@ -55,6 +56,49 @@ std::shared_ptr<const lf::Image> Tint(std::shared_ptr<const lf::Image> picture, 
             copy->rgba[i + static_cast<std::size_t>(c)] =
                 static_cast<std::uint8_t>(copy->rgba[i + static_cast<std::size_t>(c)] * rgb[c]);
     return copy;
+}
+
+// The shop's pictures are the same on every visit: painted once and kept, so a visit
+// paints and uploads none of them again.
+struct ShopArt {
+    std::shared_ptr<const lf::Image> coin, tileFace, frame, lock;
+    std::array<std::shared_ptr<const lf::Image>, GunTable::kGunCount> guns, goldGuns;
+};
+
+const ShopArt& Art() {
+    static const ShopArt art = [] {
+        ShopArt made;
+        made.coin = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+        // A dark face, so the selected, owned and locked tints stay behind white text.
+        auto tileFace = std::make_shared<lf::Image>();
+        tileFace->width = 4;
+        tileFace->height = 32;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 4; ++x) {
+                auto shade = static_cast<std::uint8_t>(120 - y * 2);
+                tileFace->rgba.insert(tileFace->rgba.end(), {shade, shade, shade, 255});
+            }
+        made.tileFace = tileFace;
+        auto frame = std::make_shared<lf::Image>();
+        frame->width = 128;
+        frame->height = 48;
+        frame->rgba.assign(128 * 48 * 4, 0);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (x < 3 || y < 3 || x >= 125 || y >= 45) {
+                    std::uint8_t* p = &frame->rgba[static_cast<std::size_t>((y * 128 + x) * 4)];
+                    p[0] = 255, p[1] = 225, p[2] = 40, p[3] = 255;
+                }
+        made.frame = frame;
+        made.lock = ShopPictures::Padlock();
+        for (int n = 1; n <= GunTable::kGunCount; ++n) {
+            const auto k = static_cast<std::size_t>(n - 1);
+            made.guns[k] = ShopPictures::GunSilhouette(n);
+            made.goldGuns[k] = Tint(ShopPictures::GunSilhouette(n), {1.0f, 0.8f, 0.3f});
+        }
+        return made;
+    }();
+    return art;
 }
 
 void Showroom(lf::Engine& engine, GunSelection& shop) {
@@ -114,7 +158,7 @@ void TopBar(lf::SceneObject& canvas, GunSelection& shop) {
                            {260, 60}, lf::TextAnchor::MiddleLeft);
     shop.levelName->object().Find<lf::LayoutRect>()->anchorOffset.x = 160;
     auto& coin = Rect(bar.object(), "Coin", {1, 0.5f}, {-250, 0}, {44, 44}).Add<lf::UiRawImage>();
-    coin.texture = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
+    coin.texture = Art().coin;
     coin.catchesTouches = false;
     shop.label_availableBalance = Label(bar.object(), "label_availableBalance", "0", 36, {1, 0.5f},
                                         {-120, 0}, {200, 60}, lf::TextAnchor::MiddleLeft, kGold);
@@ -125,26 +169,7 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
     lf::SceneObject& window = Rect(canvas, "scrolRect", {0, 0.5f}, {165, -20}, {270, kTile * 5});
     lf::SceneObject& column = Rect(window, "Content", {0.5f, 1}, {0, 0}, {270, kTile * 7});
     column.Find<lf::LayoutRect>()->pivot = {0.5f, 1};
-    // A dark face, so the selected, owned and locked tints stay behind white text.
-    auto tileFace = std::make_shared<lf::Image>();
-    tileFace->width = 4;
-    tileFace->height = 32;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 4; ++x) {
-            auto shade = static_cast<std::uint8_t>(120 - y * 2);
-            tileFace->rgba.insert(tileFace->rgba.end(), {shade, shade, shade, 255});
-        }
-    auto frame = std::make_shared<lf::Image>();
-    frame->width = 128;
-    frame->height = 48;
-    frame->rgba.assign(128 * 48 * 4, 0);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 128; ++x)
-            if (x < 3 || y < 3 || x >= 125 || y >= 45) {
-                std::uint8_t* p = &frame->rgba[static_cast<std::size_t>((y * 128 + x) * 4)];
-                p[0] = 255, p[1] = 225, p[2] = 40, p[3] = 255;
-            }
-    auto lock = ShopPictures::Padlock();
+    const ShopArt& art = Art();
     for (int n = 1; n <= GunTable::kGunCount; ++n) {
         const GunRow& row = guns.Row(n);
         lf::SceneObject& tile =
@@ -152,10 +177,10 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
                    {254, kTile - 8}, vec3(1));
         tile.name = "Tile" + std::to_string(n);
         auto* face = tile.Find<lf::UiImage>();
-        face->sprite = tileFace;
+        face->sprite = art.tileFace;
         shop.imageColorArray.push_back(face);
         auto& picture = Rect(tile, "GunImage", {0, 0.5f}, {62, 6}, {110, 55}).Add<lf::UiRawImage>();
-        picture.texture = ShopPictures::GunSilhouette(n);
+        picture.texture = art.guns[static_cast<std::size_t>(n - 1)];
         picture.color = {0.92f, 0.94f, 1.0f, 1};
         picture.catchesTouches = false;
         auto& info = picture.object().Add<BulletInfo>();
@@ -181,7 +206,7 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
         lf::SceneObject& bulletsCaption = caption(tile, "BulletsCaption", "BULLETS", {-62, -32});
         if (n >= 2) {
             auto& mark = Rect(tile, "Lock", {0, 0.5f}, {136, -6}, {30, 30}).Add<lf::UiRawImage>();
-            mark.texture = lock;
+            mark.texture = art.lock;
             mark.catchesTouches = false;
             shop.gunsLockImages.push_back(&mark);
             auto& locked = tile.Add<ShownWithPanels>();
@@ -194,12 +219,11 @@ void GunList(lf::SceneObject& canvas, GunSelection& shop, const GunTable& guns) 
         }
         auto& glow =
             Rect(tile, "Highlight", {0.5f, 0.5f}, {0, 0}, {254, kTile - 8}).Add<lf::UiRawImage>();
-        glow.texture = frame;
+        glow.texture = art.frame;
         glow.catchesTouches = false;
         shop.highlighterImage.push_back(&glow);
         if (n >= 2)
-            shop.consumableGunImages.push_back(
-                Tint(ShopPictures::GunSilhouette(n), {1.0f, 0.8f, 0.3f}));
+            shop.consumableGunImages.push_back(art.goldGuns[static_cast<std::size_t>(n - 1)]);
     }
 
     auto& track = Panel(canvas, "scrollBar", {0, 0.5f}, {312, -20}, {12, kTile * 5},
@@ -291,7 +315,7 @@ void LockPanel(lf::SceneObject& canvas, GunSelection& shop) {
     face.catchesTouches = false;
     shop.image_lock = &face;
     auto& pad = Rect(lock, "Padlock", {0, 0.5f}, {50, 0}, {64, 64}).Add<lf::UiRawImage>();
-    pad.texture = ShopPictures::Padlock();
+    pad.texture = Art().lock;
     pad.catchesTouches = false;
     shop.label_unlockPrice = Label(lock, "label_unlockPrice", "", 34, {0, 0.5f}, {172, 18},
                                    {150, 42}, lf::TextAnchor::MiddleLeft, kGold);

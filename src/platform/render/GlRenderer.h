@@ -45,6 +45,7 @@ public:
     // Also sets engine.screen() to the drawable size before any camera maths runs.
     void Render(Engine& engine) override;
     int PrepareShaders() override;
+    bool draws() const override { return true; }
 
     // Reading a frame back costs a wait for the GPU and a copy, so it is only done when
     // asked: every frame while keepLastFrame is on (the default for hidden windows,

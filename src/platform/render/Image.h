@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +16,10 @@ struct Image {
     std::uint64_t id = NextId();
     std::uint64_t version = 0;
 
+    // Pictures may be made off the main thread (content made ahead of its scene).
     static std::uint64_t NextId() {
-        static std::uint64_t next = 1;
-        return next++;
+        static std::atomic<std::uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
     }
 };
 

@@ -32,6 +32,8 @@ public:
 
     // Once a frame, last.
     virtual void Render(Engine& /*engine*/) {}
+    // Whether frames reach a screen or a picture; this base draws nothing.
+    virtual bool draws() const { return false; }
 
     RenderSettings& settings() { return settings_; }
     const RenderSettings& settings() const { return settings_; }
