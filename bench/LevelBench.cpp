@@ -23,6 +23,7 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "FullLevel.h"
 #include "opponents/EnemyCollision.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -35,10 +36,8 @@
 #include "scenes/GameScenes.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/GameStatics.h"
-#include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "weapons/AS_Bullet.h"
-#include "weapons/FireBullets.h"
 
 namespace {
 
@@ -100,59 +99,14 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameHeadless)->Iterations(3000);
 
-// The gun of the full level: gun 7's model with the table's fastest fire rate, a clip and a
-// reserve that last the whole run, and a damage that kills a car in a few hits, so bullets
-// are always in flight, hits land and wrecks roll off while the wave keeps coming.
-void StoreFiringGun(lf::Settings& s) {
-    constexpr int kGun = 7;
-    s.SetInt(StoredKeys::selectedGun, kGun);
-    s.SetFloat(StoredKeys::damage_(kGun), 45);
-    s.SetFloat(StoredKeys::fireRate(kGun), 16);
-    s.SetFloat(StoredKeys::reloadDur(kGun), 2.2f);
-    s.SetInt(StoredKeys::clipSize(kGun), 1 << 20);
-    s.SetInt(StoredKeys::clipPack(kGun), 12);
-    s.SetInt(StoredKeys::clipPrize(kGun), 90);
-    s.SetInt(StoredKeys::availableBullets(kGun), 1 << 22);
-}
-
-// The largest level of the table with every slot on the road: enemies queueing and
-// approaching, engaged ones wandering, swerving and ramming the player, the gun firing
-// all the time and its hits killing cars, which explode, roll off and come back as new
-// enemies. The player's vehicle is made tough enough to outlast the run; rams still take
-// health. A steady frame is one without a hand-over: a car joining the engaged band gets
-// its movement behaviour then, which is a fresh component (kills, rams, shots and hits
-// are all part of steady frames).
+// The largest level in full swing (FullLevel). A steady frame is one without a hand-over: a
+// car joining the engaged band gets its movement behaviour then, which is a fresh component
+// (kills, rams, shots and hits are all part of steady frames).
 void BM_FullLevelInPlay(benchmark::State& state) {
-    GameStatics::ResetAll();
-    lf::Services services;
-    services.log = std::make_unique<lf::CapturedLog>();
-    auto engine = std::make_unique<lf::Engine>(std::move(services));
-    static const GameContent content = GameContent::Load().value();
-    RegisterGameScenes(engine->scenes(), content);
-    StoreFiringGun(engine->Get<lf::Settings>());
-    engine->Get<lf::Settings>().SetInt("selectedLevel", 20);
-    engine->LoadSceneNow("FirstScene");
-    engine->Step();
-    engine->LoadSceneNow("Level_20");
-    engine->Step();
-    GamePlay& level = *GamePlay::delegateObj;
-    level.maxEnemiesOnGround = static_cast<int>(level.opponents.size());
-    level.totalEnemies = 1 << 30;
-    // The fire flag and the aim are held by the benchmark, as a finger on the button and a
-    // finger dragging would: aimed down into the band, sweeping across the four lanes.
-    if (FireBullets* button = FireBullets::delegateObj.Get()) button->SetEnabled(false);
-    PlayerHealth* health = PlayerHealth::delegateObj.Get();
-    if (health) health->fullHealth = health->currentHealth = 1e6f;
-    int frame = 0;
-    auto step = [&] {
-        if (lf::Transform* aim = Monitor::gun.Get())
-            aim->SetLocalEulerAngles(
-                {-12.0f, 15.0f * std::sin(0.02f * static_cast<float>(frame)), 0});
-        ++frame;
-        Monitor::shootFlag = 1;
-        engine->Step();
-    };
-    for (int f = 0; f < 1200; ++f) step();
+    FullLevel full;
+    for (int f = 0; f < 1200; ++f) full.Step();
+    GamePlay& level = full.level();
+    PlayerHealth* health = full.health();
     std::size_t allocations = 0, quietFrames = 0, quietAllocations = 0;
     Clock::duration spent{};
     std::int64_t frames = 0;
@@ -160,17 +114,16 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     float healthBefore = health ? health->currentHealth : 0;
     int killsBefore = GamePlay::deadEnemies;
     for (auto _ : state) {
-        int handOvers = 0;
-        for (const Vehicle& v : level.opponents)
-            handOvers += v.tag == 1 && v.body->position().z >= 160;
+        int handOvers = full.HandOversDue();
         std::size_t before = AllocationCounter::Count();
         auto t0 = Clock::now();
-        step();
+        full.Step();
         spent += Clock::now() - t0;
         std::size_t made = AllocationCounter::Count() - before;
         allocations += made;
         if (handOvers == 0) ++quietFrames, quietAllocations += made;
-        for (const Vehicle& v : level.opponents) approaching += v.tag == 1, engaged += v.tag == 2;
+        approaching += full.Count(1);
+        engaged += full.Count(2);
         ++frames;
     }
     double perFrame = std::chrono::duration<double>(spent).count() / static_cast<double>(frames);
@@ -186,9 +139,7 @@ void BM_FullLevelInPlay(benchmark::State& state) {
     state.counters["player_health_lost"] = health ? healthBefore - health->currentHealth : 0;
     state.counters["kills"] = GamePlay::deadEnemies - killsBefore;
     state.counters["bullets_in_flight"] =
-        static_cast<double>(engine->FindEvery<AS_Bullet>().size());
-    engine.reset();
-    GameStatics::ResetAll();
+        static_cast<double>(full.engine().FindEvery<AS_Bullet>().size());
 }
 BENCHMARK(BM_FullLevelInPlay)->Iterations(3000);
 

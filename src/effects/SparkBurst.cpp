@@ -11,6 +11,7 @@ constexpr float kGravity = 14;
 
 void SparkBurst::StartStep() {
     lf::Random& random = engine().random();
+    age_ = 0;
     flights_.clear();
     for (const auto& spark : sparks) {
         // Out to the sides and up, never into the road.

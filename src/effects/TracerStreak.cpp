@@ -10,11 +10,19 @@
 void TracerStreak::OnEnabled() {
     firedFrom_ = transform().position();
     sinceHit_ = -1;
+    putAway_ = false;
     Stretch(0);
 }
 
 void TracerStreak::LateFrameStep() {
-    const StreakHead* head = Find<StreakHead>();
+    if (putAway_) return;
+    if (!headFound_) {
+        StreakHead* head = Find<StreakHead>();
+        head_ = head;
+        headComponent_ = dynamic_cast<lf::Component*>(head);
+        headFound_ = true;
+    }
+    const StreakHead* head = headComponent_ ? head_ : nullptr;
     const std::optional<glm::vec3> strike = head ? head->firstStrike() : std::nullopt;
     if (!strike) {
         Stretch(std::min(length, glm::distance(firedFrom_, transform().position())));
@@ -28,6 +36,7 @@ void TracerStreak::LateFrameStep() {
     }
     if (sinceHit_ > afterglow) {
         ShowStreak(false);
+        putAway_ = true;
         return;
     }
     EndAtHit(*strike);

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "effects/StreakHead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
@@ -27,4 +28,11 @@ private:
     void EndAtHit(glm::vec3 hit);
     glm::vec3 firedFrom_{0};
     float sinceHit_ = -1;
+    // The shot this streak trails, found once (its component watched, so a head removed is
+    // seen as gone).
+    const StreakHead* head_ = nullptr;
+    lf::Ref<lf::Component> headComponent_;
+    bool headFound_ = false;
+    // The streak has been put away after its afterglow; nothing to do until it flies again.
+    bool putAway_ = false;
 };

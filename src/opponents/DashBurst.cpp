@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshDrawer.h"
+#include "state/LevelState.h"
 #include "state/Monitor.h"
 
 void SpawnDashBurst(lf::Behaviour& car) {
@@ -14,5 +15,9 @@ void SpawnDashBurst(lf::Behaviour& car) {
         if (auto* r = links->actualBody->object().Find<lf::MeshDrawer>())
             length = r->bounds().size.z;
     const glm::vec3 own = car.transform().position();
-    car.engine().Spawn(hub->dashEffect, {own.x, own.y + 0.1f, own.z + 0.5f * length});
+    glm::vec3 at{own.x, own.y + 0.1f, own.z + 0.5f * length};
+    if (LevelState* level = LevelState::inPlay.Get())
+        level->SpawnCarEffect(hub->dashEffect, at);
+    else
+        car.engine().Spawn(hub->dashEffect, at);
 }

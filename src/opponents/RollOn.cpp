@@ -18,7 +18,8 @@
 
 namespace {
 constexpr float kParkZ = 250;
-}
+
+}  // namespace
 
 void RollOn::StartStep() {
     rollFlag = false;
@@ -72,9 +73,12 @@ void RollOn::EnemyDead() {
         rollRight();
     else
         rollLeft();
-    if (explosion) exp = Spawn(explosion, {p.x, p.y + 0.25f, p.z}).transform();
-    if (PlayerDamage* health = PlayerDamage::inPlay.Get())
-        StartRoutine(health->ShakeEffect({0.85f, 0.85f, 0.85f}));
+    if (explosion) {
+        glm::vec3 at{p.x, p.y + 0.25f, p.z};
+        LevelState* level = LevelState::inPlay.Get();
+        exp = (level ? level->SpawnCarEffect(explosion, at) : Spawn(explosion, at)).transform();
+    }
+    if (PlayerDamage* health = PlayerDamage::inPlay.Get()) health->Shake({0.85f, 0.85f, 0.85f});
 }
 
 void RollOn::rollRight() {
@@ -90,7 +94,10 @@ void RollOn::rollLeft() {
 void RollOn::activate() {
     glm::vec3 p = transform().position();
     if (blastEffect) {
-        lf::SceneObject& effect = Spawn(blastEffect, {p.x, p.y + 0.1f, p.z});
+        glm::vec3 at{p.x, p.y + 0.1f, p.z};
+        LevelState* level = LevelState::inPlay.Get();
+        lf::SceneObject& effect =
+            level ? level->SpawnCarEffect(blastEffect, at) : Spawn(blastEffect, at);
         // It stays where the roll began, travelling back with the road.
         if (road2) effect.transform().SetParent(road2.Get());
         if (road1) effect.transform().SetParent(road1.Get());

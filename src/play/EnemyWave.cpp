@@ -89,6 +89,11 @@ void EnemyWave::SpawnOne() {
     if (!slot) return;
     std::vector<int>& trackCount = level_.trackCount;
     lf::Random& random = level_.engine().random();
+    // Six cars to a lane: with every lane full the newcomer waits (drawing for a free lane
+    // would never end).
+    bool room = false;
+    for (int l = 1; l <= 4; ++l) room = room || trackCount[l] <= 5;
+    if (!room) return;
     int lane = 0;
     do lane = random.Range(1, 5);
     while (trackCount[lane] > 5);

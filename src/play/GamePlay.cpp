@@ -1,5 +1,6 @@
 #include "play/GamePlay.h"
 
+#include <charconv>
 #include <string>
 
 #include "opponents/EnemyCollision.h"
@@ -29,6 +30,18 @@ float BodyLength(const Vehicle& slot) {
     return r ? r->bounds().size.z : 0.0f;
 }
 
+static void AppendNumber(std::string& to, int n) {
+    char digits[16];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    to.append(digits, end);
+}
+
+// Runs as cars take and leave the road: walks the lamp's pieces without making a list.
+static void SetShown(lf::Transform& piece, bool on) {
+    piece.object().ForEachComponent<lf::MeshDrawer>([on](lf::MeshDrawer& r) { r.SetEnabled(on); });
+    for (lf::Transform* child : piece.children()) SetShown(*child, on);
+}
+
 void SetLamps(lf::Transform& body, bool lit) {
     auto* links = body.object().Find<Links>();
     if (!links) return;
@@ -37,8 +50,18 @@ void SetLamps(lf::Transform& body, bool lit) {
         if (!lamp) continue;
         // Indicators stay dark on the road: nobody here is turning politely.
         bool on = lit && lamp != links->rightIndicator.Get() && lamp != links->leftIndicator.Get();
-        for (auto* r : lamp->object().FindAllInChildren<lf::MeshDrawer>(true)) r->SetEnabled(on);
+        SetShown(*lamp, on);
     }
+}
+
+lf::SceneObject& GamePlay::SpawnCarEffect(const lf::Template& effect, glm::vec3 at) {
+    // A car dies once a life and rams now and then: a few of each effect per car cover the
+    // ones still playing.
+    constexpr std::size_t kPerCar = 3;
+    if (!carEffects_)
+        carEffects_ = std::make_unique<EffectPools>(
+            engine(), kPerCar * std::max<std::size_t>(opponents.size(), 1));
+    return carEffects_->Spawn(effect, at);
 }
 
 void GamePlay::SetUp() {
@@ -97,8 +120,12 @@ void GamePlay::SetUpLevel() {
     StartLevelMusic();
 
     Monitor::score = settings.GetInt(StoredKeys::availableBalance, 0);
-    Monitor::enemiesLabel =
-        "Enemies Killed : " + std::to_string(deadEnemies) + "/" + std::to_string(totalEnemies);
+    // Written into the text's own memory: a kill makes no new string.
+    std::string& label = Monitor::enemiesLabel;
+    label.assign("Enemies Killed : ");
+    AppendNumber(label, deadEnemies);
+    label += '/';
+    AppendNumber(label, totalEnemies);
     isPaused = settings.GetInt(StoredKeys::selectedLevel) == 1 ? 1 : 0;
     fontSize = e.screen().height * 24 / 768;
     Log("Gameplay GameStatus" + std::to_string(Monitor::gameStatus));
@@ -208,8 +235,12 @@ void GamePlay::ScoreLabel(int score, glm::vec3 /*pos*/) {
 void GamePlay::CountKill() {
     avialableEnemies -= 1;
     deadEnemies += 1;
-    Monitor::enemiesLabel =
-        "Enemies Killed : " + std::to_string(deadEnemies) + "/" + std::to_string(totalEnemies);
+    // Written into the text's own memory: a kill makes no new string.
+    std::string& label = Monitor::enemiesLabel;
+    label.assign("Enemies Killed : ");
+    AppendNumber(label, deadEnemies);
+    label += '/';
+    AppendNumber(label, totalEnemies);
 }
 
 void GamePlay::LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString) {

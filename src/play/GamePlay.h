@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "effects/EffectPools.h"
 #include "opponents/Vehicle.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
@@ -85,6 +86,7 @@ public:
     // A floating cash label worth `score` for a hit; the cash is paid out at once.
     void ScoreLabel(int score, glm::vec3 pos) override;
     void CountKill() override;
+    lf::SceneObject& SpawnCarEffect(const lf::Template& effect, glm::vec3 at) override;
     void LaunchPopUpFromPool(int scoreToAdd, const std::string& scoreString);
     void CreateNewPopUp(int scoreToAdd, const std::string& scoreString);
     void LauchOnScreen(lf::SceneObject& popUp, int score, const std::string& scoreString);
@@ -111,6 +113,7 @@ private:
     EnemyWave wave_{*this};
     LevelOutcome outcome_{*this};
     ScoreLabelPool labels_{*this};
+    std::unique_ptr<EffectPools> carEffects_;
 };
 
 // The z length of a vehicle slot's body: the size of its visible body's render bounds.

@@ -84,14 +84,20 @@ lf::Routine PlayerHealth::ShakeEffect(glm::vec3 _value) {
     lf::Tweener& tweens = engine().Get<lf::Tweener>();
     // Overlapping hits do not pile up rotations.
     if (tweens.Count(object()) > 1) co_return;
+    Shake(_value);
+    co_await lf::Seconds{kShakeTime};
+    ResetAngles();
+}
+
+void PlayerHealth::Shake(glm::vec3 _value) {
+    lf::Tweener& tweens = engine().Get<lf::Tweener>();
+    if (tweens.Count(object()) > 1) return;
     lf::TweenOptions shake;
     shake.time = kShakeTime;
     // A shake begun while another runs starts from the other's tilt and would end there;
     // each one ends with the vehicle straight. The tweens of this object stop with it.
     shake.onComplete = [this] { ResetAngles(); };
     tweens.ShakeRotation(object(), _value, std::move(shake));
-    co_await lf::Seconds{kShakeTime};
-    ResetAngles();
 }
 
 void PlayerHealth::ResetAngles() {

@@ -25,6 +25,8 @@ public:
 
     lf::Routine ReduceHealth(float damage) override;
     lf::Routine ShakeEffect(glm::vec3 _value) override;
+    // The same shake without a routine of its own: the tween's end sets the vehicle straight.
+    void Shake(glm::vec3 _value) override;
     void ResetAngles();
 
     // The restart price shown after losing `level`: one price per group of four levels.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Template.h"
 
 // The level in play as the vehicles and the gun see it: the road's speed, the gun's reset,
 // the kill count and the floating cash. The level itself (GamePlay) is the one behaviour of
@@ -21,4 +22,7 @@ public:
     virtual void CountKill() = 0;
     // A hit paid `score` cash: a floating label shows it.
     virtual void ScoreLabel(int score, glm::vec3 pos) = 0;
+    // What a car leaves behind (its blast, its wreck's roll, a ram's burst) at `at`, from the
+    // level's pools shared by every car: each effect is built once and played again.
+    virtual lf::SceneObject& SpawnCarEffect(const lf::Template& effect, glm::vec3 at) = 0;
 };

@@ -17,4 +17,7 @@ public:
     virtual lf::Routine ReduceHealth(float damage) = 0;
     // Shakes this object's rotation for 0.75 s, unless it is already busy shaking.
     virtual lf::Routine ShakeEffect(glm::vec3 _value) = 0;
+    // The same shake without a routine of its own, for the shake of every kill: it costs
+    // no routine frame.
+    virtual void Shake(glm::vec3 _value) = 0;
 };

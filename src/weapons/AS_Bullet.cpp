@@ -27,6 +27,21 @@ void AS_Bullet::SetUp() {
     hittedList.reserve(4);
 }
 
+void AS_Bullet::ClearShot() {
+    hited = firsthited = detected = destroyed = false;
+    runningLength = 0;
+    initialPosition = pointShoot = latestPosition = transform().position();
+    initialVelocity = glm::vec3(0);
+    initialDirection = {0, 0, 1};
+    hittedList.clear();
+    runningmMagnitude = 0;
+    hitcount = 0;
+    targetdetected = false;
+    firstHitPoint = glm::vec3(0);
+    kept_.clear();
+    body_ = nullptr;
+}
+
 void AS_Bullet::StartStep() {
     initialVelocity = transform().forward() * MuzzleVelocity;
     initialDirection = transform().forward();
@@ -145,10 +160,15 @@ void AS_Bullet::Handle(const lf::RayHit& hit, glm::vec3 direction, bool first) {
                 enemy->TakeDamage(Monitor::damagePerShoot);
                 object().tag = "Untagged";
             }
-            if (SparkParticleHit)
+            if (lf::SpawnPool* pool = sparkHits.Get())
+                effect =
+                    &pool->Spawn(hit.point, target.transform().rotation(), &target.transform());
+            else if (SparkParticleHit)
                 effect = &e.Spawn(SparkParticleHit, hit.point, target.transform().rotation(),
                                   &target.transform());
         }
+    } else if (live && dustHits) {
+        effect = &dustHits->Spawn(hit.point, target.transform().rotation(), &target.transform());
     } else if (live && ParticleHit) {
         effect =
             &e.Spawn(ParticleHit, hit.point, target.transform().rotation(), &target.transform());

@@ -8,6 +8,7 @@
 #include "effects/StreakHead.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ObjectAllocator.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Template.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
@@ -32,6 +33,9 @@ public:
 
     lf::Template ParticleHit;
     lf::Template SparkParticleHit;
+    // Where the hit effects come from when the bullet's gun keeps them (else each is built).
+    lf::Ref<lf::SpawnPool> dustHits;
+    lf::Ref<lf::SpawnPool> sparkHits;
     int Damage = 10;
     float MuzzleVelocity = 790;
     int LifeTime = 3;
@@ -56,6 +60,9 @@ public:
     bool targetdetected = false;
     // Where the first hit landed (meaningful once `hitcount` is above 0): the tracer ends there.
     glm::vec3 firstHitPoint{0};
+
+    // Forgets the last shot: a bullet used again flies as a new one.
+    void ClearShot();
 
     // One ray and its hits; true when any hit was handled.
     bool RayShoot(bool first);

@@ -13,6 +13,9 @@
 
 using PS = Monitor::PlayerStatus;
 
+GunEffects::GunEffects(Gun& gun) : gun_(gun) {}
+GunEffects::~GunEffects() = default;
+
 void GunEffects::FireBullet() {
     Gun& g = gun_;
     lf::Camera* cam = g.NormalCamera.Get();
@@ -24,7 +27,8 @@ void GunEffects::FireBullet() {
         start = cam->ScreenToWorld(
             {static_cast<float>(screen.width / 2), static_cast<float>(screen.height / 2), 0});
     }
-    lf::SceneObject& bullet = e.Spawn(g.Bullets, start, eye.rotation());
+    if (!bullets_) bullets_ = std::make_unique<BulletPool>(e, g.Bullets);
+    lf::SceneObject& bullet = bullets_->Fire(start, eye.rotation());
     auto spread = [&] { return static_cast<float>(e.random().Range(-g.Spread, g.Spread)); };
     float s1 = spread(), s2 = spread(), s3 = spread();
     glm::vec3 dir = eye.forward() + 0.001f * glm::vec3(s1 + g.Offset.x, s2 + g.Offset.y, s3);
@@ -35,7 +39,8 @@ void GunEffects::FireBullet() {
 void GunEffects::ThrowShell() {
     lf::Engine& e = gun_.engine();
     lf::Transform& spawn = *gun_.ShellSpawn;
-    lf::SceneObject& shell = e.Spawn(gun_.Shell, spawn.position(), spawn.rotation());
+    if (!shells_) shells_ = std::make_unique<ShellPool>(e, gun_.Shell);
+    lf::SceneObject& shell = shells_->Spawn(spawn.position(), spawn.rotation());
     if (auto* body = shell.Find<lf::PhysicsBody>()) {
         body->AddForce(2.0f * spawn.right(), lf::ForceMode::Impulse);
         glm::vec3 turn = lf::QuatToEuler(

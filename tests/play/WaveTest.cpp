@@ -236,3 +236,20 @@ TEST_F(WaveRunTest, ABusyLevelKeepsItsLanesAndItsBand) {
 }
 
 }  // namespace
+
+namespace {
+
+// With six cars on every lane a parked car has nowhere to go: it waits in the pool, and the
+// draw for a lane does not spin for ever.
+TEST_F(WaveTest, WithEveryLaneFullTheNewcomerWaits) {
+    for (Vehicle& v : level->opponents) v.tag = 0, v.track = 0;
+    OnlyLane(0);
+    int spawned = level->spawnEnemies, onRoad = GamePlay::avialableEnemies;
+    level->spawnOpponent();
+    EXPECT_EQ(Slot(0).tag, 0);
+    EXPECT_EQ(level->spawnEnemies, spawned);
+    EXPECT_EQ(GamePlay::avialableEnemies, onRoad);
+    for (int lane = 1; lane <= 4; ++lane) EXPECT_EQ(level->trackCount[lane], 6) << lane;
+}
+
+}  // namespace

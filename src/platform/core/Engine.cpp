@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/SpawnPool.h"
 
 namespace lf {
 
@@ -364,10 +365,10 @@ void Engine::DestroyDue() {
     // OnRemoved may destroy more objects; keep going until the queue is empty. The queue
     // holds Refs: an object may already be gone (a scene load took it) by now.
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<SceneObject>> queue;
-        queue.swap(destroyQueue_);
-        for (Ref<SceneObject>& r : queue)
-            if (SceneObject* o = r.Get()) DestroyNow(*o);
+        destroying_.swap(destroyQueue_);
+        for (Ref<SceneObject>& r : destroying_)
+            if (SceneObject* o = r.Get()) Retire(*o);
+        destroying_.clear();
     }
     CompactBehaviours();
     FreeDestroyedComponents();
@@ -380,6 +381,76 @@ void Engine::FreeDestroyedComponents() {
         if (SceneObject* o = r.Get())
             std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
     strippedObjects_.clear();
+}
+
+void Engine::Retire(SceneObject& object) {
+    SpawnPool* pool = object.pool_.Get();
+    if (!pool) {
+        DestroyNow(object);
+        return;
+    }
+    // Parked: as far as the modules and every Ref know, the copy is gone.
+    std::vector<SceneObject*>& stack = destroyStack_;
+    stack.assign(1, &object);
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        RunModules(kObjectDestroyedHook, [o](Module& m) { m.OnObjectDestroyed(*o); });
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+    }
+    object.SetActiveFlag(false);
+    stack.assign(1, &object);
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->destroyPending_ = false;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+    }
+    if (object.transform().parent()) object.transform().SetParent(nullptr);
+    pool->Park(object);
+}
+
+void Engine::StartAgain(SceneObject& object) {
+    // A copy used again runs where a new one would: after everything made before it.
+    std::vector<Behaviour*>& moving = movingBehaviours_;
+    moving.clear();
+    std::vector<SceneObject*>& stack = destroyStack_;
+    stack.assign(1, &object);
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->moving_ = true;
+        for (auto& c : o->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->started_ = false;
+                b->RefreshRunnable();
+                if (b->enableReported_ && !b->startQueued_) {
+                    b->startQueued_ = true;
+                    startQueue_.emplace_back(*b);
+                }
+            }
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+    }
+    // Slots are emptied, not closed up: a phase may be walking the list right now.
+    for (Behaviour*& b : behaviours_)
+        if (b && b->object().moving_) {
+            moving.push_back(b);
+            b = nullptr;
+        }
+    if (!moving.empty()) behavioursDirty_ = true;
+    behaviours_.insert(behaviours_.end(), moving.begin(), moving.end());
+    // The same for the objects, in place: a partition with a buffer would take heap memory.
+    std::vector<std::unique_ptr<SceneObject>>& movingObjects = movingObjects_;
+    for (auto& o : objects_)
+        if (o->moving_) {
+            o->moving_ = false;
+            movingObjects.push_back(std::move(o));
+        }
+    std::erase(objects_, nullptr);
+    for (auto& o : movingObjects) objects_.push_back(std::move(o));
+    movingObjects.clear();
 }
 
 void Engine::DestroyNow(SceneObject& object) {

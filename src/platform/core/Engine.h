@@ -170,6 +170,12 @@ public:
     void ReportActive(SceneObject& object, bool active);
 
 private:
+    friend class SpawnPool;
+
+    // A destroy come due: a pooled copy is parked in its pool, anything else destroyed.
+    void Retire(SceneObject& object);
+    // The behaviours of the object and its children take their start step again.
+    void StartAgain(SceneObject& object);
     void Awaken(SceneObject& object);
     void RunStarts();
     void RunFixedSteps();
@@ -208,11 +214,15 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<SceneObject>> destroyQueue_;
+    // The queue being worked through; the two swap, so neither gives up its memory.
+    std::vector<Ref<SceneObject>> destroying_;
     // Objects that lost a component this frame: the ended ones let go of their memory.
     std::vector<Ref<SceneObject>> strippedObjects_;
     std::vector<Ref<SceneObject>> batchCreated_;
     std::vector<std::vector<Ref<SceneObject>>> spareBatchLists_;
     std::vector<SceneObject*> destroyStack_;
+    std::vector<Behaviour*> movingBehaviours_;
+    std::vector<std::unique_ptr<SceneObject>> movingObjects_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

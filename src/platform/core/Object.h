@@ -28,8 +28,11 @@ public:
 
 private:
     friend class Engine;
+    friend class SpawnPool;
     // Every Ref to this object reads as empty from now on, though its memory lives on.
     void EndLife() { life_.reset(); }
+    // Every Ref to this object reads as empty from now on; new ones watch its new life.
+    void RenewLife() { life_ = NewLifeToken(); }
 
     static LifeToken NewLifeToken();
 

@@ -11,6 +11,8 @@
 
 namespace lf {
 
+class SpawnPool;
+
 // A thing in a scene: a name, a tag, a layer, an active flag, a transform and the
 // components attached to it. Made and owned by the engine.
 class SceneObject : public Object {
@@ -92,6 +94,7 @@ private:
     friend class Engine;
     friend class Component;
     friend class Transform;
+    friend class SpawnPool;
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -112,6 +115,11 @@ private:
     bool activeInScene_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;
+    // Being moved to the end of the engine's lists (a pooled copy used again).
+    bool moving_ = false;
+    // The pool a copy belongs to, and its place there: its destroy parks it instead.
+    Ref<SpawnPool> pool_;
+    std::size_t poolIndex_ = 0;
 };
 
 template <class T>

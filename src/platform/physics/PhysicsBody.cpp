@@ -35,14 +35,22 @@ void PhysicsBody::OnEnabled() {
     engine().Get<PhysicsWorld>().Register(*this);
 }
 void PhysicsBody::OnDisabled() {
-    Leave();
+    if (world_) world_->Unregister(*this, true);
 }
 void PhysicsBody::OnRemoved() {
     Leave();
 }
 
 void PhysicsBody::Leave() {
-    if (world_) world_->Unregister(*this);
+    if (world_) world_->Unregister(*this, true);
+    if (parkedIn_) parkedIn_->ForgetParked(*this);
+}
+
+void PhysicsBody::ResetMotion() {
+    SetVelocity(glm::vec3(0));
+    SetAngularVelocity(glm::vec3(0));
+    pendingForce_ = pendingAcceleration_ = glm::vec3(0);
+    pendingTorque_ = pendingAngularAcceleration_ = glm::vec3(0);
 }
 
 glm::vec3 PhysicsBody::velocity() const {

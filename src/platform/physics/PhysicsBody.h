@@ -75,6 +75,8 @@ public:
     // Moves the body and its object to a new pose at once.
     void MovePosition(glm::vec3 position);
     void MoveRotation(glm::quat rotation);
+    // At rest, as a new body is: no motion and no force waiting.
+    void ResetMotion();
 
 protected:
     void OnEnabled() override;
@@ -92,6 +94,8 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     BodyProxy* proxy_ = nullptr;
+    // While switched off, the world keeps the body's Bullet side for when it comes back.
+    PhysicsWorld* parkedIn_ = nullptr;
     // Kept here while the body is out of the world, and for forces waiting for the next step.
     glm::vec3 velocity_{0};
     glm::vec3 angularVelocity_{0};

@@ -33,7 +33,8 @@ PhysicsWorld::PhysicsWorld()
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys every object first; anything left must let go of us now.
     while (!colliders_.empty()) Unregister(colliders_.back()->collider(), false);
-    while (!bodies_.empty()) Unregister(bodies_.back()->physicsBody());
+    while (!bodies_.empty()) Unregister(bodies_.back()->physicsBody(), false);
+    while (!parkedBodies_.empty()) ForgetParked(parkedBodies_.back()->physicsBody());
     while (!wheels_.empty()) Unregister(*wheels_.back());
 }
 
@@ -57,14 +58,26 @@ void PhysicsWorld::Unregister(Collider& collider, bool reportExits) {
 
 void PhysicsWorld::Register(PhysicsBody& physicsBody) {
     if (physicsBody.world_) return;
-    auto proxy = std::make_unique<BodyProxy>(physicsBody, scene_->world());
+    std::unique_ptr<BodyProxy> proxy;
+    if (physicsBody.parkedIn_ == this) {
+        auto parked = std::find_if(parkedBodies_.begin(), parkedBodies_.end(), [&](const auto& p) {
+            return &p->physicsBody() == &physicsBody;
+        });
+        proxy = std::move(*parked);
+        *parked = std::move(parkedBodies_.back());
+        parkedBodies_.pop_back();
+        physicsBody.parkedIn_ = nullptr;
+        proxy->Rejoin();
+    } else {
+        proxy = std::make_unique<BodyProxy>(physicsBody, scene_->world());
+    }
     physicsBody.world_ = this;
     physicsBody.proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
     candidatesDirty_ = true;
 }
 
-void PhysicsWorld::Unregister(PhysicsBody& physicsBody) {
+void PhysicsWorld::Unregister(PhysicsBody& physicsBody, bool park) {
     BodyProxy* proxy = physicsBody.proxy_;
     if (!proxy) return;
     for (const auto& c : colliders_) {
@@ -73,8 +86,20 @@ void PhysicsWorld::Unregister(PhysicsBody& physicsBody) {
     }
     physicsBody.world_ = nullptr;
     physicsBody.proxy_ = nullptr;
-    std::erase_if(bodies_, [&](const auto& p) { return p.get() == proxy; });
+    auto it = std::find_if(bodies_.begin(), bodies_.end(),
+                           [&](const auto& p) { return p.get() == proxy; });
+    if (park) {
+        proxy->Park();
+        parkedBodies_.push_back(std::move(*it));
+        physicsBody.parkedIn_ = this;
+    }
+    bodies_.erase(it);
     candidatesDirty_ = true;
+}
+
+void PhysicsWorld::ForgetParked(PhysicsBody& physicsBody) {
+    physicsBody.parkedIn_ = nullptr;
+    std::erase_if(parkedBodies_, [&](const auto& p) { return &p->physicsBody() == &physicsBody; });
 }
 
 void PhysicsWorld::Register(WheelCollider& wheel) {
@@ -104,12 +129,20 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    Sync(false);
+}
+
+void PhysicsWorld::Sync(bool forQuery) {
     if (candidatesDirty_) {
         RefreshCandidates();
         candidatesDirty_ = false;
     }
     for (const auto& c : colliders_) c->SetBody(c->collider().isTrigger ? nullptr : c->candidate);
-    for (const auto& b : bodies_) b->Sync();
+    // A body without solid colliders (a bullet, a shell) has nothing a ray can meet: a query
+    // leaves its pose to the next step, which is where it matters. Bodies in flight are most
+    // of the world, and the look-ahead of every car queries it each frame.
+    for (const auto& b : bodies_)
+        if (!forQuery || !b->Shapeless()) b->Sync();
     for (const auto& c : colliders_)
         if (!c->body()) c->SyncStandalone();
 }
@@ -188,9 +221,9 @@ std::size_t PhysicsWorld::CastRayAll(glm::vec3 origin, glm::vec3 direction,
 void PhysicsWorld::CollectRayHits(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                   LayerMask layerMask, bool hitTriggers, QuerySync sync,
                                   std::vector<RayHit>& hits) {
-    if (sync == QuerySync::SyncFirst) SyncTransforms();
+    if (sync == QuerySync::SyncFirst) Sync(true);
     if (sync == QuerySync::OncePerStep && onceSyncedAtStep_ != steps_) {
-        SyncTransforms();
+        Sync(true);
         onceSyncedAtStep_ = steps_;
     }
     CollectRayHitsSynced(origin, direction, maxDistance, layerMask, hitTriggers, hits);

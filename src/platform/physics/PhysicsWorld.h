@@ -103,10 +103,15 @@ private:
     void Register(Collider& collider);
     void Unregister(Collider& collider, bool reportExits);
     void Register(PhysicsBody& physicsBody);
-    void Unregister(PhysicsBody& physicsBody);
+    // A body switched off keeps its Bullet side parked (`park`); one removed lets it go.
+    void Unregister(PhysicsBody& physicsBody, bool park);
+    void ForgetParked(PhysicsBody& physicsBody);
     void Register(WheelCollider& wheel);
     void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
+    // Every collider and body up to date; for a query (`forQuery`), bodies no ray can meet
+    // are left as they are.
+    void Sync(bool forQuery);
     void StepWheels(float dt);
     // The layers that touch objects on `layer`.
     LayerMask CollidingLayers(int layer) const;
@@ -124,6 +129,7 @@ private:
     std::unique_ptr<RayCandidates> rayCandidates_;
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    std::vector<std::unique_ptr<BodyProxy>> parkedBodies_;
     // In the order they joined, which is the order they push their cars in.
     std::vector<WheelCollider*> wheels_;
     std::vector<RayHit> wheelHits_;

@@ -9,7 +9,12 @@ std::optional<Settings::Value> MemorySettings::Find(std::string_view key) const 
 }
 
 void MemorySettings::Set(std::string_view key, Value value) {
-    values_.insert_or_assign(std::string(key), std::move(value));
+    // A key written again (a gun's bullet total, every shot) makes no new key.
+    if (auto it = values_.find(key); it != values_.end()) {
+        it->second = std::move(value);
+        return;
+    }
+    values_.emplace(std::string(key), std::move(value));
 }
 
 std::vector<Settings::Entry> MemorySettings::All() const {

@@ -52,6 +52,30 @@ BodyProxy::~BodyProxy() {
     physicsBody_.angularVelocity_ = ToGlm(body_->getAngularVelocity());
 }
 
+void BodyProxy::Park() {
+    RemoveFromWorld();
+    physicsBody_.velocity_ = ToGlm(body_->getLinearVelocity());
+    physicsBody_.angularVelocity_ = ToGlm(body_->getAngularVelocity());
+    // As it was made: a unit mass, a unit inertia and nothing moving it.
+    body_->setMassProps(1, btVector3(1, 1, 1));
+    body_->setLinearFactor(btVector3(1, 1, 1));
+    body_->setAngularFactor(btVector3(1, 1, 1));
+    body_->setWorldTransform(btTransform::getIdentity());
+    body_->setInterpolationWorldTransform(btTransform::getIdentity());
+    body_->setInterpolationLinearVelocity(btVector3(0, 0, 0));
+    body_->setInterpolationAngularVelocity(btVector3(0, 0, 0));
+    body_->updateInertiaTensor();
+    body_->clearForces();
+    preStepVelocity_ = glm::vec3(0);
+    dirty_ = true;
+    syncedStamp_ = ~std::uint64_t{0};
+}
+
+void BodyProxy::Rejoin() {
+    body_->setLinearVelocity(ToBullet(physicsBody_.velocity_));
+    body_->setAngularVelocity(ToBullet(physicsBody_.angularVelocity_));
+}
+
 glm::vec3 BodyProxy::velocity() const {
     return info_.dynamic ? preStepVelocity_ : ToGlm(body_->getLinearVelocity());
 }
@@ -143,7 +167,9 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     centerOffset_ = builtCenter_ * scale;
 
     std::unique_ptr<btCollisionShape> shape;
-    if (members_.empty()) {
+    if (members_.empty() && emptyShape_) {
+        shape = std::move(compound_);
+    } else if (members_.empty()) {
         shape = std::make_unique<btEmptyShape>();
     } else {
         auto compound = std::make_unique<btCompoundShape>();
@@ -155,6 +181,7 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     }
     body_->setCollisionShape(shape.get());
     compound_ = std::move(shape);
+    emptyShape_ = members_.empty();
 
     int flags = body_->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);

@@ -44,6 +44,14 @@ public:
     void RemoveMember(ColliderProxy& member);
     void Refilter() { refilter_ = true; }
 
+    // Out of the world until the body is switched on again, put back as a new one is.
+    void Park();
+    // Back with the body's own motion; the next sync puts it in the world.
+    void Rejoin();
+
+    // In the world, built, and without a solid collider: nothing can meet it but the step.
+    bool Shapeless() const { return members_.empty() && inWorld_ && !dirty_ && !refilter_; }
+
     // Follows the transform (kinematic, or teleported by hand) and rebuilds what changed.
     void Sync();
     // Before a step: gravity, drag, constraints and waiting forces.
@@ -70,6 +78,8 @@ private:
     std::unique_ptr<btCollisionShape> compound_;
     std::vector<ColliderProxy*> members_;
     bool inWorld_ = false;
+    // The shape is Bullet's empty one (a body without solid colliders).
+    bool emptyShape_ = true;
     bool dirty_ = true;
     bool refilter_ = false;
     float builtMass_ = 0;

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SpawnPool.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using namespace lf;
+
+namespace {
+
+// A shot's behaviour: counts its starts and keeps what its run changed.
+class Shot : public Behaviour {
+public:
+    int starts = 0;
+    int frames = 0;
+    int enables = 0;
+
+protected:
+    void OnEnabled() override { ++enables; }
+    void StartStep() override {
+        ++starts;
+        frames = 0;
+    }
+    void FrameStep() override { ++frames; }
+};
+
+// A shot and its streak, as built: the streak at (0, 0, -1), shown.
+Template ShotTemplate() {
+    return Template("Shot", [](SceneObject& root) {
+        root.tag = "Live";
+        root.Add<Shot>();
+        root.Add<PhysicsBody>().useGravity = false;
+        SceneObject& streak = root.engine().CreateObject("Streak", &root.transform());
+        streak.transform().SetLocalPosition({0, 0, -1});
+        streak.Add<Shot>();
+    });
+}
+
+SceneObject& StreakOf(SceneObject& shot) {
+    return shot.transform().children().front()->object();
+}
+
+// A copy destroyed is parked, not destroyed, and the next spawn takes it back as it was
+// built, wakes it and starts it again; Refs to its last run, and a destroy still waiting for
+// that run, never reach the new one.
+TEST(SpawnPoolTest, ACopyDestroyedIsTakenBackAsBuiltAndStartsAgain) {
+    Engine engine;
+    SpawnPool pool(engine, ShotTemplate(), 4,
+                   [](SceneObject& root) { root.Find<PhysicsBody>()->ResetMotion(); });
+    SceneObject& first = pool.Spawn({1, 2, 3});
+    engine.Step();
+    Shot& shot = *first.Find<Shot>();
+    ASSERT_EQ(shot.starts, 1);
+    // The run changes the copy: its tag, its streak, a switched-off part, its motion.
+    first.tag = "Spent";
+    StreakOf(first).transform().SetLocalPosition({5, 5, 5});
+    StreakOf(first).Find<Shot>()->SetEnabled(false);
+    first.Find<PhysicsBody>()->SetVelocity({0, 0, 40});
+    Ref<SceneObject> lastRun(first);
+    engine.Destroy(first, 2.0f);  // still waiting when the copy comes back
+    engine.Destroy(first);
+    engine.Step();
+
+    EXPECT_FALSE(lastRun) << "a parked copy reads as gone";
+    EXPECT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.parkedCount(), 1u);
+    EXPECT_FALSE(first.activeFlag());
+    EXPECT_EQ(engine.Get<PhysicsWorld>().physicsBodyCount(), 0u);
+
+    SceneObject& again = pool.Spawn({7, 0, 0});
+    EXPECT_EQ(&again, &first) << "no new copy while one is parked";
+    EXPECT_EQ(pool.parkedCount(), 0u);
+    EXPECT_TRUE(again.activeInScene());
+    EXPECT_EQ(again.tag, "Live");
+    EXPECT_EQ(again.transform().position(), glm::vec3(7, 0, 0));
+    EXPECT_EQ(StreakOf(again).transform().localPosition(), glm::vec3(0, 0, -1));
+    EXPECT_TRUE(StreakOf(again).Find<Shot>()->enabled());
+    EXPECT_EQ(shot.enables, 2);
+    EXPECT_EQ(again.Find<PhysicsBody>()->velocity(), glm::vec3(0)) << "the reset's work";
+    EXPECT_EQ(engine.Get<PhysicsWorld>().physicsBodyCount(), 1u);
+    engine.Step();
+    EXPECT_EQ(shot.starts, 2) << "started again before its first frame";
+    EXPECT_EQ(shot.frames, 1);
+
+    engine.StepSeconds(2.5);
+    EXPECT_TRUE(again.activeInScene()) << "the last run's delayed destroy must not end this one";
+    EXPECT_EQ(pool.parkedCount(), 0u);
+}
+
+// The pool never holds more than its limit: with every copy in flight the oldest one is
+// taken back early, and its old Refs read as empty.
+TEST(SpawnPoolTest, WithEveryCopyInFlightTheOldestIsTakenBack) {
+    Engine engine;
+    SpawnPool pool(engine, ShotTemplate(), 2);
+    SceneObject& a = pool.Spawn({0, 0, 0});
+    SceneObject& b = pool.Spawn({0, 0, 1});
+    engine.Step();
+    Ref<SceneObject> aRun(a), bRun(b);
+    std::size_t objects = engine.objectCount();
+
+    SceneObject& c = pool.Spawn({0, 0, 2});
+    EXPECT_EQ(&c, &a);
+    EXPECT_FALSE(aRun);
+    EXPECT_TRUE(bRun) << "the newer copy flies on";
+    EXPECT_EQ(pool.size(), 2u);
+    EXPECT_EQ(engine.objectCount(), objects) << "nothing new was built";
+    EXPECT_EQ(c.transform().position(), glm::vec3(0, 0, 2));
+    engine.Step();
+    EXPECT_EQ(c.Find<Shot>()->starts, 2);
+
+    SceneObject& d = pool.Spawn({0, 0, 3});
+    EXPECT_EQ(&d, &b) << "then the next oldest";
+}
+
+// A copy taken back runs after everything made before it, as a new copy would.
+TEST(SpawnPoolTest, ACopyTakenBackRunsAfterWhatWasMadeBeforeIt) {
+    Engine engine;
+    SpawnPool pool(engine, ShotTemplate(), 4);
+    SceneObject& shot = pool.Spawn({0, 0, 0});
+    engine.Step();
+    engine.Destroy(shot);
+    engine.Step();
+    SceneObject& later = engine.CreateObject("later");
+    pool.Spawn({0, 0, 0});
+    std::vector<SceneObject*> roots = engine.RootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], &later);
+    EXPECT_EQ(roots[1], &shot);
+}
+
+// Without its pool a copy is an ordinary object: its destroy is a real one.
+TEST(SpawnPoolTest, ACopyOutlivingItsPoolIsDestroyedForGood) {
+    Engine engine;
+    auto pool = std::make_unique<SpawnPool>(engine, ShotTemplate(), 4);
+    Ref<SceneObject> shot(pool->Spawn({0, 0, 0}));
+    engine.Step();
+    pool.reset();
+    engine.Destroy(*shot.Get());
+    engine.Step();
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+}  // namespace
