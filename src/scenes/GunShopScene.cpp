@@ -14,13 +14,13 @@
 #include "platform/gui/UiScrollbar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "presentation/WidthInView.h"
 #include "scenes/AdvertTemplates.h"
 #include "scenes/GunTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/ShopUi.h"
+#include "scenes/StageLights.h"
 #include "scenes/UiKit.h"
 #include "shop/GunListScroll.h"
 #include "shop/GunSelection.h"
@@ -130,15 +130,8 @@ void Showroom(lf::Engine& engine, GunSelection& shop) {
         stand.transform().GetChild(i)->SetLocalScale(vec3(1.25f));
     shop.gunsParent = stand;
 
-    auto light = [&](const char* name, vec3 euler, vec3 colour, float intensity) {
-        lf::SceneObject& o = engine.CreateObject(name);
-        o.transform().SetEulerAngles(euler);
-        auto& l = o.Add<lf::Light>();
-        l.color = colour;
-        l.intensity = intensity;
-    };
-    light("KeyLight", {40, 150, 0}, {1.0f, 0.93f, 0.82f}, 1.15f);
-    light("RimLight", {20, -30, 0}, {0.55f, 0.7f, 1.0f}, 0.7f);
+    AddStageLights(engine, {{"KeyLight", {40, 150, 0}, {1.0f, 0.93f, 0.82f}, 1.15f},
+                            {"RimLight", {20, -30, 0}, {0.55f, 0.7f, 1.0f}, 0.7f}});
 
     lf::SceneObject& cam = engine.CreateObject("Main Camera");
     cam.tag = "MainCamera";

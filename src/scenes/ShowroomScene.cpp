@@ -12,7 +12,6 @@
 #include "platform/gui/UiText.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "presentation/CameraOrbit.h"
@@ -20,6 +19,7 @@
 #include "presentation/SmoothFollowCopy.h"
 #include "presentation/WidthInView.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/StageLights.h"
 #include "scenes/UiKit.h"
 #include "scenes/VehicleTemplates.h"
 #include "state/StoredKeys.h"
@@ -106,16 +106,9 @@ void Garage(lf::Engine& engine) {
 }
 
 void Lights(lf::Engine& engine) {
-    auto light = [&](const char* name, vec3 euler, vec3 colour, float intensity) {
-        lf::SceneObject& o = engine.CreateObject(name);
-        o.transform().SetEulerAngles(euler);
-        auto& l = o.Add<lf::Light>();
-        l.color = colour;
-        l.intensity = intensity;
-    };
-    light("KeyLight", {50, 35, 0}, {1.0f, 0.94f, 0.84f}, 1.1f);
-    light("FillLight", {25, -60, 0}, {0.6f, 0.72f, 1.0f}, 0.45f);
-    light("RimLight", {30, 180, 0}, {1.0f, 0.8f, 0.6f}, 0.5f);
+    AddStageLights(engine, {{"KeyLight", {50, 35, 0}, {1.0f, 0.94f, 0.84f}, 1.1f},
+                            {"FillLight", {25, -60, 0}, {0.6f, 0.72f, 1.0f}, 0.45f},
+                            {"RimLight", {30, 180, 0}, {1.0f, 0.8f, 0.6f}, 0.5f}});
 }
 
 // The turntable with the pickup on it, its gun the player's selected one.

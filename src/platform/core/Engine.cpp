@@ -15,6 +15,21 @@ int NextModuleSlot() {
 }
 }  // namespace detail
 
+namespace {
+// Visits `root` and everything under it, parents first, without recursion; `stack` is the
+// engine's own, so a walk allocates nothing once it has grown.
+template <class Visit>
+void VisitSubtree(std::vector<SceneObject*>& stack, SceneObject& root, Visit visit) {
+    stack.assign(1, &root);
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        visit(*o);
+        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
+    }
+}
+}  // namespace
+
 Services::Services() = default;
 Services::~Services() = default;
 Services::Services(Services&&) noexcept = default;
@@ -314,16 +329,11 @@ void Engine::Destroy(SceneObject& object, float delay) {
             {Ref<SceneObject>(object), time_.gameTicks() + SecondsToTicks(delay)});
         return;
     }
-    std::vector<SceneObject*>& stack = destroyStack_;
-    stack.assign(1, &object);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->destroyPending_ = true;
-        for (auto& c : o->components_)
+    VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
+        o.destroyPending_ = true;
+        for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
-        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
-    }
+    });
     destroyQueue_.emplace_back(object);
 }
 
@@ -390,24 +400,15 @@ void Engine::Retire(SceneObject& object) {
         return;
     }
     // Parked: as far as the modules and every Ref know, the copy is gone.
-    std::vector<SceneObject*>& stack = destroyStack_;
-    stack.assign(1, &object);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        RunModules(kObjectDestroyedHook, [o](Module& m) { m.OnObjectDestroyed(*o); });
-        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
-    }
+    VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
+        RunModules(kObjectDestroyedHook, [&o](Module& m) { m.OnObjectDestroyed(o); });
+    });
     object.SetActiveFlag(false);
-    stack.assign(1, &object);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->destroyPending_ = false;
-        for (auto& c : o->components_)
+    VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
+        o.destroyPending_ = false;
+        for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
-        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
-    }
+    });
     if (object.transform().parent()) object.transform().SetParent(nullptr);
     pool->Park(object);
 }
@@ -416,13 +417,9 @@ void Engine::StartAgain(SceneObject& object) {
     // A copy used again runs where a new one would: after everything made before it.
     std::vector<Behaviour*>& moving = movingBehaviours_;
     moving.clear();
-    std::vector<SceneObject*>& stack = destroyStack_;
-    stack.assign(1, &object);
-    while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        o->moving_ = true;
-        for (auto& c : o->components_)
+    VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
+        o.moving_ = true;
+        for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 b->started_ = false;
                 b->RefreshRunnable();
@@ -431,8 +428,7 @@ void Engine::StartAgain(SceneObject& object) {
                     startQueue_.emplace_back(*b);
                 }
             }
-        for (Transform* child : o->transform().children()) stack.push_back(&child->object());
-    }
+    });
     // Slots are emptied, not closed up: a phase may be walking the list right now.
     for (Behaviour*& b : behaviours_)
         if (b && b->object().moving_) {
