@@ -278,7 +278,7 @@ lf::Routine LocalAdManager::HideBannerAdIfAvailable() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kLocalAdManagerListed =
     GameStatics::Register(SharedFields("LocalAdManager")
                               .Add(SHARED(LocalAdManager, banner1))
                               .Add(SHARED(LocalAdManager, instance))

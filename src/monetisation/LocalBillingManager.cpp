@@ -148,7 +148,7 @@ void LocalBillingManager::GiveUpWaiting() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kLocalBillingManagerListed =
     GameStatics::Register(SharedFields("LocalBillingManager")
                               .Add(SHARED(LocalBillingManager, OnInAppPurchasedCompleted))
                               .Add(SHARED(LocalBillingManager, instance))

@@ -180,6 +180,6 @@ void RollOn::Park() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed = GameStatics::Register(
+[[maybe_unused]] const bool kRollOnListed = GameStatics::Register(
     SharedFields("RollOn").Add(SHARED(RollOn, road1)).Add(SHARED(RollOn, road2)));
 }  // namespace

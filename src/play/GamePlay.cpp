@@ -292,7 +292,7 @@ nlohmann::ordered_json GamePlay::DumpLevel() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kGamePlayListed =
     GameStatics::Register(SharedFields("GamePlay")
                               .Add(SHARED(GamePlay, currSpeed))
                               .Add(SHARED(GamePlay, distance))

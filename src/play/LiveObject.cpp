@@ -13,6 +13,6 @@ void LiveObject::StartStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kLiveObjectListed =
     GameStatics::Register(SharedFields("LiveObject").Add(SHARED(LiveObject, isCreatedObject)));
 }  // namespace

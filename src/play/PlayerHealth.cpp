@@ -105,7 +105,7 @@ void PlayerHealth::ResetAngles() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed = GameStatics::Register(
+[[maybe_unused]] const bool kPlayerHealthListed = GameStatics::Register(
     SharedFields("PlayerHealth")
         .Add(SHARED(PlayerHealth, delegateObj))
         .Hidden(SHARED(PlayerHealth, inPlay))

@@ -29,6 +29,6 @@ void MouseOrbitForcamera::LateFrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed = GameStatics::Register(
+[[maybe_unused]] const bool kMouseOrbitForcameraListed = GameStatics::Register(
     SharedFields("MouseOrbitForcamera").Add(SHARED(MouseOrbitForcamera, target)));
 }  // namespace

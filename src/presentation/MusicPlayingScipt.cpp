@@ -94,7 +94,7 @@ void MusicPlayingScipt::FrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kMusicPlayingSciptListed =
     GameStatics::Register(SharedFields("MusicPlayingScipt")
                               .Add(SHARED(MusicPlayingScipt, currentMusicFlag))
                               .Add(SHARED(MusicPlayingScipt, targetMusicFlag))

@@ -45,7 +45,7 @@ void MusicPlayingScript::playCashSound() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kMusicPlayingScriptListed =
     GameStatics::Register(SharedFields("MusicPlayingScript")
                               .Add(SHARED(MusicPlayingScript, backgroungMusic))
                               .Add(SHARED(MusicPlayingScript, currentMusicFlag))

@@ -32,6 +32,6 @@ void SmoothFollowCopy::LateFrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kSmoothFollowCopyListed =
     GameStatics::Register(SharedFields("SmoothFollowCopy").Add(SHARED(SmoothFollowCopy, zCor)));
 }  // namespace

@@ -23,6 +23,6 @@ void SmoothFollowPlayer::LateFrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed = GameStatics::Register(
+[[maybe_unused]] const bool kSmoothFollowPlayerListed = GameStatics::Register(
     SharedFields("SmoothFollowPlayer").Add(SHARED(SmoothFollowPlayer, target)));
 }  // namespace

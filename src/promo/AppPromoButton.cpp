@@ -314,7 +314,7 @@ void AppPromoButton::deletePrefs() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kAppPromoButtonListed =
     GameStatics::Register(SharedFields("AppPromoButton")
                               .Add(SHARED(AppPromoButton, IsDeviceRegistered))
                               .Add(SHARED(AppPromoButton, adReadyEvent))

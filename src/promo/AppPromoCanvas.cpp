@@ -224,6 +224,6 @@ lf::Routine AppPromoCanvas::changeAD(int /*index*/, float delay,
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kAppPromoCanvasListed =
     GameStatics::Register(SharedFields("AppPromoCanvas").Add(SHARED(AppPromoCanvas, instance)));
 }  // namespace

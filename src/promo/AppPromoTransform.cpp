@@ -140,7 +140,7 @@ void AppPromoTransform::inAppPurchased_RemoveAds() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kAppPromoTransformListed =
     GameStatics::Register(SharedFields("AppPromoTransform")
                               .Add(SHARED(AppPromoTransform, ShowAdNumber))
                               .Add(SHARED(AppPromoTransform, appPromoFramesStatic))

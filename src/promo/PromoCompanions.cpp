@@ -19,6 +19,6 @@ void ChangeScene::nextScene() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kPromoCompanionsListed =
     GameStatics::Register(SharedFields("ChangeScene").Add(SHARED(ChangeScene, sceneNumber)));
 }  // namespace

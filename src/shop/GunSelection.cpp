@@ -410,7 +410,7 @@ lf::Routine GunSelection::DisplayIndicator(int mode) {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kGunSelectionListed =
     GameStatics::Register(SharedFields("GunSelection")
                               .Add(SHARED(GunSelection, delegateObj))
                               .Add(SHARED(GunSelection, selectedGunNum)));

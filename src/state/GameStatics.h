@@ -14,7 +14,7 @@
 namespace GameStatics {
 
 // Takes a class's list; returns true so that it can initialise a constant at namespace
-// scope: `[[maybe_unused]] const bool kListed = GameStatics::Register(...)`.
+// scope: `[[maybe_unused]] const bool kGameStatics.hListed = GameStatics::Register(...)`.
 bool Register(SharedFields fields);
 // A live view that the dump shows beside the statics (such as the level's wave); it holds
 // nothing of its own, so a reset does not touch it.

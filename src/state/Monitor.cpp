@@ -19,7 +19,7 @@ void Monitor::hideAd() {
 
 namespace {
 
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kMonitorListed =
     GameStatics::Register(SharedFields("Monitor")
                               .Add(SHARED(Monitor, playerStatus))
                               .Add(SHARED(Monitor, reloadType))

@@ -3,6 +3,6 @@
 #include "state/GameStatics.h"
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kBulletInfoListed =
     GameStatics::Register(SharedFields("BulletInfo").Constant(SHARED(BulletInfo, maximumBullets)));
 }  // namespace

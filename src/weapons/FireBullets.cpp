@@ -189,7 +189,7 @@ void FireBullets::FrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kFireBulletsListed =
     GameStatics::Register(SharedFields("FireBullets")
                               .Add(SHARED(FireBullets, isFired))
                               .Add(SHARED(FireBullets, delegateObj)));

@@ -3,6 +3,6 @@
 #include "state/GameStatics.h"
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kLegacyReloadWidgetsListed =
     GameStatics::Register(SharedFields("REloadButton").Add(SHARED(REloadButton, flag)));
 }  // namespace

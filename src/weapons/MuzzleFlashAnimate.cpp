@@ -60,6 +60,6 @@ void MuzzleFlashAnimate::FrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed = GameStatics::Register(
+[[maybe_unused]] const bool kMuzzleFlashAnimateListed = GameStatics::Register(
     SharedFields("MuzzleFlashAnimate").Add(SHARED(MuzzleFlashAnimate, delegateObj)));
 }  // namespace

@@ -69,6 +69,6 @@ void ObjectRotater::Restart() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kObjectRotaterListed =
     GameStatics::Register(SharedFields("ObjectRotater").Add(SHARED(ObjectRotater, delegateObj)));
 }  // namespace

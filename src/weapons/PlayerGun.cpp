@@ -13,7 +13,7 @@ void PlayerGun::SetUp() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kPlayerGunListed =
     GameStatics::Register(SharedFields("PlayerGun")
                               .Add(SHARED(PlayerGun, delegateObj))
                               .Constant(SHARED(PlayerGun, maximumBullets)));

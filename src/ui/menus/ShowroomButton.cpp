@@ -49,6 +49,6 @@ void ShowroomButton::Click() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kShowroomButtonListed =
     GameStatics::Register(SharedFields("ShowroomButton").Add(SHARED(ShowroomButton, returnScene)));
 }  // namespace

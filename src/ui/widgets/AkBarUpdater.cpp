@@ -24,6 +24,6 @@ void AkBarUpdater::FrameStep() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kAkBarUpdaterListed =
     GameStatics::Register(SharedFields("AkBarUpdater").Add(SHARED(AkBarUpdater, delegateObj)));
 }  // namespace

@@ -197,7 +197,7 @@ void ButtonListener::ScaleBack() {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kButtonListenerListed =
     GameStatics::Register(SharedFields("ButtonListener")
                               .Add(SHARED(ButtonListener, globalHeldStatus))
                               .Add(SHARED(ButtonListener, isSomeoneSelected)));

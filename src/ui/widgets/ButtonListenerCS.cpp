@@ -155,7 +155,7 @@ void ButtonListenerCS::ScaleTo(glm::vec3 scale, float seconds) {
 }
 
 namespace {
-[[maybe_unused]] const bool kListed =
+[[maybe_unused]] const bool kButtonListenerCSListed =
     GameStatics::Register(SharedFields("ButtonListenerCS")
                               .Add(SHARED(ButtonListenerCS, globalHeldStatus))
                               .Add(SHARED(ButtonListenerCS, isSomeoneSelected)));
