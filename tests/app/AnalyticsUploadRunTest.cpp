@@ -34,7 +34,7 @@ TEST(AnalyticsUploadRunTest, ALevelRunSendsItsStartToTheCollectorAndWritesNothin
         res.set_content(nlohmann::json{{"batch", batch.value("batch", "")}}.dump(),
                         "application/json");
     });
-    ASSERT_TRUE(collector.StartStep());
+    ASSERT_TRUE(collector.Start());
     ScratchDir dir;
     // A batch that is not full goes after five seconds of play: 300 frames.
     auto run = RunLanefire(

@@ -140,7 +140,7 @@ TEST_F(PromoFixture, RefusedConnectionShowsNothing) {
 }
 
 TEST_F(PromoFixture, BrokenGifIsNeverShownAndIsRequestedAgain) {
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     // Each promoted game has its own picture; the second one's is cut short.
     server_.Set("getallappidsfromdeviceid", {200, "[\"one\",\"two\",\"three\"]"});
     for (const char* id : {"one", "two", "three"})
@@ -166,7 +166,7 @@ TEST_F(PromoFixture, BrokenGifIsNeverShownAndIsRequestedAgain) {
 }
 
 TEST_F(PromoFixture, StillPictureIsReadyAtOnceButNeverShown) {
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     server_.Set("getimagefromappid", {200, "\"" + server_.PictureUrl("promo.png") + "\""});
     // A picture whose address lacks the three letters is a still, whatever its bytes.
     server_.Set("picture:promo.png", {200, server_.gif(), "image/png"});

@@ -62,7 +62,7 @@ public:
     FakePromoServer(const FakePromoServer&) = delete;
     FakePromoServer& operator=(const FakePromoServer&) = delete;
 
-    bool StartStep() { return server_.StartStep(); }
+    bool Start() { return server_.Start(); }
     std::string Base() const { return server_.Url("/api/"); }
     std::string PictureUrl(const std::string& name) const {
         return server_.Url("/pictures/" + name);
@@ -155,7 +155,7 @@ protected:
     // Starts the fake server and puts the in-scene display on screen.
     void StartDisplay(bool startServer = true) {
         if (startServer) {
-            ASSERT_TRUE(server_.StartStep());
+            ASSERT_TRUE(server_.Start());
         }
         if (config_.androidBaseUrl.empty())
             config_.androidBaseUrl = config_.iosBaseUrl = server_.Base();

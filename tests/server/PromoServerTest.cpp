@@ -67,7 +67,7 @@ TEST(SqlitePromoStore, UnopenableFileSaysWhy) {
 // The server on the loopback, over a store in a scratch folder, with one picture.
 class PromoServerTest : public ::testing::Test {
 protected:
-    void StartStep() {
+    void Start() {
         store_ = Open(dir_.path() / "promo.db");
         ASSERT_TRUE(store_);
         PromoServer::AddSampleData(*store_);
@@ -78,7 +78,7 @@ protected:
         promo_ =
             std::make_unique<PromoServer>(*store_, dir_.path() / "pictures", "http://127.0.0.1:1");
         promo_->Mount(http_->server());
-        ASSERT_TRUE(http_->StartStep());
+        ASSERT_TRUE(http_->Start());
         client_ = std::make_unique<httplib::Client>("127.0.0.1", http_->port());
         client_->set_connection_timeout(2, 0);
         client_->set_read_timeout(2, 0);
@@ -88,7 +88,7 @@ protected:
         http_.reset();
         promo_.reset();
         store_.reset();
-        StartStep();
+        Start();
     }
     // Status and body of a GET.
     std::pair<int, std::string> Get(const std::string& path) {
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(PromoServerTest, AnswersTheClientsChainInItsOwnFormats) {
-    StartStep();
+    Start();
     const std::string app = "AppID=com_DOT_lanefire_DOT_game";
     EXPECT_EQ(Get("/prod_Android/registerappiddeviceid?" + app + "&DeviceID=abc").second, "1");
     EXPECT_EQ(Get("/prod/getisadenabledfromappid?" + app).second, "1");
@@ -126,7 +126,7 @@ TEST_F(PromoServerTest, AnswersTheClientsChainInItsOwnFormats) {
 }
 
 TEST_F(PromoServerTest, RefusesWhatItCannotAnswer) {
-    StartStep();
+    Start();
     EXPECT_EQ(Get("/prod_Android/registerappiddeviceid?AppID=a").first, 400);
     EXPECT_EQ(Get("/prod_Android/nosuchrequest?AppID=a").first, 404);
     EXPECT_EQ(Get("/prod_Android/getimagefromappid?PromoAppID=com_DOT_lanefire_DOT_game").first,
@@ -137,7 +137,7 @@ TEST_F(PromoServerTest, RefusesWhatItCannotAnswer) {
 }
 
 TEST_F(PromoServerTest, CountsSurviveARestart) {
-    StartStep();
+    Start();
     const std::string who =
         "?AppID=com_DOT_lanefire_DOT_game&PromoAppID=com_DOT_lanefire_DOT_skyhopper&DeviceID=abc";
     EXPECT_EQ(Get("/prod_Android/appidimpressioncount" + who).second, "1");

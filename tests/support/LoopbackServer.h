@@ -13,7 +13,7 @@
 namespace lf::test {
 
 // An HTTP server of the test's own on 127.0.0.1 and a free port, serving the handlers the
-// test sets on server() before StartStep(). Stopped (and its thread joined) when it goes.
+// test sets on server() before Start(). Stopped (and its thread joined) when it goes.
 class LoopbackServer {
 public:
     LoopbackServer() {
@@ -30,7 +30,7 @@ public:
 
     // Listens (on `port`, or a free one when 0) and waits (at most two seconds) until the
     // server runs; false if it never did.
-    bool StartStep(int port = 0) {
+    bool Start(int port = 0) {
         if (port > 0)
             port_ = server_.bind_to_port("127.0.0.1", port) ? port : -1;
         else

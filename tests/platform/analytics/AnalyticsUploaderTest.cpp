@@ -51,7 +51,7 @@ public:
                         "application/json");
     }
 
-    bool Start(int port = 0) { return server_.StartStep(port); }
+    bool Start(int port = 0) { return server_.Start(port); }
     void Stop() { server_.Stop(); }
     std::string Url(const std::string& query = "") const { return server_.Url("/events" + query); }
     void SetAnswer(Answer answer) {

@@ -49,7 +49,7 @@ TEST_F(HttpClientTest, TextReplyArrivesInALaterFrame) {
     server_.server().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("\"1\"", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     auto reply = Fetch(server_.Url("/hello"));
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->ok) << reply->error;
@@ -71,7 +71,7 @@ TEST_F(HttpClientTest, ServerErrorIsAFailureEvenWithABody) {
         res.status = 500;
         res.set_content("1", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     auto reply = Fetch(server_.Url("/broken"));
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->ok);
@@ -83,7 +83,7 @@ TEST_F(HttpClientTest, ReplyOverTheCapFails) {
     server_.server().Get("/huge", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(200 * 1024, 'x'), "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.maxBodyBytes = 1024;
     auto reply = Fetch(server_.Url("/huge"), options);
@@ -98,7 +98,7 @@ TEST_F(HttpClientTest, ServerThatNeverAnswersTimesOut) {
         std::this_thread::sleep_for(1500ms);
         res.set_content("late", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.totalTimeoutMs = 300;
     const auto began = std::chrono::steady_clock::now();
@@ -119,7 +119,7 @@ TEST_F(HttpClientTest, SlowDripIsCutOffByTheTotalTimeout) {
             return sink.write("1", 1);
         });
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.totalTimeoutMs = 400;
     auto reply = Fetch(server_.Url("/drip"), options);
@@ -136,7 +136,7 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlySoFar) {
                              else
                                  res.set_redirect(server_.Url("/hop/" + std::to_string(n - 1)));
                          });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.maxRedirects = 2;
     auto near = Fetch(server_.Url("/hop/2"), options);
@@ -165,7 +165,7 @@ TEST_F(HttpClientTest, DroppedRequestNeverCompletes) {
         std::this_thread::sleep_for(100ms);
         res.set_content("x", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     bool called = false;
     {
         auto request =
@@ -184,7 +184,7 @@ TEST_F(HttpClientTest, RequestsBeyondTheBoundWaitTheirTurn) {
     server_.server().Get("/n", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("n", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     constexpr int kCount = static_cast<int>(lf::HttpClient::kMaxInFlight) + 4;
     int answered = 0;
     std::vector<lf::HttpRequest> requests;
@@ -211,7 +211,7 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
         method = req.method;
         res.set_content("{\"ok\":1}", "application/json");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     // Large enough that a client waiting for a go-ahead ("Expect: 100-continue") would stall.
     const std::string body = "{\"x\":\"" + std::string(4000, 'a') + "\"}";
     auto reply = Fetch(server_.Url("/in"), {}, body);
@@ -233,7 +233,7 @@ TEST_F(HttpClientTest, PostFollowsNoRedirect) {
         ++elsewhere;
         res.set_content("took it", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     auto reply = Fetch(server_.Url("/moved"), {}, std::string("{}"));
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->ok);
@@ -247,7 +247,7 @@ TEST_F(HttpClientTest, ABodyOverTheSendCapFailsBeforeAnythingIsSent) {
         ++hits;
         res.set_content("x", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     lf::HttpOptions options;
     options.maxSendBytes = 100;
     auto reply = Fetch(server_.Url("/in"), options, std::string(101, 'a'));
@@ -274,7 +274,7 @@ TEST_F(HttpClientTest, AllowOnlyReachesNoOtherOrigin) {
         ++hits;
         res.set_content("n", "text/plain");
     });
-    ASSERT_TRUE(server_.StartStep());
+    ASSERT_TRUE(server_.Start());
     http().AllowOnly({"http://127.0.0.1:" + std::to_string(server_.port())});
     auto allowed = Fetch(server_.Url("/n"));
     ASSERT_TRUE(allowed);
