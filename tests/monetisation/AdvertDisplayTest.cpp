@@ -17,6 +17,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "support/StarterGun.h"
 
 namespace {
 
@@ -44,13 +45,7 @@ protected:
     void PlayLevel(double seconds) {
         lf::Settings& s = settings();
         s.SetInt("selectedLevel", 2);
-        s.SetInt("selectedGun", 1);
-        s.SetFloat(StoredKeys::damage_(1), 20);
-        s.SetFloat(StoredKeys::fireRate(1), 3);
-        s.SetFloat(StoredKeys::reloadDur(1), 1.2f);
-        s.SetInt(StoredKeys::clipSize(1), 12);
-        s.SetInt(StoredKeys::clipPack(1), 30);
-        s.SetInt(StoredKeys::availableBullets(1), 300);
+        StoreGunOne(s);
         LaunchInto("Level_2");
         engine().StepSeconds(seconds);
         ASSERT_EQ(Monitor::gameStatus, 1);

@@ -15,6 +15,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "support/StarterGun.h"
 
 namespace {
 
@@ -35,15 +36,8 @@ protected:
         engine().Add<lf::PurchaseService>(std::move(store));
         lf::Settings& s = settings();
         s.SetInt("selectedLevel", 2);
-        s.SetInt("selectedGun", 1);
         s.SetInt("availableBalance", 20);
-        s.SetFloat(StoredKeys::damage_(1), 20);
-        s.SetFloat(StoredKeys::fireRate(1), 3);
-        s.SetFloat(StoredKeys::reloadDur(1), 1.2f);
-        s.SetInt(StoredKeys::clipSize(1), 12);
-        s.SetInt(StoredKeys::clipPack(1), 30);
-        s.SetInt(StoredKeys::clipPrize(1), 15);
-        s.SetInt(StoredKeys::availableBullets(1), 0);
+        StoreGunOne(s, {.bullets = 0});
         LaunchInto("Level_2");
         Monitor::delegateObject->isShopActive = true;
         for (int i = 0; i < 60 && Monitor::playerStatus != PS::zeroAmmo; ++i) engine().Step();

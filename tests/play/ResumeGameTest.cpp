@@ -8,6 +8,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "support/StarterGun.h"
 
 namespace {
 
@@ -19,15 +20,8 @@ protected:
     void Enter(int balance) {
         lf::Settings& s = settings();
         s.SetInt("selectedLevel", 2);
-        s.SetInt("selectedGun", 1);
         s.SetInt("availableBalance", balance);
-        s.SetFloat(StoredKeys::damage_(1), 20);
-        s.SetFloat(StoredKeys::fireRate(1), 3);
-        s.SetFloat(StoredKeys::reloadDur(1), 1.2f);
-        s.SetInt(StoredKeys::clipSize(1), 12);
-        s.SetInt(StoredKeys::clipPack(1), 30);
-        s.SetInt(StoredKeys::clipPrize(1), 15);
-        s.SetInt(StoredKeys::availableBullets(1), 0);
+        StoreGunOne(s, {.bullets = 0});
         LaunchInto("Level_2");
         for (int i = 0; i < 60 && Monitor::playerStatus != PS::zeroAmmo; ++i) engine().Step();
     }

@@ -14,6 +14,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "support/StarterGun.h"
 #include "weapons/AS_Bullet.h"
 #include "weapons/FireBullets.h"
 #include "weapons/Gun.h"
@@ -28,14 +29,13 @@ protected:
     void Stats(int total, int clip = 30, float rate = 10, float reload = 1.2f) {
         lf::Settings& s = settings();
         s.SetInt("selectedLevel", 1);
-        s.SetInt("selectedGun", 1);
-        s.SetFloat(StoredKeys::damage_(1), 25);
-        s.SetFloat(StoredKeys::fireRate(1), rate);
-        s.SetFloat(StoredKeys::reloadDur(1), reload);
-        s.SetInt(StoredKeys::clipSize(1), clip);
-        s.SetInt(StoredKeys::clipPack(1), 40);
-        s.SetInt(StoredKeys::clipPrize(1), 20);
-        s.SetInt(StoredKeys::availableBullets(1), total);
+        StoreGunOne(s, {.damage = 25,
+                        .fireRate = rate,
+                        .reload = reload,
+                        .clip = clip,
+                        .pack = 40,
+                        .prize = 20,
+                        .bullets = total});
     }
     // Into the level with the fire flag in the test's hands (the fire button is switched off).
     void Enter() {

@@ -11,6 +11,7 @@
 #include "state/Monitor.h"
 #include "state/StoredKeys.h"
 #include "support/GameFixture.h"
+#include "support/StarterGun.h"
 #include "ui/menus/ButtonResponder.h"
 #include "ui/menus/GamepadPlay.h"
 #include "ui/widgets/ButtonListener.h"
@@ -131,14 +132,7 @@ TEST_F(GamepadPlayTest, AShoulderPressesReloadOnceAShotHasBeenFired) {
     // Gun 1 with a clip of 30 and plenty in store.
     lf::Settings& s = settings();
     s.SetInt("selectedLevel", 1);
-    s.SetInt("selectedGun", 1);
-    s.SetFloat(StoredKeys::damage_(1), 25);
-    s.SetFloat(StoredKeys::fireRate(1), 10);
-    s.SetFloat(StoredKeys::reloadDur(1), 1.2f);
-    s.SetInt(StoredKeys::clipSize(1), 30);
-    s.SetInt(StoredKeys::clipPack(1), 40);
-    s.SetInt(StoredKeys::clipPrize(1), 20);
-    s.SetInt(StoredKeys::availableBullets(1), 300);
+    StoreGunOne(s, {.damage = 25, .fireRate = 10, .clip = 30, .pack = 40, .prize = 20});
     LaunchInto("Level_1");
     Frames(30);
     Gun* gun = engine().FindFirst<Gun>();
