@@ -6,6 +6,9 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/gui/LayoutRect.h"
+#include "platform/input/Input.h"
 #include "platform/settings/MemorySettings.h"
 #include "platform/store/ScriptedPurchaseService.h"
 #include "scenes/GameScenes.h"
@@ -49,6 +52,19 @@ protected:
         engine_->LoadScene(scene);
         engine_->Step();  // the load happens at the end of this frame
         engine_->Step();
+    }
+
+    // A finger taps the middle of the named object's layout rect, then lifts.
+    void Tap(const std::string& name) {
+        lf::SceneObject* o = engine().Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_TRUE(o->activeInScene()) << name;
+        glm::vec4 r = o->Find<lf::LayoutRect>()->ScreenRect();
+        lf::Input& in = engine().Get<lf::Input>();
+        in.InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
+        engine().Step();
+        in.InjectTouchEnd(0);
+        engine().StepFrames(2);
     }
 
     // The real tables from the data folder, loaded once.

@@ -24,17 +24,6 @@ protected:
         engine().StepSeconds(1);
         Tap("settingsButton");
     }
-    void Tap(const std::string& name) {
-        lf::SceneObject* o = engine().Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->activeInScene()) << name;
-        glm::vec4 r = o->Find<lf::LayoutRect>()->ScreenRect();
-        lf::Input& in = engine().Get<lf::Input>();
-        in.InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
-        engine().Step();
-        in.InjectTouchEnd(0);
-        engine().StepFrames(2);
-    }
     SettingsControl& Switch(const std::string& key) {
         return *engine().Find(key)->Find<SettingsControl>();
     }

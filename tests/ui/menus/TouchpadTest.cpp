@@ -89,17 +89,6 @@ TEST_F(TouchpadTest, TheButtonsWorkInTheMenusWithoutAFiringControl) {
 // The hub's settings panel, as a player uses it: SETTINGS, then AIM SPEED - and +.
 class AimSpeedPanelTest : public TouchpadTest {
 protected:
-    void Tap(const std::string& name) {
-        lf::SceneObject* o = engine().Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        ASSERT_TRUE(o->activeInScene()) << name;
-        glm::vec4 r = o->Find<lf::LayoutRect>()->ScreenRect();
-        lf::Input& in = engine().Get<lf::Input>();
-        in.InjectTouch(0, {r.x + r.z / 2, r.y + r.w / 2});
-        engine().Step();
-        in.InjectTouchEnd(0);
-        engine().StepFrames(2);
-    }
     std::string ShownOnThePanel() {
         return engine().Find("sensitivityValue")->Find<lf::UiText>()->text;
     }
