@@ -155,4 +155,51 @@ TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
     EXPECT_EQ(width, kWidth);
 }
 
+// A picture of four distinct texels in a row.
+std::shared_ptr<Image> FourTexels() {
+    auto image = std::make_shared<Image>();
+    image->width = 4;
+    image->height = 1;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    return image;
+}
+
+TEST_F(UiRender, APictureAtItsSizeOnWholePixelsShowsEachTexelExactly) {
+    UiQuad q = Solid({30, 40, 4, 1}, {1, 1, 1, 1});
+    q.image = FourTexels();
+    quads.push_back(q);
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 30, 40), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(frame, 31, 40), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 32, 40), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 33, 40), glm::ivec4(255, 255, 0, 255));
+}
+
+TEST_F(UiRender, AShrunkPictureAveragesItsTexels) {
+    // Four texels into one pixel: the mip chain's average, not one texel's colour.
+    UiQuad q = Solid({30, 40, 1, 1}, {1, 1, 1, 1});
+    q.image = FourTexels();
+    quads.push_back(q);
+    EXPECT_TRUE(Near(Pixel(Frame(), 30, 40), {128, 128, 64, 255}, 3));
+}
+
+TEST_F(UiRender, AQuadPartlyOffTheScreenDrawsItsPartAndOneWhollyOffCostsNoDrawCall) {
+    quads.push_back(Solid({-50, -50, 100, 100}, {1, 1, 0, 1}));
+    auto green = std::make_shared<Image>();
+    green->width = green->height = 1;
+    green->rgba = {0, 255, 0, 255};
+    for (glm::vec4 away : {glm::vec4(-200, 0, 150, 50), glm::vec4(kWidth, 0, 50, 50),
+                           glm::vec4(0, -80, 50, 80), glm::vec4(0, kHeight, 50, 50)}) {
+        UiQuad off = Solid(away, {1, 1, 1, 1});
+        off.image = green;
+        quads.push_back(off);
+        quads.push_back(Solid(away, {1, 0, 0, 1}));
+    }
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 10, 10), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 49, 49), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 60, 10), kPanelBlue);
+    EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
+}
+
 }  // namespace

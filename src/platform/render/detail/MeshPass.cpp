@@ -61,7 +61,8 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
         bool flat = m.flatShading && !m.unlit;
         const GpuMesh* gpu = meshes.Get(r->mesh(), flat);
         if (!gpu) continue;
-        int lighting = m.unlit ? 0 : flat ? 2 : gpu->faceted ? 1 : 3;
+        // As the shader's uLighting; 3 is lit per pixel.
+        int lighting = m.unlit ? 0 : flat ? 2 : !gpu->faceted ? 3 : m.doubleSided ? 1 : 4;
         GLuint texture = textures.Get(m.mainTexture());
         glm::mat4 model = r->transform().localToWorldMatrix();
         glm::mat3 linear(model);

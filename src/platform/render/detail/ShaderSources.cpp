@@ -34,7 +34,9 @@ layout(location = 4) in mat4 iModel;
 layout(location = 8) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
-uniform int uLighting;      // corner lighting: 0 unlit, 1 both sides, 2 flat (the side in view)
+// Corner lighting: 0 unlit, 1 both sides, 2 flat (the side in view), 4 the front side only
+// (back faces are culled, so the back is never seen).
+uniform int uLighting;
 out vec3 vWorldPos;
 out vec4 vColor;
 #if LF_TEXTURED
@@ -63,7 +65,7 @@ void main() {
         // A facet's corners share its plane, so all three agree on the side in view.
         if (uLighting == 2 && dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
         vLightFront = Lighting(n);
-        vLightBack = uLighting == 2 ? vLightFront : Lighting(-n);
+        vLightBack = uLighting == 1 ? Lighting(-n) : vLightFront;
     }
 #endif
     gl_Position = uViewProj * world;
