@@ -150,7 +150,7 @@ void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
 LitVariant MeshPass::VariantOf(const Item& item, const RenderSettings& s) {
     const Material& m = *item.material;
     int fog = s.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
-    return {item.lighting == 3, item.textured, fog};
+    return {item.lighting == 3, item.textured, fog, item.lighting == 1 || item.lighting == 3};
 }
 
 void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint texture) {
