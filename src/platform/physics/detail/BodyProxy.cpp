@@ -155,7 +155,7 @@ void BodyProxy::Sync() {
     body_->setWorldTransform(pose);
     // A dynamic body moved by hand is teleported; a kinematic one gets the motion as velocity.
     if (info_.dynamic) body_->setInterpolationWorldTransform(pose);
-    world_.updateSingleAabb(body_.get());
+    if (info_.touches) world_.updateSingleAabb(body_.get());
 }
 
 void BodyProxy::Rebuild(glm::vec3 scale) {
