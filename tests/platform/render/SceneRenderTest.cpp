@@ -173,8 +173,8 @@ TEST_F(SceneRender, LightFacingSurfacesAreBrighter) {
 
 TEST_F(SceneRender, ADoubleSidedSurfaceIsLitOnEachSideByItsOwnNormal) {
     Camera& camera = MakeCamera();
-    MeshDrawer& quad = MakeMesh(Primitives::Quad(4, 4),
-                                std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
+    MeshDrawer& quad =
+        MakeMesh(Primitives::Quad(4, 4), std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
     quad.material().doubleSided = true;
     // The sun shines the way the camera first looks: onto the front only.
     Light& light = engine().CreateObject("sun").Add<Light>();

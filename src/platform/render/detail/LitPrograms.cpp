@@ -16,12 +16,11 @@ Status LitPrograms::Init() {
 }
 
 Status LitPrograms::Build(Program& p, LitVariant variant) {
-    std::string defines = "#version 330 core\n#define LF_PER_PIXEL " +
-                          std::to_string(variant.perPixel ? 1 : 0) + "\n#define LF_TEXTURED " +
-                          std::to_string(variant.textured ? 1 : 0) + "\n#define LF_FOG " +
-                          std::to_string(variant.fog) + "\n#define LF_TWO_SIDED " +
-                          std::to_string(variant.twoSided || variant.perPixel ? 1 : 0) + "\n" +
-                          shaders::kLitCommon;
+    std::string defines =
+        "#version 330 core\n#define LF_PER_PIXEL " + std::to_string(variant.perPixel ? 1 : 0) +
+        "\n#define LF_TEXTURED " + std::to_string(variant.textured ? 1 : 0) + "\n#define LF_FOG " +
+        std::to_string(variant.fog) + "\n#define LF_TWO_SIDED " +
+        std::to_string(variant.twoSided || variant.perPixel ? 1 : 0) + "\n" + shaders::kLitCommon;
     std::string vertex = defines + shaders::kLitVertex;
     std::string fragment = defines + shaders::kLitFragment;
     if (Status built = p.program.Build(vertex.c_str(), fragment.c_str()); !built) return built;
