@@ -143,6 +143,30 @@ TEST_F(UiRender, ColourMultipliesThePicture) {
     EXPECT_EQ(Pixel(Frame(), 25, 25), glm::ivec4(255, 0, 0, 255));
 }
 
+// Screen text goes without smaller copies; such a picture must still draw, at its own size
+// and shrunk, and a picture with them beside it keeps its own.
+TEST_F(UiRender, APictureWithoutMipmapsStillDrawsItsPixels) {
+    auto plain = std::make_shared<Image>();
+    plain->width = plain->height = 4;
+    plain->rgba.assign(64, 255);
+    for (std::size_t i = 0; i < plain->rgba.size(); i += 4) plain->rgba[i + 1] = 0;
+    plain->mipmaps = false;
+    auto mipmapped = std::make_shared<Image>(*plain);
+    mipmapped->id = Image::NextId();
+    mipmapped->mipmaps = true;
+    UiQuad own = Solid({0, 0, 4, 4}, {1, 1, 1, 1});
+    own.image = plain;
+    UiQuad shrunk = Solid({10, 0, 2, 2}, {1, 1, 1, 1});
+    shrunk.image = plain;
+    UiQuad other = Solid({20, 0, 2, 2}, {1, 1, 1, 1});
+    other.image = mipmapped;
+    quads = {own, shrunk, other};
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 1, 1), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 10, 0), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 20, 0), glm::ivec4(255, 0, 255, 255));
+}
+
 TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
     int width = 0, height = 0;
     renderer().SetUiSource([&](Engine& e, UiDrawList&) {

@@ -40,7 +40,9 @@ void TextureCache::Upload(Entry& e, const Image& image) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.rgba.data());
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // Without smaller copies the texture must say so, or a mipmapped filter finds it incomplete.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, image.mipmaps ? 1000 : 0);
+    if (image.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     e.width = image.width;
     e.height = image.height;
     e.version = image.version;
