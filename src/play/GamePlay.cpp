@@ -94,7 +94,8 @@ void GamePlay::StockCarEffects() {
         lf::Transform* body = v.body.Get();
         if (!body) continue;
         const std::string& kind = body->object().name;
-        if (std::any_of(kinds.begin(), kinds.end(), [&](const std::string* k) { return *k == kind; }))
+        if (std::any_of(kinds.begin(), kinds.end(),
+                        [&](const std::string* k) { return *k == kind; }))
             continue;
         kinds.push_back(&kind);
         if (auto* roll = body->object().Find<RollOn>()) {
@@ -103,7 +104,8 @@ void GamePlay::StockCarEffects() {
         }
         if (hub) count(hub->dashEffect);
     }
-    for (const Use& u : uses) CarEffects().Stock(*u.effect, u.kinds * WarmStock::kCarEffectsPerKind);
+    for (const Use& u : uses)
+        CarEffects().Stock(*u.effect, u.kinds * WarmStock::kCarEffectsPerKind);
 }
 
 void GamePlay::SetUp() {

@@ -8,7 +8,7 @@ class GamePlay;
 namespace lf {
 class SceneObject;
 class Transform;
-}
+}  // namespace lf
 
 // The level's floating cash labels: a pool on the hub's canvas that grows when every label
 // is in flight. Each label pays its reward into the hub's cash as it is launched.
