@@ -143,6 +143,54 @@ TEST_F(UiRender, ColourMultipliesThePicture) {
     EXPECT_EQ(Pixel(Frame(), 25, 25), glm::ivec4(255, 0, 0, 255));
 }
 
+// Screen text goes without smaller copies; such a picture must still draw, at its own size
+// and shrunk, and a picture with them beside it keeps its own.
+TEST_F(UiRender, APictureWithoutMipmapsStillDrawsItsPixels) {
+    auto plain = std::make_shared<Image>();
+    plain->width = plain->height = 4;
+    plain->rgba.assign(64, 255);
+    for (std::size_t i = 0; i < plain->rgba.size(); i += 4) plain->rgba[i + 1] = 0;
+    plain->mipmaps = false;
+    auto mipmapped = std::make_shared<Image>(*plain);
+    mipmapped->id = Image::NextId();
+    mipmapped->mipmaps = true;
+    UiQuad own = Solid({0, 0, 4, 4}, {1, 1, 1, 1});
+    own.image = plain;
+    UiQuad shrunk = Solid({10, 0, 2, 2}, {1, 1, 1, 1});
+    shrunk.image = plain;
+    UiQuad other = Solid({20, 0, 2, 2}, {1, 1, 1, 1});
+    other.image = mipmapped;
+    quads = {own, shrunk, other};
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 1, 1), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 10, 0), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 20, 0), glm::ivec4(255, 0, 255, 255));
+}
+
+// A picture drawn at half and a quarter of its size shows its smaller copies: a fine
+// black-and-white check blends to grey instead of picking some of its pixels.
+TEST_F(UiRender, APictureDrawnShrunkShowsItsBlendedSmallerCopies) {
+    auto check = std::make_shared<Image>();
+    check->width = check->height = 8;
+    check->rgba.resize(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            std::uint8_t* p = &check->rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    UiQuad half = Solid({0, 0, 4, 4}, {1, 1, 1, 1});
+    half.image = check;
+    UiQuad quarter = Solid({10, 0, 2, 2}, {1, 1, 1, 1});
+    quarter.image = check;
+    quads = {half, quarter};
+    Image frame = Frame();
+    for (glm::ivec2 at : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(10, 0), glm::ivec2(11, 1)})
+        EXPECT_TRUE(Near(Pixel(frame, at.x, at.y), {128, 128, 128, 255}, 2))
+            << at.x << ", " << at.y << ": " << ::testing::PrintToString(Pixel(frame, at.x, at.y));
+}
+
 TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
     int width = 0, height = 0;
     renderer().SetUiSource([&](Engine& e, UiDrawList&) {
