@@ -1,6 +1,7 @@
 #include "FullLevel.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
@@ -30,7 +31,7 @@ void StoreFiringGun(lf::Settings& s, int scale) {
 }
 }  // namespace
 
-FullLevel::FullLevel(int scale) {
+FullLevel::FullLevel(int scale, int level) {
     GameStatics::ResetAll();
     lf::Services services;
     services.log = std::make_unique<lf::CapturedLog>();
@@ -38,10 +39,10 @@ FullLevel::FullLevel(int scale) {
     static const GameContent content = GameContent::Load().value();
     RegisterGameScenes(engine_->scenes(), content);
     StoreFiringGun(engine_->Get<lf::Settings>(), scale);
-    engine_->Get<lf::Settings>().SetInt("selectedLevel", 20);
+    engine_->Get<lf::Settings>().SetInt("selectedLevel", level);
     engine_->LoadSceneNow("FirstScene");
     engine_->Step();
-    engine_->LoadSceneNow("Level_20");
+    engine_->LoadSceneNow("Level_" + std::to_string(level));
     level_ = GamePlay::delegateObj.Get();
     // The level builds and parks a car for each slot when it starts, in the first step.
     level_->opponents.resize(level_->opponents.size() * static_cast<std::size_t>(scale));

@@ -18,7 +18,8 @@ class PlayerHealth;
 // a frame), so more cars and more bullets are live at once.
 class FullLevel {
 public:
-    explicit FullLevel(int scale = 1);
+    // `level` is the level's number in the table (the largest, 20, unless told).
+    explicit FullLevel(int scale = 1, int level = 20);
     ~FullLevel();
 
     // One frame, the fire button held and the aim sweeping across the lanes, as a finger

@@ -9,7 +9,7 @@
 namespace {
 
 void BM_SteadyFrameAllocations(benchmark::State& state) {
-    FullLevel full;
+    FullLevel full(1, static_cast<int>(state.range(0)));
     for (int f = 0; f < 3600; ++f) full.Step();
     std::size_t steadyFrames = 0, steadyAllocations = 0, worst = 0;
     for (auto _ : state) {
@@ -27,6 +27,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         steadyFrames ? steadyAllocations / static_cast<double>(steadyFrames) : 0.0;
     state.counters["most_in_one_steady_frame"] = static_cast<double>(worst);
 }
-BENCHMARK(BM_SteadyFrameAllocations)->Iterations(3000);
+// The largest level, and a middle one with other kinds of car.
+BENCHMARK(BM_SteadyFrameAllocations)->Arg(20)->Arg(12)->Iterations(3000);
 
 }  // namespace

@@ -18,8 +18,12 @@ public:
     lf::SceneObject& Spawn(const lf::Template& effect, glm::vec3 at,
                            glm::quat rotation = glm::quat(1, 0, 0, 0),
                            lf::Transform* parent = nullptr);
+    // Parked copies of `effect`, made ahead of play (see SpawnPool::Stock).
+    void Stock(const lf::Template& effect, std::size_t count);
 
 private:
+    EffectPool& PoolFor(const lf::Template& effect);
+
     lf::Engine& engine_;
     std::size_t limit_;
     std::vector<std::unique_ptr<EffectPool>> pools_;

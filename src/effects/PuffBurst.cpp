@@ -38,22 +38,35 @@ float PuffBurst::Duration() const {
     return end;
 }
 
+void PuffBurst::Capture() {
+    if (captured_) return;
+    // The pieces' places as built are where each run of the burst starts from.
+    captured_ = true;
+    renderers_.reserve(puffs.size());
+    puffFlights_.reserve(puffs.size());
+    debrisFlights_.reserve(debris.size());
+    for (const Puff& p : puffs) {
+        lf::Transform* quad = p.quad.Get();
+        renderers_.emplace_back(quad ? quad->object().Find<lf::MeshDrawer>() : nullptr);
+        puffFlights_.push_back({quad ? quad->localPosition() : glm::vec3(0), {}, {}, 0});
+    }
+    for (const auto& piece : debris)
+        debrisFlights_.push_back({piece ? piece->localPosition() : glm::vec3(0),
+                                  {},
+                                  piece ? piece->localScale() : glm::vec3(1),
+                                  0});
+}
+
+void PuffBurst::Prepare() {
+    Capture();
+    // Each puff's colour runs on a material of its own, copied from the shared one now.
+    for (auto& r : renderers_)
+        if (lf::MeshDrawer* renderer = r.Get()) renderer->material();
+}
+
 void PuffBurst::OnEnabled() {
     lf::Random& random = LookRandom();
-    if (!captured_) {
-        // The pieces' places as built are where each run of the burst starts from.
-        captured_ = true;
-        for (const Puff& p : puffs) {
-            lf::Transform* quad = p.quad.Get();
-            renderers_.emplace_back(quad ? quad->object().Find<lf::MeshDrawer>() : nullptr);
-            puffFlights_.push_back({quad ? quad->localPosition() : glm::vec3(0), {}, {}, 0});
-        }
-        for (const auto& piece : debris)
-            debrisFlights_.push_back({piece ? piece->localPosition() : glm::vec3(0),
-                                      {},
-                                      piece ? piece->localScale() : glm::vec3(1),
-                                      0});
-    }
+    Capture();
     for (Flight& f : puffFlights_) f.angle = random.Range(0.0f, 360.0f);
     glm::vec3 axis = glm::normalize(debrisAxis);
     glm::vec3 side = Across(axis);

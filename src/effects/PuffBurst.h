@@ -42,6 +42,7 @@ public:
     static lf::Random& LookRandom();
 
 protected:
+    void Prepare() override;
     void OnEnabled() override;
     void StartStep() override;
     void LateFrameStep() override;
@@ -53,6 +54,7 @@ private:
         glm::vec3 scale;
         float angle;
     };
+    void Capture();
     void StepPuffs();
     void StepDebris();
 

@@ -9,6 +9,10 @@ namespace {
 constexpr float kGravity = 14;
 }
 
+void SparkBurst::Prepare() {
+    flights_.reserve(sparks.size());
+}
+
 void SparkBurst::StartStep() {
     lf::Random& random = engine().random();
     age_ = 0;

@@ -19,6 +19,7 @@ public:
     glm::vec2 sparkSpeed{3, 7};  // slowest and fastest spark, units per second
 
 protected:
+    void Prepare() override;
     void StartStep() override;
     void FrameStep() override;
 

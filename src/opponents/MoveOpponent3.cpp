@@ -25,6 +25,12 @@ void MoveOpponent3::moveRandomly() {
     SlowWander(firstTime);
 }
 
+void MoveOpponent3::ReserveSwerves(std::size_t cars) {
+    // The frames are made and dropped without running: the mover is never touched.
+    MoveOpponent3 mover;
+    lf::Routine::ReserveFrames(cars, [&mover] { return mover.moveRandomly(0, 0); });
+}
+
 lf::Routine MoveOpponent3::moveRandomly(int dirX, int dirZ) {
     const glm::vec3 p = transform().position();
     const glm::vec3 spot = SwerveTarget(dirX, dirZ);

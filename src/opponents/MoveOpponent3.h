@@ -23,6 +23,8 @@ public:
     void DashToTarget();
     void MoveBack();
     void ResetFlag() { dashFlag = 0; }
+    // Frames for as many swerves at once as there are `cars`, made ahead of play.
+    static void ReserveSwerves(std::size_t cars);
 
 protected:
     void StartStep() override;

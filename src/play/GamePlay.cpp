@@ -1,11 +1,15 @@
 #include "play/GamePlay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
+#include "content/WarmStock.h"
 #include "opponents/EnemyCollision.h"
 #include "opponents/Links.h"
 #include "opponents/MoveOpponent.h"
+#include "opponents/MoveOpponent3.h"
+#include "opponents/RollOn.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiText.h"
 #include "platform/physics/Collider.h"
@@ -54,14 +58,54 @@ void SetLamps(lf::Transform& body, bool lit) {
     }
 }
 
-lf::SceneObject& GamePlay::SpawnCarEffect(const lf::Template& effect, glm::vec3 at) {
+EffectPools& GamePlay::CarEffects() {
     // A car dies once a life and rams now and then: a few of each effect per car cover the
     // ones still playing.
     constexpr std::size_t kPerCar = 3;
     if (!carEffects_)
         carEffects_ = std::make_unique<EffectPools>(
             engine(), kPerCar * std::max<std::size_t>(opponents.size(), 1));
-    return carEffects_->Spawn(effect, at);
+    return *carEffects_;
+}
+
+lf::SceneObject& GamePlay::SpawnCarEffect(const lf::Template& effect, glm::vec3 at) {
+    return CarEffects().Spawn(effect, at);
+}
+
+void GamePlay::StockCarEffects() {
+    // Each effect with the number of car kinds that leave it (kinds may share one).
+    struct Use {
+        const lf::Template* effect;
+        std::size_t kinds;
+    };
+    std::vector<Use> uses;
+    std::vector<const std::string*> kinds;
+    auto count = [&uses](const lf::Template& effect) {
+        if (!effect) return;
+        for (Use& u : uses)
+            if (u.effect->name() == effect.name()) {
+                ++u.kinds;
+                return;
+            }
+        uses.push_back({&effect, 1});
+    };
+    Monitor* hub = Monitor::delegateObject.Get();
+    for (const Vehicle& v : opponents) {
+        lf::Transform* body = v.body.Get();
+        if (!body) continue;
+        const std::string& kind = body->object().name;
+        if (std::any_of(kinds.begin(), kinds.end(),
+                        [&](const std::string* k) { return *k == kind; }))
+            continue;
+        kinds.push_back(&kind);
+        if (auto* roll = body->object().Find<RollOn>()) {
+            count(roll->explosion);
+            count(roll->blastEffect);
+        }
+        if (hub) count(hub->dashEffect);
+    }
+    for (const Use& u : uses)
+        CarEffects().Stock(*u.effect, u.kinds * WarmStock::kCarEffectsPerKind);
 }
 
 void GamePlay::SetUp() {
@@ -117,6 +161,11 @@ void GamePlay::SetUpLevel() {
     }
 
     wave_.ParkPool();
+    StockCarEffects();
+    labels_.Stock(WarmStock::kScoreLabels);
+    // Every car on the road may be swerving at once, a new swerve starting before the old
+    // one has ended.
+    MoveOpponent3::ReserveSwerves(2 * opponents.size());
     StartLevelMusic();
 
     Monitor::score = settings.GetInt(StoredKeys::availableBalance, 0);

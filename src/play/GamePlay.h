@@ -105,6 +105,9 @@ protected:
 
 private:
     void SetUpLevel();
+    EffectPools& CarEffects();
+    // Car effects made ahead of play, for each kind of car the level parked.
+    void StockCarEffects();
     void ShowSelectedGun();
     void StartLevelMusic();
     bool Frozen() const;

@@ -22,19 +22,36 @@ void ScoreLabelPool::LaunchFromPool(int scoreToAdd, const std::string& scoreStri
     CreateNew(scoreToAdd, scoreString);
 }
 
+lf::Transform* ScoreLabelPool::Parent() {
+    // On the HUD, so a label is drawn with it: under the panels and dialogs, and put away
+    // with the HUD while they are up.
+    Monitor* hub = Monitor::delegateObject.Get();
+    if (!hub) return nullptr;
+    return hub->gameplayInterface ? &hub->gameplayInterface->transform() : &hub->transform();
+}
+
+void ScoreLabelPool::Stock(std::size_t count) {
+    if (!level_.scoreLablePrefab) return;
+    lf::Engine& e = level_.engine();
+    level_.popUpList.reserve(count);
+    while (level_.popUpList.size() < count) {
+        // Put away before the batch ends: the label sets up and starts only when launched,
+        // as a new one would.
+        e.BeginBatch();
+        lf::SceneObject& popUp = e.Spawn(level_.scoreLablePrefab, Parent());
+        popUp.SetActiveFlag(false);
+        e.EndBatch();
+        level_.popUpList.push_back(popUp);
+    }
+}
+
 void ScoreLabelPool::CreateNew(int scoreToAdd, const std::string& /*scoreString*/) {
     // A label without its template still pays: the cash is the point, the label the show.
     if (!level_.scoreLablePrefab) {
         Pay(scoreToAdd);
         return;
     }
-    // On the HUD, so a label is drawn with it: under the panels and dialogs, and put away
-    // with the HUD while they are up.
-    Monitor* hub = Monitor::delegateObject.Get();
-    lf::Transform* parent = nullptr;
-    if (hub)
-        parent = hub->gameplayInterface ? &hub->gameplayInterface->transform() : &hub->transform();
-    lf::SceneObject& popUp = level_.engine().Spawn(level_.scoreLablePrefab, parent);
+    lf::SceneObject& popUp = level_.engine().Spawn(level_.scoreLablePrefab, Parent());
     OnScreen(popUp, scoreToAdd);
     level_.popUpList.push_back(popUp);
 }

@@ -21,10 +21,14 @@ std::vector<lf::RayHit>& RayHits() {
 }
 }  // namespace
 
-void AS_Bullet::SetUp() {
-    initialPosition = transform().position();
+void AS_Bullet::Prepare() {
     kept_.reserve(16);
     hittedList.reserve(4);
+}
+
+void AS_Bullet::SetUp() {
+    initialPosition = transform().position();
+    Prepare();
 }
 
 void AS_Bullet::ClearShot() {

@@ -73,6 +73,7 @@ public:
     }
 
 protected:
+    void Prepare() override;
     void SetUp() override;
     void StartStep() override;
     void PhysicsStep() override;

@@ -45,6 +45,7 @@ void Gun::StartStep() {
     if (lf::Camera* cam = NormalCamera.Get()) cam->farClipPlane = 1000;
     effects_.WriteBulletText();
     effects_.ShowHud(true);
+    effects_.StockPools();
 }
 
 void Gun::OnRemoved() {

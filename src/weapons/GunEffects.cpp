@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/WarmStock.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/gui/UiImage.h"
@@ -15,6 +17,19 @@ using PS = Monitor::PlayerStatus;
 
 GunEffects::GunEffects(Gun& gun) : gun_(gun) {}
 GunEffects::~GunEffects() = default;
+
+void GunEffects::StockPools() {
+    Gun& g = gun_;
+    lf::Engine& e = g.engine();
+    if (g.Bullets) {
+        if (!bullets_) bullets_ = std::make_unique<BulletPool>(e, g.Bullets);
+        bullets_->Stock(WarmStock::kBullets, WarmStock::kDustHits, WarmStock::kSparkHits);
+    }
+    if (g.Shell && g.ShellSpawn) {
+        if (!shells_) shells_ = std::make_unique<ShellPool>(e, g.Shell);
+        shells_->Stock(WarmStock::kShells);
+    }
+}
 
 void GunEffects::FireBullet() {
     Gun& g = gun_;

@@ -17,6 +17,8 @@ public:
     explicit GunEffects(Gun& gun);
     ~GunEffects();
 
+    // Makes the gun's bullets, shells and hit effects ahead of play.
+    void StockPools();
     void FireBullet();
     void ThrowShell();
     void PlaySound(const lf::ClipRef& clip) const;

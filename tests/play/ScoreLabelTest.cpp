@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/WarmStock.h"
 #include "platform/gui/UiText.h"
 #include "play/GamePlay.h"
 #include "state/GameStatics.h"
@@ -26,6 +27,11 @@ protected:
         for (int i = 0; i < n; ++i) engine().Step();
     }
     int Labels() const { return static_cast<int>(level->popUpList.size()); }
+    int Shown() const {
+        int shown = 0;
+        for (const auto& label : level->popUpList) shown += label && label->activeFlag();
+        return shown;
+    }
     lf::UiText& TextOf(int i) {
         return *level->popUpList[static_cast<std::size_t>(i)]
                     ->transform()
@@ -43,25 +49,36 @@ TEST_F(ScoreLabelTest, EveryRewardPaysThreeCountersAndShowsItsValue) {
     EXPECT_EQ(Monitor::score, cash + 32);
     EXPECT_EQ(Monitor::outOfAmmoScore, 32);
     EXPECT_EQ(level->waveScore, 32);
-    ASSERT_EQ(Labels(), 2);
+    ASSERT_EQ(Shown(), 2);
     EXPECT_EQ(TextOf(0).text, "+ 25");
     EXPECT_EQ(TextOf(1).text, "+ 7");
     EXPECT_EQ(TextOf(0).color.a, 1);
 }
 
+// The level makes its labels at load; rewards take them in order, reuse them once faded, and
+// only a reward while every one shows adds a label.
 TEST_F(ScoreLabelTest, LabelsAreReusedOnceFadedAndAddedOnlyWhenAllShow) {
-    struct Step {
-        int wait;    // frames before the reward
-        int labels;  // pool size after it
-    };
-    // Three at once make three; after 1.7 s all have faded and are reused; one more while
-    // they show again makes a fourth.
-    for (Step s :
-         {Step{0, 1}, Step{1, 2}, Step{1, 3}, Step{102, 3}, Step{0, 3}, Step{0, 3}, Step{0, 4}}) {
-        Frames(s.wait);
+    const int stock = static_cast<int>(WarmStock::kScoreLabels);
+    ASSERT_GE(stock, 3);
+    EXPECT_EQ(Labels(), stock) << "made at load";
+    EXPECT_EQ(Shown(), 0);
+    for (int i = 0; i < 3; ++i) {
         level->ScoreLabel(10, {0, 0, 0});
-        EXPECT_EQ(Labels(), s.labels);
+        Frames(1);
     }
+    EXPECT_EQ(Labels(), stock);
+    EXPECT_EQ(Shown(), 3);
+    Frames(102);
+    EXPECT_EQ(Shown(), 0) << "all faded after 1.7 s";
+    for (int i = 0; i < 3; ++i) level->ScoreLabel(10, {0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(level->popUpList[static_cast<std::size_t>(i)]->activeFlag());
+    EXPECT_FALSE(level->popUpList[3]->activeFlag()) << "the faded ones are taken first";
+    for (int i = 3; i < stock; ++i) level->ScoreLabel(10, {0, 0, 0});
+    EXPECT_EQ(Labels(), stock);
+    level->ScoreLabel(10, {0, 0, 0});
+    EXPECT_EQ(Labels(), stock + 1) << "one more while all show";
+    EXPECT_EQ(Shown(), stock + 1);
 }
 
 TEST_F(ScoreLabelTest, ALabelFadesInAboutOneAndTwoThirdsSecondsThenFreesItself) {

@@ -87,6 +87,26 @@ TEST_F(BulletPoolTest, HitEffectsPlayAgainFromTheirPool) {
     EXPECT_EQ(pool_.sparks()->parkedCount(), 0u);
 }
 
+// A stock made ahead of play: the shot wakes a parked bullet and its hit a parked spark, both
+// doing what new ones do, and no copy is made for them.
+TEST_F(BulletPoolTest, AStockedBulletAndItsSparkPlayAsNewOnes) {
+    pool_.Stock(2, 2, 2);
+    ASSERT_NE(pool_.sparks(), nullptr) << "the hit effects are stocked with the bullets";
+    EXPECT_EQ(pool_.parkedCount(), 2u);
+    EXPECT_EQ(pool_.sparks()->parkedCount(), 2u);
+    EXPECT_EQ(enemy_->currHealth, 100) << "a parked bullet never flies";
+
+    lf::SceneObject& shot = pool_.Fire({0, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(shot.tag, "Bullet");
+    EXPECT_GT(ShownRenderers(shot), 0);
+    engine_.StepFrames(10);
+    EXPECT_GT(shot.Find<AS_Bullet>()->hitcount, 0);
+    EXPECT_EQ(enemy_->currHealth, 90);
+    EXPECT_EQ(pool_.size(), 2u);
+    EXPECT_EQ(pool_.sparks()->size(), 2u);
+    EXPECT_EQ(pool_.sparks()->parkedCount(), 1u) << "the hit woke one spark";
+}
+
 // Every bullet in flight: the pool holds no more than its limit and the next shot takes the
 // oldest one back.
 TEST_F(BulletPoolTest, AtItsLimitThePoolTakesTheOldestBulletBack) {

@@ -27,6 +27,7 @@ public:
 protected:
     friend class SceneObject;
     friend class Engine;
+    friend class SpawnPool;
 
     // On creation (the first time its object is active).
     virtual void SetUp() {}
@@ -35,6 +36,9 @@ protected:
     virtual void OnDisabled() {}
     // Just before it goes away; only for components that were awoken.
     virtual void OnRemoved() {}
+    // Once, on a copy a pool makes ahead of play, before it ever wakes: makes room for what
+    // the first run would otherwise allocate mid-game. It shows, moves and draws nothing.
+    virtual void Prepare() {}
 
 private:
     SceneObject* gameObject_ = nullptr;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/core/RoutineFrameAllocator.h"
 #include "platform/core/Time.h"
@@ -83,6 +85,16 @@ public:
     }
 
     Handle Release() { return std::exchange(handle_, nullptr); }
+
+    // Leaves frames for `count` runs at once of the routine `make` creates (a routine does not
+    // run until started) waiting on the free list, so starting that many in play takes no
+    // heap memory. For a level's load.
+    template <class Make>
+    static void ReserveFrames(std::size_t count, Make make) {
+        std::vector<Routine> made;
+        made.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) made.push_back(make());
+    }
 
 private:
     Handle handle_;

@@ -30,6 +30,12 @@ std::size_t SpawnPool::parkedCount() const {
         copies_.begin(), copies_.end(), [](const Copy& c) { return c.object && c.parked; }));
 }
 
+SceneObject* SpawnPool::anyCopy() const {
+    for (const Copy& c : copies_)
+        if (SceneObject* o = c.object.Get()) return o;
+    return nullptr;
+}
+
 SpawnPool::Copy* SpawnPool::CopyOf(const SceneObject& root) {
     if (root.poolIndex_ >= copies_.size()) return nullptr;
     Copy& copy = copies_[root.poolIndex_];
@@ -58,23 +64,7 @@ SceneObject& SpawnPool::Spawn(glm::vec3 position, glm::quat rotation, Transform*
         engine_.Retire(root);
         reuse = oldest;
     }
-    if (!reuse) {
-        Copy* slot = gone;
-        if (!slot) {
-            copies_.emplace_back();
-            slot = &copies_.back();
-        }
-        *slot = Copy{};
-        engine_.BeginBatch();
-        SceneObject& root = engine_.Spawn(prefab_, position, rotation, parent);
-        slot->object = root;
-        Record(*slot, root);
-        root.pool_ = this;
-        root.poolIndex_ = static_cast<std::size_t>(slot - copies_.data());
-        slot->takenAt = ++taken_;
-        engine_.EndBatch();
-        return root;
-    }
+    if (!reuse) return Make(position, rotation, parent, false);
     SceneObject& root = *reuse->object.Get();
     reuse->parked = false;
     reuse->takenAt = ++taken_;
@@ -86,6 +76,49 @@ SceneObject& SpawnPool::Spawn(glm::vec3 position, glm::quat rotation, Transform*
     engine_.StartAgain(root);
     root.SetActiveFlag(reuse->pieces.front().active);
     return root;
+}
+
+SceneObject& SpawnPool::Make(glm::vec3 position, glm::quat rotation, Transform* parent,
+                             bool parked) {
+    Copy* slot = nullptr;
+    for (Copy& c : copies_)
+        if (!c.object) {
+            slot = &c;
+            break;
+        }
+    if (!slot) {
+        copies_.emplace_back();
+        slot = &copies_.back();
+    }
+    *slot = Copy{};
+    engine_.BeginBatch();
+    SceneObject& root = engine_.Spawn(prefab_, position, rotation, parent);
+    slot->object = root;
+    Record(*slot, root);
+    root.pool_ = this;
+    root.poolIndex_ = static_cast<std::size_t>(slot - copies_.data());
+    if (parked) {
+        // Off before the batch ends: nothing of the copy sets up or is enabled until it wakes.
+        root.SetActiveFlag(false);
+        slot->parked = true;
+    } else {
+        slot->takenAt = ++taken_;
+    }
+    engine_.EndBatch();
+    return root;
+}
+
+void SpawnPool::Stock(std::size_t count) {
+    count = std::min(count, limit_);
+    while (size() < count) {
+        SceneObject& root = Make(glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, true);
+        Prepare(root.transform());
+    }
+}
+
+void SpawnPool::Prepare(Transform& piece) {
+    for (const auto& c : piece.object().components()) c->Prepare();
+    for (Transform* child : piece.children()) Prepare(*child);
 }
 
 void SpawnPool::Record(Copy& copy, SceneObject& piece) {

@@ -28,6 +28,12 @@ class Transform;
 //
 // When every copy is in flight and the pool holds `limit` of them, Spawn takes back the
 // oldest one in flight. A scene load (or the pool going away) destroys its copies for good.
+//
+// A pool can be stocked ahead of play (at a level's load): the copies are made switched off
+// and parked straight away, so no behaviour of theirs has set up, been enabled or drawn a
+// random number yet; each component's Prepare does now what the copy's first run would
+// otherwise make memory for. Waking one is then a Spawn like any other: it sets up, is
+// enabled and starts exactly as a brand-new copy would.
 class SpawnPool : public Object {
 public:
     using Reset = std::function<void(SceneObject& root)>;
@@ -38,11 +44,19 @@ public:
     SceneObject& Spawn(glm::vec3 position, glm::quat rotation = glm::quat(1, 0, 0, 0),
                        Transform* parent = nullptr);
 
+    // Makes parked copies until the pool holds `count` (never more than its limit). A pool
+    // that needs more in play still grows past its stock.
+    void Stock(std::size_t count);
+
     const Template& prefab() const { return prefab_; }
     std::size_t limit() const { return limit_; }
     // Copies made so far (in flight and parked), and those parked now.
     std::size_t size() const;
     std::size_t parkedCount() const;
+
+protected:
+    // A copy the pool has made (in flight or parked), or null when it has none yet.
+    SceneObject* anyCopy() const;
 
 private:
     friend class Engine;
@@ -66,7 +80,10 @@ private:
         bool parked = false;
     };
 
+    // Builds a new copy into a free slot, as Engine::Spawn would (inside one batch).
+    SceneObject& Make(glm::vec3 position, glm::quat rotation, Transform* parent, bool parked);
     void Record(Copy& copy, SceneObject& piece);
+    static void Prepare(Transform& piece);
     void PutBack(Copy& copy);
     // Called by the engine when a copy's destroy comes due.
     void Park(SceneObject& root);

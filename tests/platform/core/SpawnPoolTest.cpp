@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/core/Behaviour.h"
@@ -141,6 +143,112 @@ TEST(SpawnPoolTest, ACopyOutlivingItsPoolIsDestroyedForGood) {
     engine.Step();
     EXPECT_FALSE(shot);
     EXPECT_EQ(engine.objectCount(), 0u);
+}
+
+// A piece that counts each call it gets, and draws from the game's random source as it sets
+// up, as many behaviours do.
+class StockPiece : public Behaviour {
+public:
+    int prepares = 0, setUps = 0, enables = 0, starts = 0;
+    float drawn = 0;
+
+protected:
+    void Prepare() override { ++prepares; }
+    void SetUp() override {
+        ++setUps;
+        drawn = engine().random().Range(0.0f, 1.0f);
+    }
+    void OnEnabled() override { ++enables; }
+    void StartStep() override { ++starts; }
+};
+
+Template StockTemplate() {
+    return Template("Piece", [](SceneObject& root) {
+        root.tag = "Live";
+        root.Add<StockPiece>();
+        root.Add<PhysicsBody>().useGravity = false;
+        SceneObject& part = root.engine().CreateObject("Part", &root.transform());
+        part.transform().SetLocalPosition({0, 0, -1});
+        part.Add<StockPiece>();
+    });
+}
+
+std::vector<StockPiece*> StockPiecesIn(Engine& engine) {
+    std::vector<StockPiece*> all;
+    for (SceneObject* root : engine.RootObjects())
+        for (StockPiece* c : root->FindAllInChildren<StockPiece>(true)) all.push_back(c);
+    return all;
+}
+
+// A stock is made parked: nothing of it sets up, is enabled, starts, draws a random number
+// or enters the physics world, even over frames; only its preparation has run, once per piece.
+TEST(SpawnPoolTest, AStockWaitsParkedWithOnlyItsPreparationDone) {
+    Engine engine, untouched;
+    SpawnPool pool(engine, StockTemplate(), 8);
+    pool.Stock(3);
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(pool.size(), 3u);
+    EXPECT_EQ(pool.parkedCount(), 3u);
+    std::vector<StockPiece*> pieces = StockPiecesIn(engine);
+    ASSERT_EQ(pieces.size(), 6u);
+    for (StockPiece* c : pieces) {
+        EXPECT_EQ(c->prepares, 1);
+        EXPECT_EQ(c->setUps + c->enables + c->starts, 0);
+        EXPECT_FALSE(c->object().activeInScene());
+    }
+    EXPECT_EQ(engine.Get<PhysicsWorld>().physicsBodyCount(), 0u);
+    untouched.Step();
+    untouched.Step();
+    EXPECT_EQ(engine.random().Range(0, 1 << 30), untouched.random().Range(0, 1 << 30));
+}
+
+// A copy woken from the stock runs exactly as a brand-new copy of an unstocked pool: set up,
+// enabled and started once, as built, drawing the same random numbers, and prepared no more.
+TEST(SpawnPoolTest, ACopyWokenFromTheStockRunsAsANewOne) {
+    Engine stocked, fresh;
+    SpawnPool warm(stocked, StockTemplate(), 8);
+    SpawnPool cold(fresh, StockTemplate(), 8);
+    warm.Stock(2);
+    SceneObject& a = warm.Spawn({4, 0, 2});
+    SceneObject& b = cold.Spawn({4, 0, 2});
+    stocked.Step();
+    fresh.Step();
+    EXPECT_EQ(warm.size(), 2u) << "waking one makes no new copy";
+    EXPECT_EQ(warm.parkedCount(), 1u);
+    EXPECT_TRUE(a.activeInScene());
+    EXPECT_EQ(a.tag, b.tag);
+    EXPECT_EQ(a.transform().position(), b.transform().position());
+    EXPECT_EQ(a.transform().children().front()->localPosition(), glm::vec3(0, 0, -1));
+    EXPECT_EQ(stocked.Get<PhysicsWorld>().physicsBodyCount(), 1u);
+    std::vector<StockPiece*> woken = a.FindAllInChildren<StockPiece>();
+    std::vector<StockPiece*> made = b.FindAllInChildren<StockPiece>();
+    ASSERT_EQ(woken.size(), 2u);
+    ASSERT_EQ(made.size(), 2u);
+    for (std::size_t i = 0; i < woken.size(); ++i) {
+        EXPECT_EQ(woken[i]->prepares, 1);
+        EXPECT_EQ(woken[i]->setUps, 1);
+        EXPECT_EQ(woken[i]->enables, 1);
+        EXPECT_EQ(woken[i]->starts, 1);
+        EXPECT_EQ(woken[i]->drawn, made[i]->drawn);
+    }
+    EXPECT_EQ(stocked.random().Range(0, 1 << 30), fresh.random().Range(0, 1 << 30));
+}
+
+// Play that needs more than the stock still gets its copies; a stock never passes the limit.
+TEST(SpawnPoolTest, APoolGrowsPastItsStockUpToItsLimit) {
+    Engine engine;
+    SpawnPool pool(engine, StockTemplate(), 4);
+    pool.Stock(2);
+    std::vector<SceneObject*> inFlight;
+    for (int i = 0; i < 3; ++i) inFlight.push_back(&pool.Spawn({0, 0, 0}));
+    engine.Step();
+    EXPECT_EQ(pool.size(), 3u);
+    EXPECT_EQ(pool.parkedCount(), 0u);
+    for (SceneObject* o : inFlight) EXPECT_EQ(o->Find<StockPiece>()->starts, 1);
+    pool.Stock(10);
+    EXPECT_EQ(pool.size(), 4u);
+    EXPECT_EQ(pool.parkedCount(), 1u);
 }
 
 }  // namespace
