@@ -1,9 +1,11 @@
-// The saved settings' costs: wall time per durable write (target: about 30 µs) and per
-// read, which is served from memory.
+// The saved settings' costs: wall time per durable write (target: about 30 µs on average, and
+// no write that stalls a frame: the worst is reported) and per read, which is served from memory.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -44,12 +46,18 @@ void BM_SettingsWrite(benchmark::State& state) {
     ScratchStore store;
     const auto keys = Keys();
     int value = 0;
+    double worst = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         (*store).SetInt(keys[static_cast<std::size_t>(value) % keys.size()], value);
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
         ++value;
     }
+    state.counters["worst_us"] = worst;
 }
-BENCHMARK(BM_SettingsWrite)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettingsWrite)->Iterations(20000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsRead(benchmark::State& state) {
     ScratchStore store;

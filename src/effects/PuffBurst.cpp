@@ -106,7 +106,9 @@ void PuffBurst::StepPuffs() {
 
 void PuffBurst::StepDebris() {
     float p = std::clamp(age_ / debrisLife, 0.0f, 1.0f);
-    glm::quat toLocal = glm::inverse(transform().rotation());
+    // Moving the pieces never turns the burst: its pose is read once.
+    glm::quat turn = transform().rotation();
+    glm::quat toLocal = glm::inverse(turn);
     glm::vec3 fall = toLocal * glm::vec3(0, -gravity, 0);
     for (std::size_t i = 0; i < debris.size(); ++i) {
         lf::Transform* piece = debris[i].Get();
@@ -115,8 +117,10 @@ void PuffBurst::StepDebris() {
         glm::vec3 velocity = f.velocity + fall * age_;
         glm::vec3 at = f.from + f.velocity * age_ + 0.5f * fall * age_ * age_;
         piece->SetLocalPosition(at);
-        if (glm::length(velocity) > 0)
-            piece->LookAt(piece->position() + transform().rotation() * velocity);
+        if (glm::length(velocity) > 0) {
+            glm::vec3 from = piece->position();
+            piece->LookAlong(from + turn * velocity - from);
+        }
         piece->SetLocalScale(f.scale * (1 - p));
     }
 }

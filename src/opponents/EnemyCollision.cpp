@@ -8,7 +8,7 @@ void EnemyCollision::StartStep() {
 }
 
 void EnemyCollision::FrameStep() {
-    HandleRaycastCollision();
+    if (looking) HandleRaycastCollision();
 }
 
 void EnemyCollision::HandleRaycastCollision() {

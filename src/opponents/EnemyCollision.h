@@ -8,7 +8,9 @@
 #include "platform/physics/Collider.h"
 
 // An enemy's look-ahead: three short rays along its lane every frame. While another
-// enemy is close ahead the way is blocked, and the level loop holds the car back.
+// enemy is close ahead the way is blocked, and the level loop holds the car back. Only a
+// car driving up its lane needs it: the level loop switches it off for parked and engaged
+// cars, whose flag nothing reads, so they cast no rays.
 class EnemyCollision : public lf::Behaviour {
 public:
     // The last ray hit, kept as a weak reference so it never dangles.
@@ -23,6 +25,8 @@ public:
     Hit forwadhit;
     // 1: the way ahead is clear; 0: another enemy blocks it.
     int enmActiveFlag = 0;
+    // Whether the frame step looks ahead; the flag keeps its last value while it does not.
+    bool looking = true;
 
     void HandleRaycastCollision();
 

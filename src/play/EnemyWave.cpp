@@ -37,7 +37,10 @@ void EnemyWave::ParkPool() {
         // All parked in one spot: their volumes stay out of the physics world until they
         // drive, so the pool does not report touching itself.
         if (auto* volume = body.Find<lf::Collider>()) volume->SetEnabled(false);
-        if (auto* look = body.Find<EnemyCollision>()) look->enmActiveFlag = 0;
+        if (auto* look = body.Find<EnemyCollision>()) {
+            look->enmActiveFlag = 0;
+            look->looking = false;
+        }
     }
 }
 
@@ -118,7 +121,10 @@ void EnemyWave::SpawnOne() {
 
     slot->tag = 1;
     lf::Transform& body = *slot->body;
-    if (auto* look = body.object().Find<EnemyCollision>()) look->enmActiveFlag = 1;
+    if (auto* look = body.object().Find<EnemyCollision>()) {
+        look->enmActiveFlag = 1;
+        look->looking = true;
+    }
     if (auto* roll = body.object().Find<RollOn>()) roll->isDead = 0;
     body.SetRotation(glm::quat(1, 0, 0, 0));
     body.object().SetActiveFlag(true);
@@ -143,7 +149,10 @@ void EnemyWave::Move() {
         if (slot.tag == 1) {
             glm::vec3 p = body.position();
             if (p.z >= 160) {
-                if (EngagedMovement::Engage(body.object())) slot.tag = 2;
+                if (EngagedMovement::Engage(body.object())) {
+                    slot.tag = 2;
+                    if (auto* look = body.object().Find<EnemyCollision>()) look->looking = false;
+                }
             } else if (auto* look = body.object().Find<EnemyCollision>();
                        look && look->enmActiveFlag == 1) {
                 // Per frame, not per second: an approach speed is a travel per frame.

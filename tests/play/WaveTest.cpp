@@ -8,6 +8,7 @@
 
 #include "opponents/EnemyCollision.h"
 #include "opponents/MoveOpponent.h"
+#include "platform/physics/Collider.h"
 #include "play/GamePlay.h"
 #include "play/PlayerHealth.h"
 #include "state/GameStatics.h"
@@ -165,6 +166,39 @@ TEST_F(WaveTest, ApproachingCarsDriveWaitHandOverAndAreFreed) {
     level->moveOpponents();
     EXPECT_EQ(Slot(3).tag, 1);
     EXPECT_EQ(Slot(3).body->position().z, 170);
+}
+
+// Only a car on its way up a lane looks ahead: a parked or engaged car keeps the flag it had,
+// whatever stands in front of it.
+TEST_F(WaveTest, OnlyApproachingCarsLookAhead) {
+    for (Vehicle& v : level->opponents) v.tag = 0, v.track = 0;
+    level->trackCount = {0, 0, 0, 0, 0};
+    OnlyLane(2);
+    level->spawnOpponent();
+    ASSERT_EQ(Slot(0).tag, 1);
+    auto look = [&](int i) { return Slot(i).body->object().Find<EnemyCollision>(); };
+    // A parked car with its box switched on, just ahead of the newcomer.
+    glm::vec3 at = Slot(0).body->position();
+    Slot(1).body->SetPosition(at + glm::vec3(0, 0, 3));
+    Slot(1).body->object().Find<lf::Collider>()->SetEnabled(true);
+    engine().Step();
+    EXPECT_EQ(look(0)->enmActiveFlag, 0) << "the newcomer sees the car ahead";
+    EXPECT_EQ(look(1)->enmActiveFlag, 0) << "the parked car does not look: nothing is ahead";
+
+    Place(Slot(0), 1, 2, 160);
+    Slot(1).body->SetPosition({0, -4.44f, 250});
+    level->moveOpponents();
+    ASSERT_EQ(Slot(0).tag, 2);
+    engine().Step();
+    EXPECT_EQ(look(0)->enmActiveFlag, 0) << "handed over: it looks no more";
+
+    for (Vehicle& v : level->opponents) v.tag = 0;
+    level->trackCount = {0, 0, 0, 0, 0};
+    level->spawnOpponent();
+    ASSERT_EQ(Slot(0).tag, 1);
+    Slot(0).body->SetPosition(at);
+    engine().Step();
+    EXPECT_EQ(look(0)->enmActiveFlag, 1) << "back on a lane, it looks again: the way is clear";
 }
 
 // However the pool is drawn, a level that promises a special enemy sends it up the road

@@ -4,6 +4,14 @@
 
 namespace lf {
 
+RoutineScheduler::RoutineScheduler(const Time& time) : time_(time) {
+    // Room for a busy scene's routines up front: a routine started in play (a car's dash, a
+    // flash) never grows the lists.
+    entries_.reserve(256);
+    running_.reserve(16);
+    deferred_.reserve(16);
+}
+
 RoutineScheduler::~RoutineScheduler() {
     for (Entry& e : entries_)
         if (e.handle) e.handle.destroy();

@@ -129,7 +129,10 @@ void Transform::Rotate(glm::vec3 axis, float degrees, Space space) {
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
-    glm::vec3 dir = target - position();
+    LookAlong(target - position(), worldUp);
+}
+
+void Transform::LookAlong(glm::vec3 dir, glm::vec3 worldUp) {
     if (glm::length(dir) < 1e-6f) return;
     dir = glm::normalize(dir);
     glm::vec3 right = glm::cross(worldUp, dir);

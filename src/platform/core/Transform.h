@@ -59,6 +59,8 @@ public:
     void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
     void Rotate(glm::vec3 axis, float degrees, Space space = Space::Self);
     void LookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
+    // Turns forward along `direction` (world space), as LookAt does towards a target.
+    void LookAlong(glm::vec3 direction, glm::vec3 worldUp = {0, 1, 0});
 
     Transform* parent() const { return parent_; }
     // Keeps the world position, rotation and scale unless told otherwise.

@@ -74,7 +74,7 @@ void PhysicsWorld::Register(PhysicsBody& physicsBody) {
     physicsBody.world_ = this;
     physicsBody.proxy_ = proxy.get();
     bodies_.push_back(std::move(proxy));
-    candidatesDirty_ = true;
+    RefreshCandidatesOn(physicsBody.object());
 }
 
 void PhysicsWorld::Unregister(PhysicsBody& physicsBody, bool park) {
@@ -94,7 +94,7 @@ void PhysicsWorld::Unregister(PhysicsBody& physicsBody, bool park) {
         physicsBody.parkedIn_ = this;
     }
     bodies_.erase(it);
-    candidatesDirty_ = true;
+    RefreshCandidatesOn(physicsBody.object());
 }
 
 void PhysicsWorld::ForgetParked(PhysicsBody& physicsBody) {
@@ -118,6 +118,16 @@ void PhysicsWorld::Unregister(WheelCollider& wheel) {
 void PhysicsWorld::RefreshCandidates() {
     for (const auto& c : colliders_) {
         PhysicsBody* rb = c->collider().object().Find<PhysicsBody>();
+        c->candidate = rb ? rb->proxy_ : nullptr;
+    }
+}
+
+void PhysicsWorld::RefreshCandidatesOn(const SceneObject& object) {
+    // A body changes only the colliders beside it; bullets and shells, which come and go
+    // with every shot, have none.
+    for (const auto& c : colliders_) {
+        if (&c->collider().object() != &object) continue;
+        PhysicsBody* rb = object.Find<PhysicsBody>();
         c->candidate = rb ? rb->proxy_ : nullptr;
     }
 }

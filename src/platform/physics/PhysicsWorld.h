@@ -24,6 +24,7 @@ class ColliderProxy;
 class ContactTracker;
 class Engine;
 class RayCandidates;
+class SceneObject;
 class ReportDispatcher;
 class PhysicsBody;
 class WheelCollider;
@@ -109,6 +110,8 @@ private:
     void Register(WheelCollider& wheel);
     void Unregister(WheelCollider& wheel);
     void RefreshCandidates();
+    // The same for the colliders on one object, whose bodies came or went.
+    void RefreshCandidatesOn(const SceneObject& object);
     // Every collider and body up to date; for a query (`forQuery`), bodies no ray can meet
     // are left as they are.
     void Sync(bool forQuery);

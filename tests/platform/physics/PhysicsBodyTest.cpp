@@ -105,6 +105,39 @@ TEST_F(PhysicsBodyTest, LiftedByHandItFallsAndLandsAgain) {
     EXPECT_NEAR(body.transform().position().y, 0.5f, 0.02f);
 }
 
+// A body without solid colliders (a bullet, a shell) is only moved, never touched; once it
+// gets a solid collider it is found where it is by then, not where it started.
+TEST_F(PhysicsBodyTest, BodyThatGainsAColliderIsMetWhereItFlewTo) {
+    PhysicsBody& body = MakeBody("shell", {0, 0, 0}, false);
+    body.useGravity = false;
+    body.SetVelocity({10, 0, 0});
+    SceneObject& gate = MakeBox(engine, "gate", {5, 0, 0}, {1, 4, 4}, true);
+    Record(gate, journal, stepper);
+    Run(50);
+    EXPECT_NEAR(body.transform().position().x, 10, 1e-3f);
+    EXPECT_TRUE(journal.empty()) << "it flew through the gate unheard: nothing can touch it";
+    PhysicsWorld& physics = engine.Get<PhysicsWorld>();
+    EXPECT_FALSE(physics.CastRay({10, 5, 0}, {0, -1, 0}, 10, LayerMask::All(), false));
+
+    // Moved by hand, it flies on from there.
+    body.transform().SetPosition({-10, 0, 0});
+    Run(1);
+    EXPECT_NEAR(body.transform().position().x, -9.8f, 1e-3f);
+
+    AddBox(body.object());
+    Run(1);
+    glm::vec3 at = body.transform().position();
+    auto hit = physics.CastRay(at + glm::vec3(0, 5, 0), {0, -1, 0}, 10, LayerMask::All(), false);
+    ASSERT_TRUE(hit) << "a ray meets the new box where the body is";
+    EXPECT_EQ(hit->collider->object().name, "shell");
+    EXPECT_FALSE(physics.CastRay({0, 5, 0}, {0, -1, 0}, 10, LayerMask::All(), false))
+        << "and not where it joined the world";
+    // Through the gate again, which hears it now.
+    Run(300);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_NE(journal.front().find("gate:enter shell"), std::string::npos) << journal.front();
+}
+
 TEST_F(PhysicsBodyTest, SmallHopIsNotANewLanding) {
     MakeGround();
     PhysicsBody& body = MakeBody("crate", {0, 1, 0});

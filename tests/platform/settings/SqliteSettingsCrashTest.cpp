@@ -41,6 +41,21 @@ const CrashCase kCrashCases[] = {
      [](Settings& s) { s.SetInt("best", 1); },
      [](Settings& s) { s.SetInt("best", 2); },
      {{"best", 2}}},
+    // Enough writes to fold the log into the file several times while the process runs.
+    {"ManyWritesWhileTheLogIsFolded",
+     [](Settings& s) { s.SetInt("best", 1); },
+     [](Settings& s) {
+         for (int i = 0; i < 4000; ++i) s.SetInt("shots." + std::to_string(i % 8), i);
+     },
+     {{"best", 1},
+      {"shots.0", 3992},
+      {"shots.1", 3993},
+      {"shots.2", 3994},
+      {"shots.3", 3995},
+      {"shots.4", 3996},
+      {"shots.5", 3997},
+      {"shots.6", 3998},
+      {"shots.7", 3999}}},
     {"DeleteAll",
      [](Settings& s) {
          s.SetInt("best", 1);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -156,6 +158,28 @@ TEST_F(SqliteSettingsTest, ReadsComeFromMemoryNotTheFile) {
 
     EXPECT_EQ(store->GetInt("lives"), 3);
     EXPECT_FALSE(store->Find("extra"));
+}
+
+// The write-ahead log is folded back into the file while the game runs, not only at quit:
+// a long session must not leave every change of the run in an ever-growing log.
+TEST_F(SqliteSettingsTest, TheLogIsFoldedIntoTheFileWhileTheStoreIsOpen) {
+    auto store = OpenStore();
+    const std::string page(2000, 'p');
+    for (int i = 0; i < 3000; ++i) store->SetString("slot." + std::to_string(i), page);
+
+    const std::filesystem::path file = dir_ / "settings.db";
+    const auto folded = [&] {
+        std::error_code error;
+        return std::filesystem::file_size(file, error) >= 3000u * page.size();
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!folded() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(folded()) << std::filesystem::file_size(file) << " bytes in the file";
+    store->SetInt("after", 1);
+    EXPECT_EQ(store->GetString("slot.2999"), page);
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(SqliteSettingsTest, UncreatableDirectoryFallsBackToMemory) {

@@ -155,7 +155,7 @@ void BodyProxy::Sync() {
     body_->setWorldTransform(pose);
     // A dynamic body moved by hand is teleported; a kinematic one gets the motion as velocity.
     if (info_.dynamic) body_->setInterpolationWorldTransform(pose);
-    world_.updateSingleAabb(body_.get());
+    if (info_.touches) world_.updateSingleAabb(body_.get());
 }
 
 void BodyProxy::Rebuild(glm::vec3 scale) {
@@ -182,6 +182,7 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     body_->setCollisionShape(shape.get());
     compound_ = std::move(shape);
     emptyShape_ = members_.empty();
+    info_.touches = !emptyShape_;
 
     int flags = body_->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -256,6 +257,9 @@ void BodyProxy::WriteBack() {
     t.SetRotation(rotation);
     syncedPosition_ = t.position();
     syncedRotation_ = t.rotation();
+    // The pose just written is the synced one: the next sync has nothing to read back
+    // unless something moves the transform again.
+    syncedStamp_ = t.chainChangeStamp();
 }
 
 }  // namespace lf

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/detail/DynamicsWorld.h"
+
 namespace lf {
 
 BulletScene::BulletScene(const LayerCollisionMatrix& layers)
@@ -10,8 +12,8 @@ BulletScene::BulletScene(const LayerCollisionMatrix& layers)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())) {
     world_->getPairCache()->setOverlapFilterCallback(&filter_);
 }
 

@@ -21,6 +21,9 @@ struct ProxyInfo {
     int layer = 0;
     bool trigger = false;
     bool dynamic = false;
+    // False for a body without solid colliders (a bullet, a shell): nothing can touch it, so
+    // the broadphase makes no pairs for it.
+    bool touches = true;
 
     bool SameFilter(const ProxyInfo& o) const {
         return layer == o.layer && trigger == o.trigger && dynamic == o.dynamic;
@@ -28,6 +31,7 @@ struct ProxyInfo {
     // Two objects are worth a look when a trigger or a dynamic body is involved: static and
     // kinematic solids neither push nor report each other.
     bool PairsWith(const ProxyInfo& o, const LayerCollisionMatrix& layers) const {
+        if (!touches || !o.touches) return false;
         if (owner == o.owner || !layers.Collides(layer, o.layer)) return false;
         return trigger || o.trigger || dynamic || o.dynamic;
     }

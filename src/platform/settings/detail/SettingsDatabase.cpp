@@ -275,6 +275,8 @@ SettingsDatabase::Opened SettingsDatabase::Open(const std::filesystem::path& fil
 
     if (sqlite3_db_readonly(raw, "main") == 1) {
         log.Warn("Settings: " + file.string() + " is read-only; changes will not be saved.");
+    } else if (journal == "wal") {
+        database->checkpointer_ = WalCheckpointer::Start(raw, file);
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     opened.database = std::move(database);

@@ -15,11 +15,13 @@
 #include "platform/core/Log.h"
 #include "platform/settings/Settings.h"
 #include "platform/settings/detail/SqliteHandle.h"
+#include "platform/settings/detail/WalCheckpointer.h"
 
 namespace lf {
 
 // The settings table inside one SQLite file: checks the file on open, reads every entry once,
-// then writes one entry per autocommitted statement (WAL, synchronous=NORMAL).
+// then writes one entry per autocommitted statement (WAL, synchronous=NORMAL). The log is
+// folded back into the file on a thread of its own, so no write waits for the disk.
 class SettingsDatabase {
 public:
     enum class Failure {
@@ -51,6 +53,8 @@ private:
     // Declared after db_ so they are finalized before it closes.
     SqliteStatement upsert_;
     SqliteStatement clear_;
+    // Last, so it stops before the statements and the connection go.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace lf
