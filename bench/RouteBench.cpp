@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "app/ScreenReader.h"
-#include "content/SoundBank.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/gui/UiSystem.h"
@@ -119,8 +118,6 @@ struct RouteResult {
 RouteResult PlayRoute() {
     RouteResult result;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    // As the game starts: the music is composed beside the window's opening.
-    SoundBank::StartComposing();
     lf::WindowOptions window;
     window.vsync = false;
     auto made = lf::GlRenderer::Create(window);

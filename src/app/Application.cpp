@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include <cstdio>
@@ -12,7 +13,6 @@
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
-#include "content/SoundBank.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
@@ -221,8 +221,7 @@ std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
 }  // namespace
 
 int RunApplication(const CommandLine& options) {
-    // Composing the music takes longer than opening the window: it starts first, beside it.
-    if (!options.headless) SoundBank::StartComposing();
+    const auto launched = std::chrono::steady_clock::now();
     auto content = GameContent::Load();
     if (!content) return Fail(1, content.error().message);
     if (options.promoUrl) content->promo.ReplaceBaseUrl(*options.promoUrl);
@@ -282,10 +281,21 @@ int RunApplication(const CommandLine& options) {
     // Headless, only the last frame is seen (in the screenshot): it alone is drawn.
     const bool lastFrameOnly = options.headless && gl;
     if (lastFrameOnly) gl->SetDrawing(false);
+    // How long a player looks at an empty window: the launch up to its first drawn frame.
+    bool firstFrameNoted = !gl || lastFrameOnly;
+    auto step = [&] {
+        engine.Step();
+        if (firstFrameNoted) return;
+        firstFrameNoted = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - launched);
+        engine.log().Write("The first frame was drawn " + std::to_string(ms.count()) +
+                           " ms after the launch");
+    };
     engine.LoadSceneNow(kFirstScene);
     if (options.scene && *options.scene != kFirstScene) {
         // The launch's first frame sets up the kept objects, then the scene is entered.
-        if (!done()) engine.Step();
+        if (!done()) step();
         engine.LoadSceneNow(*options.scene);
     }
     std::optional<AutoPlayer> bot;
@@ -298,7 +308,7 @@ int RunApplication(const CommandLine& options) {
     }
     while (!done() && !(bot && bot->finished())) {
         if (bot) bot->Act(engine);
-        engine.Step();
+        step();
     }
 
     if (lastFrameOnly) {

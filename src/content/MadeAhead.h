@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -25,6 +26,12 @@ public:
             made_ = task->get_future().share();
             ContentWorker::Run([task] { (*task)(); });
         });
+    }
+    // The made value once it is done, else null (never waits; starts it if need be).
+    const T* IfMade() {
+        Start();
+        if (made_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        return &made_.get();
     }
     // The made value, waiting for it if it is not done yet.
     const T& Get() {

@@ -203,9 +203,11 @@ void Duck(SynthBuffer& bus, const Track& track, float depth) {
 }
 
 // Gentle limiting of the final mix before it is scaled to its peak.
-ClipRef Silence(const Track& track, const char* name) {
-    return std::make_shared<SoundClip>(
-        name, std::vector<std::int16_t>(track.buffer.frames() * 2, 0), 2, kRate);
+// As long as the track would be, without making the track's own mixing buffer.
+ClipRef Silence(double beatsPerMinute, int bars, const char* name) {
+    const auto frames =
+        static_cast<std::size_t>(std::llround(kRate * 60.0 / beatsPerMinute * (bars * 4)));
+    return std::make_shared<SoundClip>(name, std::vector<std::int16_t>(frames * 2, 0), 2, kRate);
 }
 
 ClipRef Master(Track& track, const char* name) {
@@ -495,8 +497,8 @@ ClipRef MusicSynth::GameTheme() {
 
 // The same tempo and bar count as the tracks above.
 ClipRef MusicSynth::MenuThemeSilence() {
-    return Silence(Track(90, 32), "music-menu");
+    return Silence(90, 32, "music-menu");
 }
 ClipRef MusicSynth::GameThemeSilence() {
-    return Silence(Track(126, 32), "music-game");
+    return Silence(126, 32, "music-game");
 }

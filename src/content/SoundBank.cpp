@@ -39,6 +39,10 @@ lf::ClipRef MenuMusic(bool audible) {
     }
     return MenuTheme().Get();
 }
+lf::ClipRef MenuMusicIfComposed() {
+    const lf::ClipRef* theme = MenuTheme().IfMade();
+    return theme ? *theme : nullptr;
+}
 lf::ClipRef Gunshot() {
     static const lf::ClipRef clip = SoundSynth::Gunshot();
     return clip;

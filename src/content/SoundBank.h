@@ -11,6 +11,9 @@ lf::ClipRef GameMusic(bool audible);
 // finds it ready; only worth it where sound can be heard.
 void StartComposing();
 lf::ClipRef MenuMusic(bool audible);
+// The menu theme if it is composed by now, else null: never waits (the launch shows the
+// menu at once and the music comes in when it is ready).
+lf::ClipRef MenuMusicIfComposed();
 lf::ClipRef Gunshot();
 lf::ClipRef Explosion();
 lf::ClipRef Click();

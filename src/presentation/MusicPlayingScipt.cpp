@@ -1,5 +1,7 @@
 #include "presentation/MusicPlayingScipt.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/settings/Settings.h"
@@ -71,7 +73,19 @@ void MusicPlayingScipt::StopAll() {
     currentMusicFlag.clear();
 }
 
+void MusicPlayingScipt::TakeComingMusic() {
+    lf::ClipRef made = bgMusicComing();
+    if (!made) return;
+    bgMusicComing = nullptr;
+    bgMusic = std::move(made);
+    lf::SoundSource* menu = backgroungMusic.Get();
+    if (!menu) return;
+    menu->SetClip(bgMusic);
+    if (isMusicOn == kMusicOn && currentMusicFlag == "menu") menu->Play();
+}
+
 void MusicPlayingScipt::FrameStep() {
+    if (bgMusicComing) TakeComingMusic();
     lf::SoundSource* menu = backgroungMusic.Get();
     if (isMusicOn == kMusicOn && currentMusicFlag != targetMusicFlag) {
         lf::SoundSource* level = LevelTrack();

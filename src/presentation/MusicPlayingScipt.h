@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/audio/SoundClip.h"
@@ -14,6 +15,9 @@
 class MusicPlayingScipt : public lf::Behaviour {
 public:
     lf::ClipRef bgMusic;
+    // While the menu track is still being made: asked once a frame until it hands it over
+    // (null until then), and the track starts where it would have played.
+    std::function<lf::ClipRef()> bgMusicComing;
     lf::Ref<lf::SoundSource> backgroungMusic;
 
     static inline std::string currentMusicFlag;
@@ -40,5 +44,6 @@ protected:
 
 private:
     void StopAll();
+    void TakeComingMusic();
     lf::SoundSource* LevelTrack() const;
 };

@@ -13,7 +13,14 @@ namespace SoundPlayers {
 const lf::Template& Music() {
     static const lf::Template prefab("MusicPlayer", [](lf::SceneObject& root) {
         const bool audible = root.engine().Get<lf::Audio>().deviceOpen();
-        root.Add<MusicPlayingScipt>().bgMusic = SoundBank::MenuMusic(audible);
+        auto& player = root.Add<MusicPlayingScipt>();
+        if (!audible) {
+            player.bgMusic = SoundBank::MenuMusic(false);
+            return;
+        }
+        // The menu shows at once; its theme joins in as soon as it is composed.
+        player.bgMusic = SoundBank::MenuMusicIfComposed();
+        if (!player.bgMusic) player.bgMusicComing = SoundBank::MenuMusicIfComposed;
     });
     return prefab;
 }

@@ -72,21 +72,32 @@ Picture RoundedRect(int w, int h, int radius, glm::vec4 top, glm::vec4 bottom, g
     img->height = h;
     img->rgba.resize(static_cast<std::size_t>(w * h * 4));
     auto fw = static_cast<float>(w), fh = static_cast<float>(h);
-    for (int y = 0; y < h; ++y)
+    // Deep enough inside, a pixel is wholly covered and clear of the edge: it takes its row's
+    // colour as it stands, worked out once per row (large cards are mostly inside).
+    const float inside = -std::max(0.5f, static_cast<float>(edgeWidth) + 0.5f);
+    for (int y = 0; y < h; ++y) {
+        float py = static_cast<float>(y) + 0.5f;
+        // Image rows run from the top of the picture.
+        const glm::vec4 row = glm::mix(top, bottom, py / fh);
+        const std::uint8_t rowBytes[4] = {Byte(row.r), Byte(row.g), Byte(row.b), Byte(row.a)};
         for (int x = 0; x < w; ++x) {
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float px = static_cast<float>(x) + 0.5f;
             float d = RoundedDistance(px, py, fw, fh, static_cast<float>(radius));
+            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            if (d <= inside) {
+                std::copy(rowBytes, rowBytes + 4, p);
+                continue;
+            }
             float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
-            // Image rows run from the top of the picture.
-            glm::vec4 c = glm::mix(top, bottom, py / fh);
+            glm::vec4 c = row;
             float edgeMix = std::clamp(d + static_cast<float>(edgeWidth) + 0.5f, 0.0f, 1.0f);
             if (edgeWidth > 0) c = glm::mix(c, edge, edgeMix);
-            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * w + x) * 4)];
             p[0] = Byte(c.r);
             p[1] = Byte(c.g);
             p[2] = Byte(c.b);
             p[3] = Byte(c.a * coverage);
         }
+    }
     made[key] = img;
     return img;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "content/MusicSynth.h"
@@ -83,6 +84,14 @@ TEST(SynthTest, TheTwoMusicLoopsAndTheEffectsDiffer) {
     ClipRef menu = MusicSynth::MenuTheme();
     ClipRef game = MusicSynth::GameTheme();
     EXPECT_NE(menu->frames(), game->frames());
+    // Where nothing is heard a silent clip stands in for each, just as long.
+    for (auto [theme, silence] : {std::pair{menu, MusicSynth::MenuThemeSilence()},
+                                  std::pair{game, MusicSynth::GameThemeSilence()}}) {
+        EXPECT_EQ(silence->frames(), theme->frames()) << theme->name();
+        EXPECT_EQ(silence->channels(), theme->channels()) << theme->name();
+        EXPECT_EQ(silence->frequency(), theme->frequency()) << theme->name();
+        EXPECT_EQ(silence->name(), theme->name());
+    }
     EXPECT_NE(SoundSynth::Gunshot()->samples(), SoundSynth::Explosion()->samples());
 }
 

@@ -93,6 +93,56 @@ TEST_F(MusicPlayerTest, TheSettingsSwitchActsAtOnceAndIsStored) {
     EXPECT_EQ(settings().GetInt(StoredKeys::option3, -1), 1);
 }
 
+// The menu theme may still be composing when the menu shows: the player asks for it every
+// frame and starts it the frame it is handed over, only where the menu track would play.
+struct ComingCase {
+    const char* name;
+    int option3;
+    bool inLevel;  // handed over while a level plays
+};
+
+class ComingMusicTest : public MusicPlayerTest, public ::testing::WithParamInterface<ComingCase> {};
+
+TEST_P(ComingMusicTest, TheMenuThemeJoinsInWhereItWouldHavePlayed) {
+    const ComingCase c = GetParam();
+    settings().SetInt(StoredKeys::option3, c.option3);
+    Launch();
+    MusicPlayingScipt* player = MusicPlayingScipt::delegateObj.Get();
+    ASSERT_TRUE(player && player->backgroungMusic);
+    const lf::ClipRef theme = player->bgMusic;
+    ASSERT_TRUE(theme);
+    // As where sound is heard and the theme is not composed yet.
+    player->bgMusic = nullptr;
+    player->backgroungMusic->SetClip(nullptr);
+    bool composed = false;
+    int asked = 0;
+    player->bgMusicComing = [&] {
+        ++asked;
+        return composed ? theme : nullptr;
+    };
+    engine().StepFrames(3);
+    EXPECT_FALSE(MenuTrackPlaying());
+    EXPECT_EQ(asked, 3);
+    if (c.inLevel) Enter("Level_1");
+    composed = true;
+    engine().Step();
+    EXPECT_EQ(player->backgroungMusic->clip(), theme);
+    EXPECT_FALSE(player->bgMusicComing) << "asked no more once handed over";
+    const bool music = c.option3 == 1;
+    EXPECT_EQ(MenuTrackPlaying(), music && !c.inLevel);
+    if (c.inLevel) {
+        EXPECT_EQ(LevelTrackPlaying(), music);
+        Enter("FirstScene");
+        EXPECT_EQ(MenuTrackPlaying(), music);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Handover, ComingMusicTest,
+                         ::testing::Values(ComingCase{"InTheMenu", 1, false},
+                                           ComingCase{"MusicSwitchedOff", 0, false},
+                                           ComingCase{"DuringALevel", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MusicPlayerTest, InterfaceSoundsPlayWhateverTheMusicSwitchSays) {
     settings().SetInt(StoredKeys::option3, 2);
     Launch();

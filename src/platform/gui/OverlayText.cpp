@@ -7,7 +7,7 @@
 namespace lf {
 
 std::shared_ptr<const Image> OverlayText::Render() {
-    TextSettings settings;
+    TextSettings& settings = settings_;
     settings.text = text;
     settings.pixelSize = fontSize;
     settings.style = fontStyle;

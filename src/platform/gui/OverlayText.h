@@ -37,6 +37,7 @@ private:
     std::shared_ptr<const Image> Render();
 
     TextImage block_;
+    TextSettings settings_;  // kept, so a frame's copy of the text reuses its memory
 };
 
 }  // namespace lf

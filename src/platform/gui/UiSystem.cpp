@@ -12,6 +12,15 @@ namespace lf {
 
 namespace {
 
+// Stable, in place and without the heap std::stable_sort would take: the lists are a
+// handful of canvases and overlay elements, sorted every frame.
+template <typename T, typename Before>
+void InsertionSort(std::vector<T>& items, Before before) {
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(items[j], items[j - 1]); --j)
+            std::swap(items[j], items[j - 1]);
+}
+
 void GatherTree(const SceneObject& object, const RectFrame& frame,
                 std::vector<UiSystem::Entry>& out) {
     object.ForEachComponent<UiGraphic>([&](UiGraphic& graphic) {
@@ -44,9 +53,8 @@ void UiSystem::SortedCanvases(std::vector<Canvas*>& out) const {
     out.clear();
     for (Canvas* canvas : canvases_)
         if (canvas->isRootCanvas() && !canvas->object().destroyPending()) out.push_back(canvas);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    InsertionSort(
+        out, [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 std::vector<Canvas*> UiSystem::CanvasesInOrder() const {
@@ -60,10 +68,9 @@ const std::vector<UiSystem::Entry>& UiSystem::Gather() {
     sortedOverlay_.clear();
     for (OverlayElement* element : overlay_)
         if (!element->object().destroyPending()) sortedOverlay_.push_back(element);
-    std::stable_sort(sortedOverlay_.begin(), sortedOverlay_.end(),
-                     [](OverlayElement* a, OverlayElement* b) {
-                         return a->transform().position().z < b->transform().position().z;
-                     });
+    InsertionSort(sortedOverlay_, [](const OverlayElement* a, const OverlayElement* b) {
+        return a->transform().position().z < b->transform().position().z;
+    });
     for (OverlayElement* element : sortedOverlay_) entries_.push_back({nullptr, element, {}});
 
     SortedCanvases(sortedCanvases_);

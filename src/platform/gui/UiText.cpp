@@ -14,18 +14,17 @@ void UiText::Populate(const RectFrame& frame, UiDrawList& out) {
         return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
     };
 
-    TextSettings settings;
+    // Field by field: assigning a fresh TextSettings would let go of the strings' memory.
+    TextSettings& settings = settings_;
     settings.text = text;
     settings.pixelSize = toPixels(fontSize);
     settings.style = fontStyle;
     settings.fontFile = fontFile;
     settings.lineAlignment = HorizontalOf(alignment);
     settings.wrapWidth = horizontalWrap ? std::max(1, static_cast<int>(rect.z)) : 0;
-    if (bestFit) {
-        settings.bestFit = true;
-        settings.minPixelSize = toPixels(bestFitMinSize);
-        settings.boxHeight = std::max(1, static_cast<int>(rect.w));
-    }
+    settings.bestFit = bestFit;
+    settings.minPixelSize = bestFit ? toPixels(bestFitMinSize) : TextSettings{}.minPixelSize;
+    settings.boxHeight = bestFit ? std::max(1, static_cast<int>(rect.w)) : 0;
     std::shared_ptr<const Image> image = block_.Update(settings, engine().log());
     if (!image) return;
 

@@ -40,6 +40,7 @@ public:
 
 private:
     TextImage block_;
+    TextSettings settings_;  // kept, so a frame's copy of the text reuses its memory
 };
 
 }  // namespace lf

@@ -15,6 +15,9 @@ struct Image {
     std::vector<std::uint8_t> rgba;
     std::uint64_t id = NextId();
     std::uint64_t version = 0;
+    // Smaller copies for drawing it shrunk; a picture only ever drawn at its own size (screen
+    // text) goes without, which saves making them at every upload.
+    bool mipmaps = true;
 
     // Pictures may be made off the main thread (content made ahead of its scene).
     static std::uint64_t NextId() {

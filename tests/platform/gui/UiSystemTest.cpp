@@ -62,6 +62,12 @@ TEST_F(UiSystemTest, DrawsCanvasesBySortingOrderAndGraphicsInHierarchyOrder) {
     EXPECT_EQ(DrawnTags(), (std::vector<float>{7, 8}));
 }
 
+TEST_F(UiSystemTest, CanvasesOfEqualSortingOrderDrawInTheOrderTheyWereMade) {
+    const int orders[] = {2, 0, 2, 1, 0, 2};
+    for (int i = 0; i < 6; ++i) Tagged(MakeCanvas("c", orders[i]), static_cast<float>(i + 1));
+    EXPECT_EQ(DrawnTags(), (std::vector<float>{2, 5, 4, 1, 3, 6}));
+}
+
 TEST_F(UiSystemTest, FlatOverlayDrawsUnderCanvasesByDepth) {
     Canvas& canvas = MakeCanvas();
     Tagged(canvas, 9);

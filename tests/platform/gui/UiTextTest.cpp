@@ -286,6 +286,35 @@ TEST_F(UiTextTest, RendersAgainOnlyWhenTheLookChanges) {
     EXPECT_EQ(text.block().renderCount(), 4);
 }
 
+// Blocks are white and tinted when drawn: texts that differ only in colour share one
+// picture, and a screen built again (as on a second visit) finds its labels ready.
+TEST_F(UiTextTest, TextsOfOneLookShareAPictureAcrossColoursAndRebuilds) {
+    UiText& red = MakeText("Shared label", 20);
+    UiText& blue = MakeText("Shared label", 20);
+    red.color = {1, 0, 0, 1};
+    blue.color = {0, 0, 1, 1};
+    UiDrawList list = Draw();
+    ASSERT_EQ(list.quads.size(), 2u);
+    EXPECT_EQ(list.quads[0].image, list.quads[1].image);
+    EXPECT_FALSE(list.quads[0].image->mipmaps) << "screen text is drawn at its own size";
+    const std::uint64_t id = list.quads[0].image->id;
+    engine().Destroy(red.object());
+    engine().Destroy(blue.object());
+    engine().Step();
+    list = Draw();
+    EXPECT_TRUE(list.quads.empty());
+    UiText& again = MakeText("Shared label", 20);
+    list = Draw();
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_EQ(list.quads[0].image->id, id);
+    EXPECT_EQ(again.block().size(), glm::ivec2(list.quads[0].rect.z, list.quads[0].rect.w));
+    // Another text gets a picture of its own.
+    again.text = "Shared label 2";
+    list = Draw();
+    ASSERT_EQ(list.quads.size(), 1u);
+    EXPECT_NE(list.quads[0].image->id, id);
+}
+
 TEST_F(UiTextTest, EmptyTextDrawsNothing) {
     MakeText("", 20);
     MakeText("   ", 20);

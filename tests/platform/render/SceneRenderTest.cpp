@@ -171,6 +171,22 @@ TEST_F(SceneRender, LightFacingSurfacesAreBrighter) {
     EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2).r, behind);
 }
 
+TEST_F(SceneRender, ADoubleSidedSurfaceIsLitOnEachSideByItsOwnNormal) {
+    Camera& camera = MakeCamera();
+    MeshDrawer& quad =
+        MakeMesh(Primitives::Quad(4, 4), std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
+    quad.material().doubleSided = true;
+    // The sun shines the way the camera first looks: onto the front only.
+    Light& light = engine().CreateObject("sun").Add<Light>();
+    light.color = glm::vec3(1);
+    light.intensity = 0.6f;
+    renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0.2f);
+    EXPECT_NEAR(Pixel(Frame(), kWidth / 2, kHeight / 2).r, 0.8 * 255, 3);
+    camera.transform().SetPosition({0, 0, 10});
+    camera.transform().SetEulerAngles({0, 180, 0});  // behind the quad, looking back at it
+    EXPECT_NEAR(Pixel(Frame(), kWidth / 2, kHeight / 2).r, 0.2 * 255, 3);
+}
+
 TEST_F(SceneRender, FlatShadingLightsEachFacetEvenly) {
     MakeCamera();
     renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(0);

@@ -143,6 +143,54 @@ TEST_F(UiRender, ColourMultipliesThePicture) {
     EXPECT_EQ(Pixel(Frame(), 25, 25), glm::ivec4(255, 0, 0, 255));
 }
 
+// Screen text goes without smaller copies; such a picture must still draw, at its own size
+// and shrunk, and a picture with them beside it keeps its own.
+TEST_F(UiRender, APictureWithoutMipmapsStillDrawsItsPixels) {
+    auto plain = std::make_shared<Image>();
+    plain->width = plain->height = 4;
+    plain->rgba.assign(64, 255);
+    for (std::size_t i = 0; i < plain->rgba.size(); i += 4) plain->rgba[i + 1] = 0;
+    plain->mipmaps = false;
+    auto mipmapped = std::make_shared<Image>(*plain);
+    mipmapped->id = Image::NextId();
+    mipmapped->mipmaps = true;
+    UiQuad own = Solid({0, 0, 4, 4}, {1, 1, 1, 1});
+    own.image = plain;
+    UiQuad shrunk = Solid({10, 0, 2, 2}, {1, 1, 1, 1});
+    shrunk.image = plain;
+    UiQuad other = Solid({20, 0, 2, 2}, {1, 1, 1, 1});
+    other.image = mipmapped;
+    quads = {own, shrunk, other};
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 1, 1), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 10, 0), glm::ivec4(255, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 20, 0), glm::ivec4(255, 0, 255, 255));
+}
+
+// A picture drawn at half and a quarter of its size shows its smaller copies: a fine
+// black-and-white check blends to grey instead of picking some of its pixels.
+TEST_F(UiRender, APictureDrawnShrunkShowsItsBlendedSmallerCopies) {
+    auto check = std::make_shared<Image>();
+    check->width = check->height = 8;
+    check->rgba.resize(8 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            std::uint8_t* p = &check->rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+            p[0] = p[1] = p[2] = v;
+            p[3] = 255;
+        }
+    UiQuad half = Solid({0, 0, 4, 4}, {1, 1, 1, 1});
+    half.image = check;
+    UiQuad quarter = Solid({10, 0, 2, 2}, {1, 1, 1, 1});
+    quarter.image = check;
+    quads = {half, quarter};
+    Image frame = Frame();
+    for (glm::ivec2 at : {glm::ivec2(1, 1), glm::ivec2(3, 2), glm::ivec2(10, 0), glm::ivec2(11, 1)})
+        EXPECT_TRUE(Near(Pixel(frame, at.x, at.y), {128, 128, 128, 255}, 2))
+            << at.x << ", " << at.y << ": " << ::testing::PrintToString(Pixel(frame, at.x, at.y));
+}
+
 TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
     int width = 0, height = 0;
     renderer().SetUiSource([&](Engine& e, UiDrawList&) {
@@ -153,6 +201,53 @@ TEST_F(UiRender, TheSourceSeesTheDrawableScreenSize) {
     EXPECT_EQ(width, renderer().window().drawableWidth());
     EXPECT_EQ(height, renderer().window().drawableHeight());
     EXPECT_EQ(width, kWidth);
+}
+
+// A picture of four distinct texels in a row.
+std::shared_ptr<Image> FourTexels() {
+    auto image = std::make_shared<Image>();
+    image->width = 4;
+    image->height = 1;
+    image->rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255};
+    return image;
+}
+
+TEST_F(UiRender, APictureAtItsSizeOnWholePixelsShowsEachTexelExactly) {
+    UiQuad q = Solid({30, 40, 4, 1}, {1, 1, 1, 1});
+    q.image = FourTexels();
+    quads.push_back(q);
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 30, 40), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(frame, 31, 40), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 32, 40), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(Pixel(frame, 33, 40), glm::ivec4(255, 255, 0, 255));
+}
+
+TEST_F(UiRender, AShrunkPictureAveragesItsTexels) {
+    // Four texels into one pixel: the mip chain's average, not one texel's colour.
+    UiQuad q = Solid({30, 40, 1, 1}, {1, 1, 1, 1});
+    q.image = FourTexels();
+    quads.push_back(q);
+    EXPECT_TRUE(Near(Pixel(Frame(), 30, 40), {128, 128, 64, 255}, 3));
+}
+
+TEST_F(UiRender, AQuadPartlyOffTheScreenDrawsItsPartAndOneWhollyOffCostsNoDrawCall) {
+    quads.push_back(Solid({-50, -50, 100, 100}, {1, 1, 0, 1}));
+    auto green = std::make_shared<Image>();
+    green->width = green->height = 1;
+    green->rgba = {0, 255, 0, 255};
+    for (glm::vec4 away : {glm::vec4(-200, 0, 150, 50), glm::vec4(kWidth, 0, 50, 50),
+                           glm::vec4(0, -80, 50, 80), glm::vec4(0, kHeight, 50, 50)}) {
+        UiQuad off = Solid(away, {1, 1, 1, 1});
+        off.image = green;
+        quads.push_back(off);
+        quads.push_back(Solid(away, {1, 0, 0, 1}));
+    }
+    Image frame = Frame();
+    EXPECT_EQ(Pixel(frame, 10, 10), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 49, 49), glm::ivec4(255, 255, 0, 255));
+    EXPECT_EQ(Pixel(frame, 60, 10), kPanelBlue);
+    EXPECT_EQ(renderer().stats().uiDrawCalls, 1);
 }
 
 }  // namespace

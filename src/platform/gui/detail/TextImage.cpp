@@ -8,6 +8,7 @@
 
 #include "platform/gui/detail/FontCache.h"
 #include "platform/gui/detail/TextLayout.h"
+#include "platform/gui/detail/TextPictureCache.h"
 
 namespace lf {
 
@@ -60,24 +61,11 @@ void Blit(SDL_Surface* run, Image& into, int x0, int y0) {
     SDL_FreeSurface(rgba);
 }
 
-}  // namespace
-
-std::shared_ptr<const Image> TextImage::Update(const TextSettings& settings, Log& log) {
-    if (!hasRendered_ || !(settings == rendered_)) {
-        rendered_ = settings;
-        hasRendered_ = true;
-        Render(settings, log);
-    }
-    return drawable_ ? image_ : nullptr;
-}
-
-void TextImage::Render(const TextSettings& s, Log& log) {
-    drawable_ = false;
-    size_ = {0, 0};
-    lineCount_ = 0;
-    lineHeight_ = 0;
-    appliedSize_ = 0;
-    if (s.text.empty()) return;
+// Renders the block: its measures, and its picture unless there is nothing to draw (empty
+// text or no font).
+TextPicture RenderBlock(const TextSettings& s, Log& log) {
+    TextPicture made;
+    if (s.text.empty()) return made;
 
     std::string file = s.fontFile.empty() ? FontCache::DefaultFile(s.style) : s.fontFile;
     int size = std::max(1, s.pixelSize);
@@ -87,7 +75,7 @@ void TextImage::Render(const TextSettings& s, Log& log) {
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
             TTF_Font* font = FontCache::Get(file, mid, log);
-            if (!font) return;
+            if (!font) return made;
             if (Fits(font, s)) {
                 best = mid;
                 lo = mid + 1;
@@ -98,39 +86,65 @@ void TextImage::Render(const TextSettings& s, Log& log) {
         size = best;
     }
     TTF_Font* font = FontCache::Get(file, size, log);
-    if (!font) return;
-    appliedSize_ = size;
+    if (!font) return made;
+    made.appliedSize = size;
 
     std::vector<TextLine> lines = LayWith(font, s);
-    lineCount_ = static_cast<int>(lines.size());
-    lineHeight_ = TTF_FontLineSkip(font);
+    made.lineCount = static_cast<int>(lines.size());
+    made.lineHeight = TTF_FontLineSkip(font);
     int width = TextLayout::Width(lines);
     int height = BlockHeight(font, lines.size());
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return made;
 
-    if (!image_) image_ = std::make_shared<Image>();
-    Image& image = *image_;
-    image.width = width;
-    image.height = height;
-    image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+    auto image = std::make_shared<Image>();
+    image->width = width;
+    image->height = height;
+    image->mipmaps = false;
+    image->rgba.assign(static_cast<std::size_t>(width) * height * 4, 255);
+    for (std::size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 0;
 
     float share = AlignmentShare(s.lineAlignment);
     const SDL_Color white{255, 255, 255, 255};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int offset = static_cast<int>(std::lround((width - lines[i].width) * share));
-        int y = static_cast<int>(i) * lineHeight_;
+        int y = static_cast<int>(i) * made.lineHeight;
         for (const TextRun& run : lines[i].runs) {
             SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
             if (!surface) continue;
-            Blit(surface, image, offset + run.x, y);
+            Blit(surface, *image, offset + run.x, y);
             SDL_FreeSurface(surface);
         }
     }
-    ++image.version;
-    ++renderCount_;
-    size_ = {width, height};
-    drawable_ = true;
+    made.size = {width, height};
+    made.image = std::move(image);
+    return made;
+}
+
+}  // namespace
+
+std::shared_ptr<const Image> TextImage::Update(const TextSettings& settings, Log& log) {
+    if (!hasRendered_ || !(settings == rendered_)) {
+        rendered_ = settings;
+        hasRendered_ = true;
+        TextPictureCache& cache = TextPictureCache::Shared();
+        if (const TextPicture* kept = cache.Find(settings)) {
+            Take(*kept);
+        } else {
+            TextPicture made = RenderBlock(settings, log);
+            Take(made);
+            if (made.image) cache.Keep(settings, std::move(made));
+        }
+    }
+    return image_;
+}
+
+void TextImage::Take(const TextPicture& picture) {
+    image_ = picture.image;
+    size_ = picture.image ? picture.size : glm::ivec2(0);
+    lineCount_ = picture.lineCount;
+    lineHeight_ = picture.lineHeight;
+    appliedSize_ = picture.appliedSize;
+    if (image_) ++renderCount_;
 }
 
 }  // namespace lf

@@ -16,6 +16,7 @@
 namespace lf {
 
 class Log;
+struct TextPicture;
 
 // What a block of text looks like, in pixels.
 struct TextSettings {
@@ -35,8 +36,10 @@ struct TextSettings {
 };
 
 // A block of text rendered white into one image (tinted by the quad colour when drawn),
-// rendered again only when its settings change. The same image object is kept and its
-// version bumped, so the renderer replaces the texture instead of piling up new ones.
+// looked up again only when its settings change. Blocks are shared through the process's
+// TextPictureCache, so a label another text (or an earlier visit to the screen) already
+// rendered costs nothing; a block is never changed once made. Screen text is drawn at its
+// own size, so its picture carries no mipmaps.
 class TextImage {
 public:
     // Tab stops are this many space widths apart.
@@ -51,16 +54,15 @@ public:
     int lineHeight() const { return lineHeight_; }
     // The size actually used, after best fit.
     int appliedPixelSize() const { return appliedSize_; }
-    // How many times the text has been rendered.
+    // How many times the block has taken a new picture (rendered or found ready).
     int renderCount() const { return renderCount_; }
 
 private:
-    void Render(const TextSettings& settings, Log& log);
+    void Take(const TextPicture& picture);
 
     TextSettings rendered_;
     bool hasRendered_ = false;
-    bool drawable_ = false;
-    std::shared_ptr<Image> image_;
+    std::shared_ptr<const Image> image_;
     glm::ivec2 size_{0};
     int lineCount_ = 0;
     int lineHeight_ = 0;

@@ -16,10 +16,11 @@ Status LitPrograms::Init() {
 }
 
 Status LitPrograms::Build(Program& p, LitVariant variant) {
-    std::string defines = "#version 330 core\n#define LF_PER_PIXEL " +
-                          std::to_string(variant.perPixel ? 1 : 0) + "\n#define LF_TEXTURED " +
-                          std::to_string(variant.textured ? 1 : 0) + "\n#define LF_FOG " +
-                          std::to_string(variant.fog) + "\n" + shaders::kLitCommon;
+    std::string defines =
+        "#version 330 core\n#define LF_PER_PIXEL " + std::to_string(variant.perPixel ? 1 : 0) +
+        "\n#define LF_TEXTURED " + std::to_string(variant.textured ? 1 : 0) + "\n#define LF_FOG " +
+        std::to_string(variant.fog) + "\n#define LF_TWO_SIDED " +
+        std::to_string(variant.twoSided || variant.perPixel ? 1 : 0) + "\n" + shaders::kLitCommon;
     std::string vertex = defines + shaders::kLitVertex;
     std::string fragment = defines + shaders::kLitFragment;
     if (Status built = p.program.Build(vertex.c_str(), fragment.c_str()); !built) return built;
@@ -70,10 +71,7 @@ int LitPrograms::BuildAll() {
     for (int index = 0; index < static_cast<int>(programs_.size()); ++index) {
         Program& p = *programs_[static_cast<std::size_t>(index)];
         if (p.tried) continue;
-        LitVariant variant;
-        variant.perPixel = index >= 6;
-        variant.textured = index % 6 >= 3;
-        variant.fog = index % 3;
+        LitVariant variant = LitVariant::OfIndex(index);
         p.tried = true;
         p.ok = static_cast<bool>(Build(p, variant));
         made += p.ok;

@@ -23,9 +23,20 @@ struct LitVariant {
     bool perPixel = false;  // smooth normals, lit per pixel; otherwise lit at the corners
     bool textured = false;
     int fog = 0;  // 0 none, 1 towards the fog colour, 2 towards black
+    // Corner lighting that differs between the two sides of a face; without it only the
+    // front's is carried to the pixels. Per-pixel lighting always has both sides.
+    bool twoSided = true;
 
     bool operator==(const LitVariant&) const = default;
-    int index() const { return (perPixel ? 6 : 0) + (textured ? 3 : 0) + fog; }
+    static constexpr int kCount = 18;
+    int index() const {
+        int shading = (textured ? 3 : 0) + fog;
+        return perPixel ? 6 + shading : twoSided ? shading : 12 + shading;
+    }
+    static LitVariant OfIndex(int index) {
+        int shading = index % 6;
+        return {index / 6 == 1, shading >= 3, shading % 3, index < 12};
+    }
 };
 
 // What every lit program shares within one camera's pass.
@@ -69,7 +80,7 @@ private:
     };
     Status Build(Program& p, LitVariant variant);
 
-    std::array<std::unique_ptr<Program>, 12> programs_;
+    std::array<std::unique_ptr<Program>, LitVariant::kCount> programs_;
     LitCamera camera_;
     std::uint64_t cameraStamp_ = 0;
 };

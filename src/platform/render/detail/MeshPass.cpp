@@ -61,7 +61,8 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
         bool flat = m.flatShading && !m.unlit;
         const GpuMesh* gpu = meshes.Get(r->mesh(), flat);
         if (!gpu) continue;
-        int lighting = m.unlit ? 0 : flat ? 2 : gpu->faceted ? 1 : 3;
+        // As the shader's uLighting; 3 is lit per pixel.
+        int lighting = m.unlit ? 0 : flat ? 2 : !gpu->faceted ? 3 : m.doubleSided ? 1 : 4;
         GLuint texture = textures.Get(m.mainTexture());
         glm::mat4 model = r->transform().localToWorldMatrix();
         glm::mat3 linear(model);
@@ -149,7 +150,7 @@ void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
 LitVariant MeshPass::VariantOf(const Item& item, const RenderSettings& s) {
     const Material& m = *item.material;
     int fog = s.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
-    return {item.lighting == 3, item.textured, fog};
+    return {item.lighting == 3, item.textured, fog, item.lighting == 1 || item.lighting == 3};
 }
 
 void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint texture) {

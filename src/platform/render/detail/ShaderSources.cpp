@@ -7,7 +7,9 @@ namespace lf::shaders {
 // the work its surfaces need. LF_PER_PIXEL lights smooth meshes per pixel; everything
 // else (faceted meshes, flat shading, unlit) is lit at the corners, which gives the same
 // picture. LF_TEXTURED samples the main texture; LF_FOG is 1 towards the fog colour,
-// 2 towards black (additive surfaces).
+// 2 towards black (additive surfaces). Without LF_TWO_SIDED corner lighting carries only
+// the front side's light: unlit and flat surfaces light both sides alike, and a culled
+// surface never shows its back.
 const char* const kLitCommon = R"(
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -34,7 +36,9 @@ layout(location = 4) in mat4 iModel;
 layout(location = 8) in mat3 iNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUvTransform;  // scale xy, offset zw
-uniform int uLighting;      // corner lighting: 0 unlit, 1 both sides, 2 flat (the side in view)
+// Corner lighting: 0 unlit, 1 both sides, 2 flat (the side in view), 4 the front side only
+// (back faces are culled, so the back is never seen).
+uniform int uLighting;
 out vec3 vWorldPos;
 out vec4 vColor;
 #if LF_TEXTURED
@@ -44,7 +48,9 @@ out vec2 vUv;
 out vec3 vNormal;
 #else
 out vec3 vLightFront;
+#if LF_TWO_SIDED
 out vec3 vLightBack;
+#endif
 #endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
@@ -57,13 +63,17 @@ void main() {
     vNormal = iNormalMatrix * aNormal;
 #else
     vLightFront = vec3(1.0);
+#if LF_TWO_SIDED
     vLightBack = vec3(1.0);
+#endif
     if (uLighting != 0) {
         vec3 n = normalize(iNormalMatrix * aNormal);
         // A facet's corners share its plane, so all three agree on the side in view.
         if (uLighting == 2 && dot(n, uCameraPos - vWorldPos) < 0.0) n = -n;
         vLightFront = Lighting(n);
-        vLightBack = uLighting == 2 ? vLightFront : Lighting(-n);
+#if LF_TWO_SIDED
+        vLightBack = uLighting == 1 ? Lighting(-n) : vLightFront;
+#endif
     }
 #endif
     gl_Position = uViewProj * world;
@@ -81,7 +91,9 @@ uniform sampler2D uTexture;
 in vec3 vNormal;
 #else
 in vec3 vLightFront;
+#if LF_TWO_SIDED
 in vec3 vLightBack;
+#endif
 #endif
 out vec4 fragColor;
 uniform vec4 uColor;
@@ -99,8 +111,10 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     rgb *= Lighting(n);
-#else
+#elif LF_TWO_SIDED
     rgb *= gl_FrontFacing ? vLightFront : vLightBack;
+#else
+    rgb *= vLightFront;
 #endif
     rgb += uEmission;
 #if LF_FOG

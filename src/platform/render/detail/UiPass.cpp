@@ -35,11 +35,15 @@ Status UiPass::Init() {
         offset += static_cast<std::size_t>(sizes[attr]);
     }
     glBindVertexArray(0);
-    glGenSamplers(1, &sampler_);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
+    const GLint filters[3][2] = {
+        {GL_NEAREST, GL_NEAREST}, {GL_LINEAR, GL_LINEAR}, {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}};
+    for (std::size_t i = 0; i < samplers_.size(); ++i) {
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, filters[i][0]);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, filters[i][1]);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     vertices_.reserve(256 * 4 * kFloatsPerVertex);
     batches_.reserve(64);
     EnsureIndices(256);
@@ -90,7 +94,7 @@ int UiPass::programsBuilt() const {
 }
 
 UiPass::~UiPass() {
-    if (sampler_) glDeleteSamplers(1, &sampler_);
+    if (samplers_[0]) glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
     GLuint buffers[] = {vertexBuffer_, indexBuffer_};
     glDeleteBuffers(2, buffers);
     if (vao_) glDeleteVertexArrays(1, &vao_);
@@ -119,11 +123,17 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
     batches_.clear();
     for (const UiQuad& q : list.quads) {
         if (q.rect.z <= 0 || q.rect.w <= 0 || q.color.a <= 0 || q.radialFill <= 0) continue;
+        if (q.rect.x >= static_cast<float>(width) || q.rect.y >= static_cast<float>(height) ||
+            q.rect.x + q.rect.z <= 0 || q.rect.y + q.rect.w <= 0)
+            continue;
         GLuint tex = textures.Get(q.image);
-        int program = (tex != textures.white() ? kPicture : 0) | (q.radialFill < 1 ? kRadial : 0);
+        bool picture = tex != textures.white();
+        int program = (picture ? kPicture : 0) | (q.radialFill < 1 ? kRadial : 0);
+        UiSampling sampling = picture ? SamplingOf(q.rect, q.uv, {q.image->width, q.image->height})
+                                      : UiSampling::TexelPerPixel;
         if (batches_.empty() || batches_.back().texture != tex ||
-            batches_.back().program != program)
-            batches_.push_back({tex, program, 0});
+            batches_.back().program != program || batches_.back().sampling != sampling)
+            batches_.push_back({tex, program, sampling, 0});
         ++batches_.back().quads;
         float x0 = q.rect.x, y0 = q.rect.y, x1 = q.rect.x + q.rect.z, y1 = q.rect.y + q.rect.w;
         float fill = q.radialFill >= 1 ? 1.0f : q.radialFill;
@@ -155,7 +165,6 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
 
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, sampler_);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -172,6 +181,7 @@ void UiPass::Draw(const UiDrawList& list, int width, int height, TextureCache& t
         }
         if (program) {
             glBindTexture(GL_TEXTURE_2D, b.texture);
+            glBindSampler(0, samplers_[static_cast<std::size_t>(b.sampling)]);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(first * 6 * sizeof(GLuint)));
             ++drawCalls_;

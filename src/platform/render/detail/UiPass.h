@@ -11,6 +11,7 @@
 
 #include "platform/render/detail/Gl.h"
 #include "platform/render/detail/ShaderProgram.h"
+#include "platform/render/detail/UiSampling.h"
 
 namespace lf {
 
@@ -18,9 +19,10 @@ class TextureCache;
 struct UiDrawList;
 
 // Draws screen UI quads in list order over the frame, in pixels from the bottom-left,
-// alpha blended. Neighbouring quads with the same picture and program go out in one draw
-// call. A plain colour quad is drawn without a texture lookup and only a quad being
-// filled pays for the radial cut: a software rasteriser runs both sides of a branch.
+// alpha blended. Neighbouring quads with the same picture, program and sampling go out in
+// one draw call; quads wholly off the screen are left out. A plain colour quad is drawn
+// without a texture lookup, only a quad being filled pays for the radial cut (a software
+// rasteriser runs both sides of a branch) and only a shrunk picture reads its mip levels.
 class UiPass {
 public:
     // Builds the program of picture quads, so a shader that does not compile shows at once.
@@ -43,6 +45,7 @@ private:
     struct Batch {
         GLuint texture;
         int program;
+        UiSampling sampling;
         int quads;
     };
     static constexpr int kPicture = 1, kRadial = 2;
@@ -52,7 +55,8 @@ private:
     void EnsureIndices(std::size_t quads);
 
     std::array<Program, 4> programs_;
-    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, sampler_ = 0;
+    GLuint vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::array<GLuint, 3> samplers_{};  // by UiSampling
     std::size_t indexQuads_ = 0;
     std::size_t bufferBytes_ = 0;
     std::vector<float> vertices_;
