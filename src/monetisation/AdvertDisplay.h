@@ -10,7 +10,7 @@
 
 namespace lf {
 class SceneObject;
-class Image;
+struct Image;
 class LayoutRect;
 class UiImage;
 class UiRawImage;

@@ -6,7 +6,7 @@
 #include "platform/core/Template.h"
 
 namespace lf {
-class Image;
+struct Image;
 }
 
 // The advert side of the game's scenes.

@@ -1,6 +1,9 @@
-// GCC 12 at -O1 (the sanitizer build) warns inside <regex> about a std::function member it
-// cannot see being set; the warning is about the library's code, not this file's.
+// GCC 12 with light optimisation warns inside <regex> about a std::function member it cannot
+// see being set; the warning is about the library's code, not this file's. Clang has no such
+// warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <gtest/gtest.h>
 
