@@ -23,10 +23,10 @@
 #include <string>
 
 #include "AllocationCounter.h"
+#include "DrawnRenderer.h"
 #include "FullLevel.h"
 #include "opponents/EnemyCollision.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/UiSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/Settings.h"
@@ -196,22 +196,12 @@ void FillTheLanes(lf::Engine& engine) {
 }
 
 void BM_LevelFrameDrawn(benchmark::State& state) {
-    lf::WindowOptions window;
-    window.vsync = false;
-    std::string error;
-    auto made = lf::GlRenderer::Create(window);
-    if (!made) {
-        window.videoDriver = "offscreen";
-        window.hidden = true;
-        made = lf::GlRenderer::Create(window);
-    }
+    auto made = MakeDrawnRenderer();
     if (!made) {
         state.SkipWithError(("no OpenGL: " + made.error().message).c_str());
         return;
     }
     std::unique_ptr<lf::GlRenderer> renderer = std::move(*made);
-    renderer->SetUiSource(
-        [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
     lf::GlRenderer* gl = renderer.get();
     auto engine = LevelEngine(std::move(renderer), state.range(0) < 2 ? 600 : 0);
     if (state.range(0) == 1) FillTheLanes(*engine);

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "DrawnRenderer.h"
 #include "app/ScreenReader.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/UiSystem.h"
 #include "platform/input/Input.h"
 #include "platform/render/GlRenderer.h"
 #include "play/GamePlay.h"
@@ -118,22 +118,13 @@ struct RouteResult {
 RouteResult PlayRoute() {
     RouteResult result;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    lf::WindowOptions window;
-    window.vsync = false;
-    auto made = lf::GlRenderer::Create(window);
-    if (!made) {
-        window.videoDriver = "offscreen";
-        window.hidden = true;
-        made = lf::GlRenderer::Create(window);
-    }
+    auto made = MakeDrawnRenderer();
     if (!made) {
         result.error = "no OpenGL: " + made.error().message;
         return result;
     }
     lf::GlRenderer* gl = made->get();
     gl->SetKeepLastFrame(false);
-    gl->SetUiSource(
-        [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
 
     GameStatics::ResetAll();
     auto log = std::make_unique<lf::CapturedLog>();

@@ -9,8 +9,8 @@
 #include <chrono>
 #include <memory>
 
+#include "DrawnRenderer.h"
 #include "platform/core/Engine.h"
-#include "platform/gui/UiSystem.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/Settings.h"
 #include "scenes/GameContent.h"
@@ -28,21 +28,12 @@ void BM_FirstLevelFrameDrawn(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        lf::WindowOptions window;
-        window.vsync = false;
-        window.hidden = true;
-        auto made = lf::GlRenderer::Create(window);
-        if (!made) {
-            window.videoDriver = "offscreen";
-            made = lf::GlRenderer::Create(window);
-        }
+        auto made = MakeDrawnRenderer(true);
         if (!made) {
             state.SkipWithError(("no OpenGL: " + made.error().message).c_str());
             return;
         }
         lf::GlRenderer* gl = made->get();
-        gl->SetUiSource(
-            [](lf::Engine& e, lf::UiDrawList& list) { e.Get<lf::UiSystem>().Collect(list); });
         GameStatics::ResetAll();
         lf::Services services;
         services.log = std::make_unique<lf::CapturedLog>();
