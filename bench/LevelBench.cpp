@@ -24,6 +24,7 @@
 
 #include "AllocationCounter.h"
 #include "DrawnRenderer.h"
+#include "FrameTally.h"
 #include "FullLevel.h"
 #include "opponents/EnemyCollision.h"
 #include "platform/core/Engine.h"
@@ -99,42 +100,30 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameHeadless)->Iterations(3000);
 
-// The largest level in full swing (FullLevel). A steady frame is one without a hand-over: a
-// car joining the engaged band gets its movement behaviour then, which is a fresh component
-// (kills, rams, shots and hits are all part of steady frames).
+// The largest level in full swing (FullLevel); its quiet frames are FrameTally's steady ones.
 void BM_FullLevelInPlay(benchmark::State& state) {
     FullLevel full;
     for (int f = 0; f < 1200; ++f) full.Step();
     GamePlay& level = full.level();
     PlayerHealth* health = full.health();
-    std::size_t allocations = 0, quietFrames = 0, quietAllocations = 0;
-    Clock::duration spent{};
-    std::int64_t frames = 0;
+    FrameTally tally;
     int approaching = 0, engaged = 0;
     float healthBefore = health ? health->currentHealth : 0;
     int killsBefore = GamePlay::deadEnemies;
     for (auto _ : state) {
-        int handOvers = full.HandOversDue();
-        std::size_t before = AllocationCounter::Count();
-        auto t0 = Clock::now();
-        full.Step();
-        spent += Clock::now() - t0;
-        std::size_t made = AllocationCounter::Count() - before;
-        allocations += made;
-        if (handOvers == 0) ++quietFrames, quietAllocations += made;
+        tally.Step(full);
         approaching += full.Count(1);
         engaged += full.Count(2);
-        ++frames;
     }
-    double perFrame = std::chrono::duration<double>(spent).count() / static_cast<double>(frames);
+    const auto frames = static_cast<double>(tally.frames());
+    double perFrame = tally.SecondsPerFrame();
     state.counters["slots"] = static_cast<double>(level.opponents.size());
-    state.counters["approaching_avg"] = approaching / static_cast<double>(frames);
-    state.counters["engaged_avg"] = engaged / static_cast<double>(frames);
+    state.counters["approaching_avg"] = approaching / frames;
+    state.counters["engaged_avg"] = engaged / frames;
     state.counters["ratio_to_real_time"] = perFrame * 60.0;
     state.counters["cpu_us_per_frame"] = perFrame * 1e6;
-    state.counters["allocations_per_frame"] = allocations / static_cast<double>(frames);
-    state.counters["allocations_per_quiet_frame"] =
-        quietFrames ? quietAllocations / static_cast<double>(quietFrames) : 0.0;
+    state.counters["allocations_per_frame"] = tally.AllocationsPerFrame();
+    state.counters["allocations_per_quiet_frame"] = tally.AllocationsPerSteadyFrame();
     // Rams taking health and shots killing cars: contacts and deaths are happening.
     state.counters["player_health_lost"] = health ? healthBefore - health->currentHealth : 0;
     state.counters["kills"] = GamePlay::deadEnemies - killsBefore;
