@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshDrawer.h"
 #include "support/GameFixture.h"
+#include "support/TurntableStand.h"
 
 namespace {
 
@@ -32,13 +33,7 @@ TEST_F(ShowroomTest, TurntableCoastsAndSlowTurnsCreep) {
 }
 
 TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
-    lf::SceneObject& cam = engine().CreateObject("cam");
-    cam.tag = "MainCamera";
-    cam.Add<lf::Camera>();
-    lf::SceneObject& stand = engine().CreateObject("stand");
-    stand.transform().SetPosition({0, 0, 10});
-    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
-    auto& base = stand.Add<VehicleBase>();
+    auto& base = TurntableStand(engine());
     lf::Input& input = engine().Get<lf::Input>();
     input.InjectPointer({640, 360});
     input.InjectMouseButton(0, true);
@@ -53,13 +48,7 @@ TEST_F(ShowroomTest, DraggingTheTurntableSpinsItByThePointer) {
 
 // On a touch screen the finger that pressed the turntable drives it, not the idle mouse.
 TEST_F(ShowroomTest, AFingerDragSpinsTheTurntableAndMovesTheCamera) {
-    lf::SceneObject& cam = engine().CreateObject("cam");
-    cam.tag = "MainCamera";
-    cam.Add<lf::Camera>();
-    lf::SceneObject& stand = engine().CreateObject("stand");
-    stand.transform().SetPosition({0, 0, 10});
-    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
-    auto& base = stand.Add<VehicleBase>();
+    auto& base = TurntableStand(engine());
     float followChange = 0;
     base.OnFollowDistanceDrag += [&followChange](float change) { followChange += change; };
     lf::Input& input = engine().Get<lf::Input>();

@@ -13,6 +13,7 @@
 #include "presentation/SmoothFollowCopy.h"
 #include "presentation/SmoothFollowPlayer.h"
 #include "support/GameFixture.h"
+#include "support/TurntableStand.h"
 
 namespace {
 
@@ -68,13 +69,7 @@ TEST_F(CameraTest, ItMovesAFixedShareOfTheWayEachFrameAndNothingWithoutATarget) 
 }
 
 TEST_F(CameraTest, DraggingTheShownVehicleUpAndDownMovesTheShowroomCamera) {
-    lf::SceneObject& cam = engine().CreateObject("cam");
-    cam.tag = "MainCamera";
-    cam.Add<lf::Camera>();
-    lf::SceneObject& stand = engine().CreateObject("stand");
-    stand.transform().SetPosition({0, 0, 10});
-    stand.Add<lf::BoxCollider>().size = {4, 4, 4};
-    auto& base = stand.Add<VehicleBase>();
+    auto& base = TurntableStand(engine());
     base.OnFollowDistanceDrag += [](float change) { SmoothFollowCopy::zCor += change; };
     input().InjectPointer({640, 360});
     input().InjectMouseButton(0, true);
