@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/WarmStock.h"
-
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/gui/UiImage.h"
