@@ -24,6 +24,7 @@
 
 #include "DrawnRenderer.h"
 #include "app/ScreenReader.h"
+#include "content/LaunchClips.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -119,6 +120,8 @@ struct RouteResult {
 RouteResult PlayRoute() {
     RouteResult result;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As the game does, while its window opens.
+    LaunchClips::StartMaking();
     auto made = MakeDrawnRenderer();
     if (!made) {
         result.error = "no OpenGL: " + made.error().message;
