@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
         Flight{"Falling", 0.02f, btVector3(1, 1, 1), btVector3(0, -9.81f, 0), 0, 0, kFree, kFree,
                btVector3(0, 0, 300), btVector3(0, 0, 0), btQuaternion::getIdentity(),
                btVector3(0, 0, 0), btVector3(0, 0, 0)},
+        Flight{"AimedShot", 1, btVector3(0.3f, 0.6f, 0.2f), btVector3(0, -9.81f, 0), 0, 0.2f, kFree,
+               kFree, btVector3(2, 1, 250), btVector3(0, -0.0f, 0),
+               btQuaternion(btVector3(0.2f, 1, 0.1f).normalized(), -0.9f), btVector3(0, 0, 0),
+               btVector3(0, 0, 0)},
         Flight{"DampedTumble", 1.5f, btVector3(0.2f, 0.7f, 1.3f), btVector3(0, -9.81f, 0), 0.35f,
                0.6f, kFree, kFree, btVector3(4, 9, -2), btVector3(1, -2, 3),
                btQuaternion(btVector3(0, 1, 0), 0.7f), btVector3(0, 0, 0), btVector3(0, 0, 0)},
@@ -151,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                kFree, kFree, btVector3(10, 3, 0), btVector3(80, -60, 45),
                btQuaternion(btVector3(1, 1, 0).normalized(), 1.1f), btVector3(0, 0, 0),
                btVector3(0, 0, 0)},
-        Flight{"SignedZeros", 1, btVector3(1, 1, 1), btVector3(-0.0f, 0, -0.0f), 0, 0, kFree,
-               kFree, btVector3(-0.0f, -0.0f, 0), btVector3(-0.0f, 0, -0.0f),
-               btQuaternion::getIdentity(), btVector3(-0.0f, 0, 0), btVector3(0, -0.0f, 0)}),
+        Flight{"SignedZeros", 1, btVector3(1, 1, 1), btVector3(-0.0f, 0, -0.0f), 0, 0, kFree, kFree,
+               btVector3(-0.0f, -0.0f, 0), btVector3(-0.0f, 0, -0.0f), btQuaternion::getIdentity(),
+               btVector3(-0.0f, 0, 0), btVector3(0, -0.0f, 0)}),
     [](const testing::TestParamInfo<Flight>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/DynamicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/physics/detail/ProxyInfo.h"
 
@@ -44,12 +45,28 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
     for (btRigidBody* body : inFlight_) Fly(*body, timeStep);
 }
 
+namespace {
+
+bool Zero(const btVector3& v) {
+    return v.x() == 0 && v.y() == 0 && v.z() == 0;
+}
+
+bool Finite(const btMatrix3x3& m) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (!std::isfinite(m[r][c])) return false;
+    return true;
+}
+
+}  // namespace
+
 void DynamicsWorld::Fly(btRigidBody& body, btScalar timeStep) const {
     // stepSimulation: gravity joins the forces.
     body.applyGravity();
-    // predictUnconstraintMotion: damping. (Its predicted pose goes to the interpolation
-    // transform, which integration below overwrites.)
-    body.applyDamping(timeStep);
+    // predictUnconstraintMotion: damping (without any, the velocities stay as they are: the
+    // factor is pow(1, dt), which is 1; our bodies never have Bullet's additional damping).
+    // Its predicted pose goes to the interpolation transform, which integration overwrites.
+    if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(timeStep);
 
     // The solver, for a body in an island of its own: velocities plus the external impulses
     // and the implicit gyroscopic term, plus the deltas of no contacts (zero, which still
@@ -58,21 +75,34 @@ void DynamicsWorld::Fly(btRigidBody& body, btScalar timeStep) const {
     btVector3 linear = body.getLinearVelocity();
     btVector3 angular = body.getAngularVelocity();
     btVector3 forceImpulse = body.getTotalForce() * body.getInvMass() * timeStep;
-    btVector3 torqueImpulse = body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
-    if (body.getInvMass()) {
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
-            btVector3 gyro = body.computeGyroscopicForceExplicit(info.m_maxGyroscopicForce);
-            torqueImpulse -= gyro * body.getInvInertiaTensorWorld() * info.m_timeStep;
-        }
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
-            torqueImpulse += body.computeGyroscopicImpulseImplicit_World(info.m_timeStep);
-        if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
-            torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(info.m_timeStep);
-    }
     linear += btVector3(0, 0, 0);
-    angular += btVector3(0, 0, 0);
     body.setLinearVelocity(linear + forceImpulse);
-    body.setAngularVelocity(angular + torqueImpulse);
+
+    const int gyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT |
+                           BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                           BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+    if (Zero(angular) && Zero(body.getTotalTorque()) &&
+        (body.getFlags() & gyroscopic) == BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY &&
+        Finite(body.getWorldTransform().getBasis()) && Finite(body.getInvInertiaTensorWorld())) {
+        // A body that does not turn and is not turned (a bullet): every term below is a zero
+        // of some sign, and the zero delta added first makes the sum +0 whatever the signs.
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        btVector3 torqueImpulse =
+            body.getTotalTorque() * body.getInvInertiaTensorWorld() * timeStep;
+        if (body.getInvMass()) {
+            if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT) {
+                btVector3 gyro = body.computeGyroscopicForceExplicit(info.m_maxGyroscopicForce);
+                torqueImpulse -= gyro * body.getInvInertiaTensorWorld() * info.m_timeStep;
+            }
+            if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD)
+                torqueImpulse += body.computeGyroscopicImpulseImplicit_World(info.m_timeStep);
+            if (body.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)
+                torqueImpulse += body.computeGyroscopicImpulseImplicit_Body(info.m_timeStep);
+        }
+        angular += btVector3(0, 0, 0);
+        body.setAngularVelocity(angular + torqueImpulse);
+    }
 
     // integrateTransforms (no continuous collision: nothing to sweep against).
     body.setHitFraction(1);
