@@ -25,6 +25,7 @@ public:
     void StopRoutines();
 
     bool started() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
     // Before its first FrameStep.
     virtual void StartStep() {}

@@ -288,7 +288,7 @@ void Engine::OnBehaviourAdded(Behaviour& behaviour) {
 void Engine::ReportEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || c.destroyed_) return;
     bool live = enabled && c.enabled_ && c.gameObject_->activeInScene();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.AsBehaviour();
     if (live && !c.enableReported_) {
         c.enableReported_ = true;
         c.OnEnabled();
@@ -318,7 +318,7 @@ void Engine::ReportActive(SceneObject& object, bool active) {
         Component& c = *object.components_[i];
         ReportEnabled(c, false);
         // Routines and tweens end with their object's activity.
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+        if (auto* b = c.AsBehaviour()) routines_.StopAll(*b);
     }
 }
 
@@ -332,7 +332,7 @@ void Engine::Destroy(SceneObject& object, float delay) {
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
         o.destroyPending_ = true;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+            if (auto* b = c->AsBehaviour()) b->RefreshRunnable();
     });
     destroyQueue_.emplace_back(object);
 }
@@ -344,11 +344,11 @@ void Engine::Destroy(Component& component) {
     }
     if (component.destroyed_) return;
     ReportEnabled(component, false);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
+    if (auto* b = component.AsBehaviour()) routines_.StopAll(*b);
     if (component.awoken_) component.OnRemoved();
     component.destroyed_ = true;
     static_cast<Object&>(component).EndLife();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         b->RefreshRunnable();
         std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(b),
                      static_cast<Behaviour*>(nullptr));
@@ -407,7 +407,7 @@ void Engine::Retire(SceneObject& object) {
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
         o.destroyPending_ = false;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+            if (auto* b = c->AsBehaviour()) b->RefreshRunnable();
     });
     if (object.transform().parent()) object.transform().SetParent(nullptr);
     pool->Park(object);
@@ -420,7 +420,7 @@ void Engine::StartAgain(SceneObject& object) {
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
         o.moving_ = true;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->AsBehaviour()) {
                 b->started_ = false;
                 b->RefreshRunnable();
                 if (b->enableReported_ && !b->startQueued_) {
@@ -458,7 +458,7 @@ void Engine::DestroyNow(SceneObject& object) {
     while (!object.transform().children().empty())
         DestroyNow(object.transform().children().back()->object());
     for (auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->AsBehaviour()) {
             routines_.StopAll(*b);
             std::replace(behaviours_.begin(), behaviours_.end(), b,
                          static_cast<Behaviour*>(nullptr));

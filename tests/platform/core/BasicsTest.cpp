@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -115,6 +116,10 @@ struct ChainEdit {
     std::string name;
     std::function<void(Chain&)> edit;
 };
+
+void PrintTo(const ChainEdit& e, std::ostream* os) {
+    *os << e.name;
+}
 
 class WorldPoseTest : public testing::TestWithParam<ChainEdit> {};
 
