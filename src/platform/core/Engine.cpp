@@ -43,6 +43,8 @@ Engine::Engine(Services services)
     if (!clock_) clock_ = std::make_unique<FixedStepClock>(60);
     if (!log_) log_ = std::make_unique<StderrLog>();
     behaviours_.reserve(256);
+    movingSubtree_.reserve(64);
+    movingSubtreeBehaviours_.reserve(64);
     for (Services::Provided& provided : services.modules)
         AddModule(provided.slot, provided.hooks, std::move(provided.module));
 }
@@ -413,14 +415,29 @@ void Engine::Retire(SceneObject& object) {
     pool->Park(object);
 }
 
+namespace {
+
+// Whether `p` is in `sorted`; most of what is asked lies outside its range.
+bool Among(const std::vector<const void*>& sorted, const void* p) {
+    if (sorted.empty() || p < sorted.front() || p > sorted.back()) return false;
+    return std::binary_search(sorted.begin(), sorted.end(), p);
+}
+
+}  // namespace
+
 void Engine::StartAgain(SceneObject& object) {
     // A copy used again runs where a new one would: after everything made before it.
     std::vector<Behaviour*>& moving = movingBehaviours_;
     moving.clear();
+    std::vector<const void*>& pieces = movingSubtree_;
+    std::vector<const void*>& pieceBehaviours = movingSubtreeBehaviours_;
+    pieces.clear();
+    pieceBehaviours.clear();
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
-        o.moving_ = true;
+        pieces.push_back(&o);
         for (auto& c : o.components_)
             if (auto* b = c->AsBehaviour()) {
+                pieceBehaviours.push_back(b);
                 b->started_ = false;
                 b->RefreshRunnable();
                 if (b->enableReported_ && !b->startQueued_) {
@@ -429,9 +446,13 @@ void Engine::StartAgain(SceneObject& object) {
                 }
             }
     });
+    // The lists are long and the copy is small: look its pieces up by address rather than
+    // visiting every object and behaviour in memory.
+    std::sort(pieces.begin(), pieces.end());
+    std::sort(pieceBehaviours.begin(), pieceBehaviours.end());
     // Slots are emptied, not closed up: a phase may be walking the list right now.
     for (Behaviour*& b : behaviours_)
-        if (b && b->object().moving_) {
+        if (b && Among(pieceBehaviours, b)) {
             moving.push_back(b);
             b = nullptr;
         }
@@ -440,10 +461,7 @@ void Engine::StartAgain(SceneObject& object) {
     // The same for the objects, in place: a partition with a buffer would take heap memory.
     std::vector<std::unique_ptr<SceneObject>>& movingObjects = movingObjects_;
     for (auto& o : objects_)
-        if (o->moving_) {
-            o->moving_ = false;
-            movingObjects.push_back(std::move(o));
-        }
+        if (Among(pieces, o.get())) movingObjects.push_back(std::move(o));
     std::erase(objects_, nullptr);
     for (auto& o : movingObjects) objects_.push_back(std::move(o));
     movingObjects.clear();

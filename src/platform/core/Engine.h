@@ -223,6 +223,9 @@ private:
     std::vector<SceneObject*> destroyStack_;
     std::vector<Behaviour*> movingBehaviours_;
     std::vector<std::unique_ptr<SceneObject>> movingObjects_;
+    // What a copy used again is made of, sorted: found in the lists by address alone.
+    std::vector<const void*> movingSubtree_;
+    std::vector<const void*> movingSubtreeBehaviours_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

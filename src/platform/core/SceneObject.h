@@ -115,8 +115,6 @@ private:
     bool activeInScene_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;
-    // Being moved to the end of the engine's lists (a pooled copy used again).
-    bool moving_ = false;
     // The pool a copy belongs to, and its place there: its destroy parks it instead.
     Ref<SpawnPool> pool_;
     std::size_t poolIndex_ = 0;

@@ -38,6 +38,16 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
+void DynamicsWorld::calculateSimulationIslands() {
+    if (m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0) return;
+    btDiscreteDynamicsWorld::calculateSimulationIslands();
+}
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    if (m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0) return;
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+}
+
 void DynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
     // Nothing in the step meets these bodies, so when they move within it does not matter,

@@ -36,6 +36,10 @@ public:
 
 protected:
     void internalSingleStepSimulation(btScalar timeStep) override;
+    // With no body left in Bullet's own passes and no joint, islands and the solver have
+    // nothing to work on (bodies in flight are asleep to them): both are skipped.
+    void calculateSimulationIslands() override;
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
 
 private:
     // What the step does to one untouchable dynamic body: gravity, damping, the solver's
