@@ -63,6 +63,8 @@ private:
     void RefreshRunnable();
 
     bool started_ = false;
+    // Where it last was in the engine's behaviour list: where a search for it starts.
+    std::size_t listSlot_ = 0;
     bool startQueued_ = false;
     bool runnable_ = false;
 };

@@ -118,6 +118,8 @@ private:
     // The pool a copy belongs to, and its place there: its destroy parks it instead.
     Ref<SpawnPool> pool_;
     std::size_t poolIndex_ = 0;
+    // Where it last was in the engine's object list: where a search for it starts.
+    std::size_t listSlot_ = 0;
 };
 
 template <class T>
