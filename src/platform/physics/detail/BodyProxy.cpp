@@ -217,6 +217,15 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     refilter_ = false;
 }
 
+float BodyProxy::KeptDamping::For(float newDrag, float newStep) {
+    if (newDrag != drag || newStep != step) {
+        drag = newDrag;
+        step = newStep;
+        damping = DampingFor(drag, step);
+    }
+    return damping;
+}
+
 void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
     PhysicsBody& rb = physicsBody_;
     if (!info_.dynamic || !inWorld_) {
@@ -225,7 +234,7 @@ void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
         return;
     }
     body_->setGravity(rb.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
-    body_->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+    body_->setDamping(linearDamping_.For(rb.drag, dt), angularDamping_.For(rb.angularDrag, dt));
     std::uint32_t c =
         rb.constraints | (rb.freezeRotation ? PhysicsBodyConstraints::FreezeRotation : 0);
     btVector3 linear =

@@ -93,6 +93,15 @@ private:
     // The transform chain's change stamp at the last sync; none before the first.
     std::uint64_t syncedStamp_ = ~std::uint64_t{0};
     glm::vec3 preStepVelocity_{0};
+    // The damping a drag gives for a step length, kept while both stay the same.
+    struct KeptDamping {
+        float drag = 0;
+        float step = 0;
+        float damping = 0;
+        float For(float newDrag, float newStep);
+    };
+    KeptDamping linearDamping_;
+    KeptDamping angularDamping_;
 };
 
 }  // namespace lf

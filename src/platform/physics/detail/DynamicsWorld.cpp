@@ -26,11 +26,12 @@ void DynamicsWorld::Launch(btRigidBody& body) {
     // sees it (a body alone in its island has nothing to solve but its own velocity).
     m_nonStaticRigidBodies.remove(&body);
     body.forceActivationState(DISABLE_SIMULATION);
-    inFlight_.push_back(&body);
+    inFlight_.push_back({&body, {}, {}});
 }
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
-    auto it = std::find(inFlight_.begin(), inFlight_.end(), body);
+    auto it = std::find_if(inFlight_.begin(), inFlight_.end(),
+                           [&](const InFlight& f) { return f.body == body; });
     if (it != inFlight_.end()) {
         *it = inFlight_.back();
         inFlight_.pop_back();
@@ -52,7 +53,7 @@ void DynamicsWorld::internalSingleStepSimulation(btScalar timeStep) {
     btDiscreteDynamicsWorld::internalSingleStepSimulation(timeStep);
     // Nothing in the step meets these bodies, so when they move within it does not matter,
     // nor in what order.
-    for (btRigidBody* body : inFlight_) Fly(*body, timeStep);
+    for (InFlight& flight : inFlight_) Fly(flight, timeStep);
 }
 
 namespace {
@@ -70,13 +71,27 @@ bool Finite(const btMatrix3x3& m) {
 
 }  // namespace
 
-void DynamicsWorld::Fly(btRigidBody& body, btScalar timeStep) const {
+btScalar DynamicsWorld::DampingFactor::For(btScalar newDamping, btScalar newStep) {
+    if (newDamping != damping || newStep != step) {
+        damping = newDamping;
+        step = newStep;
+        factor = btPow(btScalar(1) - damping, step);
+    }
+    return factor;
+}
+
+void DynamicsWorld::Fly(InFlight& flight, btScalar timeStep) const {
+    btRigidBody& body = *flight.body;
     // stepSimulation: gravity joins the forces.
     body.applyGravity();
-    // predictUnconstraintMotion: damping (without any, the velocities stay as they are: the
-    // factor is pow(1, dt), which is 1; our bodies never have Bullet's additional damping).
-    // Its predicted pose goes to the interpolation transform, which integration overwrites.
-    if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) body.applyDamping(timeStep);
+    // predictUnconstraintMotion: applyDamping's velocity *= pow(1 - damping, dt) (our bodies
+    // never have Bullet's additional damping). Without damping the factor is pow(1, dt), 1,
+    // which changes nothing. Its predicted pose goes to the interpolation transform, which
+    // integration overwrites.
+    if (btScalar d = body.getLinearDamping(); d != 0)
+        body.setLinearVelocity(body.getLinearVelocity() * flight.linear.For(d, timeStep));
+    if (btScalar d = body.getAngularDamping(); d != 0)
+        body.setAngularVelocity(body.getAngularVelocity() * flight.angular.For(d, timeStep));
 
     // The solver, for a body in an island of its own: velocities plus the external impulses
     // and the implicit gyroscopic term, plus the deltas of no contacts (zero, which still

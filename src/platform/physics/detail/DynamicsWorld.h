@@ -42,11 +42,23 @@ protected:
     void solveConstraints(btContactSolverInfo& solverInfo) override;
 
 private:
+    // Bullet's damping factor pow(1 - damping, step), kept while both stay the same.
+    struct DampingFactor {
+        btScalar damping = 0;
+        btScalar step = 0;
+        btScalar factor = 1;
+        btScalar For(btScalar newDamping, btScalar newStep);
+    };
+    struct InFlight {
+        btRigidBody* body;
+        DampingFactor linear;
+        DampingFactor angular;
+    };
     // What the step does to one untouchable dynamic body: gravity, damping, the solver's
     // velocity update for a body without contacts, integration, clearing the forces.
-    void Fly(btRigidBody& body, btScalar timeStep) const;
+    void Fly(InFlight& flight, btScalar timeStep) const;
 
-    std::vector<btRigidBody*> inFlight_;
+    std::vector<InFlight> inFlight_;
 };
 
 }  // namespace lf
