@@ -80,22 +80,25 @@ Picture RoundedRect(int w, int h, int radius, glm::vec4 top, glm::vec4 bottom, g
         // Image rows run from the top of the picture.
         const glm::vec4 row = glm::mix(top, bottom, py / fh);
         const std::uint8_t rowBytes[4] = {Byte(row.r), Byte(row.g), Byte(row.b), Byte(row.a)};
-        for (int x = 0; x < w; ++x) {
+        std::uint8_t* line = &img->rgba[static_cast<std::size_t>(y) * w * 4];
+        // Along a row the distance grows with the offset from the middle, and pixels the same
+        // offset either side get the same bits: the row is worked out from its ends inwards,
+        // each pixel written on both sides, until the first one deep inside, and the stretch
+        // between is the row's colour.
+        for (int x = 0, mirror = w - 1; x <= mirror; ++x, --mirror) {
             float px = static_cast<float>(x) + 0.5f;
             float d = RoundedDistance(px, py, fw, fh, static_cast<float>(radius));
-            std::uint8_t* p = &img->rgba[static_cast<std::size_t>((y * w + x) * 4)];
             if (d <= inside) {
-                std::copy(rowBytes, rowBytes + 4, p);
-                continue;
+                for (int i = x; i <= mirror; ++i) std::copy(rowBytes, rowBytes + 4, line + i * 4);
+                break;
             }
             float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             glm::vec4 c = row;
             float edgeMix = std::clamp(d + static_cast<float>(edgeWidth) + 0.5f, 0.0f, 1.0f);
             if (edgeWidth > 0) c = glm::mix(c, edge, edgeMix);
-            p[0] = Byte(c.r);
-            p[1] = Byte(c.g);
-            p[2] = Byte(c.b);
-            p[3] = Byte(c.a * coverage);
+            const std::uint8_t bytes[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * coverage)};
+            std::copy(bytes, bytes + 4, line + x * 4);
+            std::copy(bytes, bytes + 4, line + mirror * 4);
         }
     }
     made[key] = img;
