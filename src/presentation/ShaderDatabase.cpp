@@ -31,10 +31,48 @@ void ShaderDatabase::SetUp() {
         Log("ShaderDatabase: the cover material has no _TintColor; setting one");
     CreateCameraCoverPlane();
     Tint({0, 0, 0, 1});
+    HoldTheViewOff();
 }
 
 void ShaderDatabase::StartStep() {
-    if (cookShadersOnMobiles) StartRoutine(CookShaders());
+    if (!cookShadersOnMobiles) return;
+    if (held_) StartRoutine(LetTheViewIn());
+    StartRoutine(CookShaders());
+}
+
+void ShaderDatabase::HoldTheViewOff() {
+    auto* camera = object().Find<lf::Camera>();
+    lf::SceneObject* cover = cookShadersObject.Get();
+    if (!camera || !cover) return;
+    held_ = HeldView{camera->clearFlags, camera->backgroundColor, camera->farClipPlane};
+    // The black the cover would draw, and nothing past it: not even the cover is drawn.
+    camera->clearFlags = lf::CameraClear::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    camera->farClipPlane = kCoverOnlyFar;
+    if (auto* drawer = cover->Find<lf::MeshDrawer>()) drawer->SetEnabled(false);
+}
+
+void ShaderDatabase::LetTheMeshesIn() {
+    if (!held_) return;
+    if (auto* camera = object().Find<lf::Camera>()) camera->farClipPlane = held_->farClipPlane;
+    if (lf::SceneObject* cover = cookShadersObject.Get())
+        if (auto* drawer = cover->Find<lf::MeshDrawer>()) drawer->SetEnabled(true);
+}
+
+void ShaderDatabase::LetTheSkyIn() {
+    if (!held_) return;
+    if (auto* camera = object().Find<lf::Camera>()) {
+        camera->clearFlags = held_->clearFlags;
+        camera->backgroundColor = held_->backgroundColor;
+    }
+    held_.reset();
+}
+
+lf::Routine ShaderDatabase::LetTheViewIn() {
+    co_await lf::NextFrame{};
+    LetTheMeshesIn();
+    co_await lf::NextFrame{};
+    LetTheSkyIn();
 }
 
 lf::SceneObject& ShaderDatabase::CreateCameraCoverPlane() {
@@ -52,6 +90,9 @@ lf::SceneObject& ShaderDatabase::CreateCameraCoverPlane() {
 }
 
 void ShaderDatabase::DestroyCameraCoverPlane() {
+    // Without the cover, whatever is held back would show as missing.
+    LetTheMeshesIn();
+    LetTheSkyIn();
     // Out of sight at once; the object itself goes at the end of the frame.
     if (lf::SceneObject* cover = cookShadersObject.Get()) {
         cover->SetActiveFlag(false);

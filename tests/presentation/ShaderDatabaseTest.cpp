@@ -120,6 +120,59 @@ TEST_F(ShaderDatabaseTest, SwitchedOffItMakesNothingAndAnEmptyListOnlyLiftsTheCo
     EXPECT_EQ(empty.cookShadersObject.Get(), nullptr);
 }
 
+// On a camera, the cover's first frame draws none of the view (the black the cover would
+// give), the second lets the cover and the meshes in, the third the sky; the cover is opaque
+// all the while and the fade only begins once everything is in.
+TEST_F(ShaderDatabaseTest, TheViewComesInUnderTheOpaqueCoverOnePartAFrame) {
+    engine().BeginBatch();
+    lf::SceneObject& cam = engine().CreateObject("Camera");
+    auto& camera = cam.Add<lf::Camera>();
+    camera.farClipPlane = 500;
+    auto& warmUp = cam.Add<ShaderDatabase>();
+    warmUp.shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1))};
+    engine().EndBatch();
+    auto* cover = warmUp.cookShadersObject.Get();
+    ASSERT_NE(cover, nullptr);
+    auto coverDrawn = [&] { return cover->Find<lf::MeshDrawer>()->enabled(); };
+    struct Frame {
+        bool cover;
+        float far;
+        lf::CameraClear clear;
+    };
+    const Frame frames[] = {{false, ShaderDatabase::kCoverOnlyFar, lf::CameraClear::SolidColor},
+                            {true, 500, lf::CameraClear::SolidColor},
+                            {true, 500, lf::CameraClear::Sky}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        // As the frame is drawn.
+        engine().Step();
+        EXPECT_EQ(coverDrawn(), frames[i].cover) << "frame " << i + 1;
+        EXPECT_EQ(camera.farClipPlane, frames[i].far) << "frame " << i + 1;
+        EXPECT_EQ(camera.clearFlags, frames[i].clear) << "frame " << i + 1;
+        if (frames[i].clear == lf::CameraClear::SolidColor) {
+            EXPECT_EQ(camera.backgroundColor, glm::vec4(0, 0, 0, 1)) << "frame " << i + 1;
+        }
+        EXPECT_EQ(CoverAlpha(warmUp), 1) << "frame " << i + 1;
+    }
+    EXPECT_EQ(camera.backgroundColor, lf::Camera{}.backgroundColor);
+    engine().Step();
+    EXPECT_LT(CoverAlpha(warmUp), 1) << "the fade begins";
+}
+
+// With nothing to wear the cover lifts in the first frame, and the view comes back with it.
+TEST_F(ShaderDatabaseTest, ACoverLiftedAtOnceHoldsNothingBack) {
+    engine().BeginBatch();
+    lf::SceneObject& cam = engine().CreateObject("Camera");
+    auto& camera = cam.Add<lf::Camera>();
+    cam.Add<ShaderDatabase>();
+    engine().EndBatch();
+    engine().Step();
+    EXPECT_EQ(camera.clearFlags, lf::CameraClear::Sky);
+    EXPECT_EQ(camera.farClipPlane, lf::Camera{}.farClipPlane);
+    engine().Step();
+    engine().Step();
+    EXPECT_EQ(camera.clearFlags, lf::CameraClear::Sky);
+}
+
 TEST_F(ShaderDatabaseTest, WhiteFadesTakeFourSecondsAndLeaveNoCover) {
     ShaderDatabase& warmUp = OnCamera({}, false);
     warmUp.StartRoutine(warmUp.WhiteOut());
@@ -202,6 +255,40 @@ protected:
     lf::GlRenderer* renderer_ = nullptr;
     std::unique_ptr<lf::Engine> engine_;
 };
+
+// Drawn: the launch's first frame draws no mesh and no sky, the next two bring them in,
+// and the player sees the same black in all three.
+TEST_F(WarmUpRenderTest, TheFirstCoveredFramesBringTheViewInAndAllShowBlack) {
+    if (!Open()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    renderer_->SetKeepLastFrame(true);
+    engine_->BeginBatch();
+    lf::SceneObject& cam = engine_->CreateObject("Camera");
+    cam.tag = "MainCamera";
+    cam.Add<lf::Camera>();
+    cam.Add<ShaderDatabase>().shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1))};
+    lf::SceneObject& thing = engine_->CreateObject("thing");
+    thing.transform().SetPosition({0, 0, 8});
+    thing.Add<lf::MeshDrawer>(std::make_shared<const lf::Mesh>(lf::Primitives::Box()),
+                              std::make_shared<lf::Material>(glm::vec4(0.8f, 0.5f, 0.2f, 1)));
+    engine_->EndBatch();
+    struct Frame {
+        bool meshes;
+        int skies;
+    };
+    const Frame frames[] = {{false, 0}, {true, 0}, {true, 1}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        engine_->Step();
+        const lf::RenderStats& stats = renderer_->stats();
+        EXPECT_EQ(stats.meshesDrawn > 0, frames[i].meshes) << "frame " << i + 1;
+        EXPECT_EQ(stats.skyGradients, frames[i].skies) << "frame " << i + 1;
+        lf::Image frame = renderer_->ReadPixels();
+        ASSERT_FALSE(frame.rgba.empty());
+        std::size_t lit = 0;
+        for (std::size_t p = 0; p < frame.rgba.size(); p += 4)
+            if (frame.rgba[p] || frame.rgba[p + 1] || frame.rgba[p + 2]) ++lit;
+        EXPECT_EQ(lit, 0u) << "frame " << i + 1;
+    }
+}
 
 TEST_F(WarmUpRenderTest, AfterTheWarmUpAFirstFrameOfEveryKindBuildsNoShader) {
     if (!Open()) GTEST_SKIP() << "no OpenGL 3.3 here";

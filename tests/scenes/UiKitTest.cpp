@@ -61,8 +61,8 @@ TEST_P(RoundedRectTest, HasTheSameBytesAsThePlainPixelByPixelPicture) {
         PlainRoundedRect(c.w, c.h, c.radius, top, bottom, edge, c.edgeWidth);
     ASSERT_EQ(made->rgba.size(), plain.size());
     for (std::size_t i = 0; i < plain.size(); ++i)
-        ASSERT_EQ(made->rgba[i], plain[i]) << "pixel " << i / 4 % c.w << "," << i / 4 / c.w
-                                           << " channel " << i % 4;
+        ASSERT_EQ(made->rgba[i], plain[i])
+            << "pixel " << i / 4 % c.w << "," << i / 4 / c.w << " channel " << i % 4;
     // Asked again, the picture kept for the run is handed out, with the same bytes.
     EXPECT_EQ(UiKit::RoundedRect(c.w, c.h, c.radius, top, bottom, edge, c.edgeWidth), made);
 }
@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"OddWidth", 161, 57, 18, 6}, RectCase{"NoEdgeLine", 240, 56, 16, 0},
                       RectCase{"SquareCorners", 40, 30, 0, 0},
                       RectCase{"RadiusPastHalf", 50, 20, 30, 2},
-                      RectCase{"OnePixelWide", 1, 9, 4, 1}, RectCase{"EdgeWiderThanHalf", 9, 9, 2, 8}),
+                      RectCase{"OnePixelWide", 1, 9, 4, 1},
+                      RectCase{"EdgeWiderThanHalf", 9, 9, 2, 8}),
     [](const ::testing::TestParamInfo<RectCase>& info) { return info.param.name; });
 
 }  // namespace uikit_test
