@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/render/detail/Gl.h"
@@ -82,7 +83,19 @@ Result<std::unique_ptr<Window>> Window::Create(const WindowOptions& options) {
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         w->dpi_ = ddpi;
     w->RefreshSize();
+    if (!options.hidden) w->ShowBlack();
     return w;
+}
+
+void Window::ShowBlack() {
+    // The driver makes a window's buffers on their first use, which costs a software
+    // rasteriser a good part of a frame: a black frame as the window opens spares the first
+    // real one that, and shows black rather than whatever the screen held there.
+    glViewport(0, 0, std::max(drawableWidth_, 1), std::max(drawableHeight_, 1));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 Window::~Window() {

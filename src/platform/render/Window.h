@@ -57,6 +57,7 @@ public:
     SDL_GLContext glContext() const { return context_; }
 
 private:
+    void ShowBlack();
     Window() = default;
 
     SDL_Window* window_ = nullptr;
