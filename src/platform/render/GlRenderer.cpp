@@ -170,17 +170,11 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         case CameraClear::Nothing:
             break;
     }
-    // The kept sky picture goes in first as a plain copy, which costs less than testing
-    // every pixel's depth after the opaque pass; without one, the gradient is worked out
-    // after it, only in the pixels nothing covers.
-    const glm::ivec4 viewport{x, y, cw, ch};
-    bool skyBehind = camera.clearFlags == CameraClear::Sky &&
-                     skyPass_.DrawBehind(view, camera.fieldOfView, camera.aspect(), settings_,
-                                         towardsSun, sunColor, viewport);
     meshPass_.DrawOpaque(view, settings_, renderList_);
-    if (camera.clearFlags == CameraClear::Sky && !skyBehind)
-        skyPass_.DrawInGaps(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun,
-                            sunColor, viewport);
+    // After the opaque pass, the sky only shades the pixels nothing covers.
+    if (camera.clearFlags == CameraClear::Sky)
+        skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
+                      {x, y, cw, ch});
     meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();

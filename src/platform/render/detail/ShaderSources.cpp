@@ -171,7 +171,10 @@ void main() {
 }
 )";
 
-// The sky as its gradient pass left it, pixel for pixel.
+// UI quads come in variants too (UiPass): LF_PICTURE samples the quad's picture (plain
+// colour quads skip the lookup), LF_RADIAL cuts the quad to its share of a turn, which
+// only quads being filled pay for.
+// The sky as its gradient pass left it, pixel for pixel, where nothing else was drawn.
 const char* const kSkyCopyVertex = R"(#version 330 core
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
@@ -188,9 +191,6 @@ void main() {
 }
 )";
 
-// UI quads come in variants too (UiPass): LF_PICTURE samples the quad's picture (plain
-// colour quads skip the lookup), LF_RADIAL cuts the quad to its share of a turn, which
-// only quads being filled pay for.
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

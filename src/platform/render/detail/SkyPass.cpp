@@ -77,9 +77,8 @@ void SkyPass::UseGradient(const Look& look) {
     glUniform3fv(sunColor_, 1, glm::value_ptr(look.sunColor));
 }
 
-SkyPass::Look SkyPass::LookOf(const CameraView& view, float fieldOfView, float aspect,
-                              const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                              glm::ivec2 size) {
+void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
+                   glm::vec3 towardsSun, glm::vec3 sunColor, glm::ivec4 viewport) {
     // Directions only: the sky is infinitely far, so the camera's position drops out.
     // The view's rotation part is orthogonal, so its transpose undoes it.
     Look look;
@@ -92,19 +91,11 @@ SkyPass::Look SkyPass::LookOf(const CameraView& view, float fieldOfView, float a
     look.inverseExponent = 1.0f / (s.skyExponent > 0.01f ? s.skyExponent : 0.01f);
     look.towardsSun = towardsSun;
     look.sunColor = sunColor;
-    look.size = size;
-    return look;
-}
-
-bool SkyPass::DrawBehind(const CameraView& view, float fieldOfView, float aspect,
-                         const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                         glm::ivec4 viewport) {
-    Look look =
-        LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, {viewport.z, viewport.w});
+    look.size = {viewport.z, viewport.w};
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
     if (!pictureValid_ || !(look == drawn_)) {
         GLint target = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
@@ -114,39 +105,21 @@ bool SkyPass::DrawBehind(const CameraView& view, float fieldOfView, float aspect
         glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
         glEnable(GL_SCISSOR_TEST);
     }
-    if (!pictureValid_) {
-        glBindVertexArray(0);
-        return false;
+    if (pictureValid_) {
+        copy_.Use();
+        glUniform1i(copySky_, 0);
+        glUniform2i(copyOrigin_, viewport.x, viewport.y);
+        glBindTexture(GL_TEXTURE_2D, picture_);
+    } else {
+        // No picture to keep it in: worked out in place, every frame.
+        UseGradient(look);
     }
-    // Every pixel, no depth test: what the opaque pass draws next covers it, the rest
-    // keeps the sky. The depth buffer stays clear.
-    copy_.Use();
-    glUniform1i(copySky_, 0);
-    glUniform2i(copyOrigin_, viewport.x, viewport.y);
-    glBindTexture(GL_TEXTURE_2D, picture_);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
-    return true;
-}
-
-void SkyPass::DrawInGaps(const CameraView& view, float fieldOfView, float aspect,
-                         const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                         glm::ivec4 viewport) {
-    Look look =
-        LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, {viewport.z, viewport.w});
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(vao_);
-    UseGradient(look);
     // At the far plane: drawn only where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

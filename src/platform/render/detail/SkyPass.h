@@ -17,27 +17,20 @@ namespace lf {
 struct CameraView;
 struct RenderSettings;
 
-// Fills a camera's viewport with the sky gradient, with a soft glow towards the sun. The
-// gradient is worked out per pixel into a picture of the viewport's size only when the
-// view's direction, the field of view, the size or the colours change; every frame the
-// picture is copied under the meshes, which costs a software rasteriser a fraction of
-// the gradient's maths.
+// Fills what the opaque pass left of a camera's viewport with the sky gradient, with a
+// soft glow towards the sun. The gradient is worked out per pixel into a picture of the
+// viewport's size only when the view's direction, the field of view, the size or the
+// colours change; every other frame the uncovered pixels copy it, which costs a
+// software rasteriser a fraction of the gradient's maths.
 class SkyPass {
 public:
     Status Init();
     ~SkyPass();
     // `towardsSun` is zero when the scene has no light. `viewport` is x, y, width and
     // height in the window.
-    // Before the opaque pass: lays the sky picture over the whole viewport, a plain copy
-    // that the meshes then cover. False when there is no picture to keep the sky in.
-    bool DrawBehind(const CameraView& view, float fieldOfView, float aspect,
-                    const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
-                    glm::ivec4 viewport);
-    // After the opaque pass, without a picture: the gradient worked out in place, only in
-    // the pixels nothing covers.
-    void DrawInGaps(const CameraView& view, float fieldOfView, float aspect,
-                    const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
-                    glm::ivec4 viewport);
+    void Draw(const CameraView& view, float fieldOfView, float aspect,
+              const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
+              glm::ivec4 viewport);
     // How many times the gradient has been worked out, for tests of the caching.
     int gradientsDrawn() const { return gradientsDrawn_; }
 
@@ -52,9 +45,6 @@ private:
         glm::ivec2 size{0};
         bool operator==(const Look&) const = default;
     };
-    static Look LookOf(const CameraView& view, float fieldOfView, float aspect,
-                       const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                       glm::ivec2 size);
     // Works the gradient out into the picture.
     void DrawGradient(const Look& look);
     void UseGradient(const Look& look);
