@@ -25,6 +25,7 @@ public:
     void StopRoutines();
 
     bool started() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
     // Before its first FrameStep.
     virtual void StartStep() {}
@@ -62,6 +63,8 @@ private:
     void RefreshRunnable();
 
     bool started_ = false;
+    // Where it last was in the engine's behaviour list: where a search for it starts.
+    std::size_t listSlot_ = 0;
     bool startQueued_ = false;
     bool runnable_ = false;
 };

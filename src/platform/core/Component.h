@@ -4,6 +4,7 @@
 
 namespace lf {
 
+class Behaviour;
 class Engine;
 class SceneObject;
 class Transform;
@@ -23,6 +24,10 @@ public:
 
     template <class T>
     T* Find() const;
+
+    // This component as a behaviour, or null: what the engine asks of every component on its
+    // busiest paths, where a type search would cost.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     friend class SceneObject;

@@ -43,6 +43,7 @@ Engine::Engine(Services services)
     if (!clock_) clock_ = std::make_unique<FixedStepClock>(60);
     if (!log_) log_ = std::make_unique<StderrLog>();
     behaviours_.reserve(256);
+    movingSlots_.reserve(64);
     for (Services::Provided& provided : services.modules)
         AddModule(provided.slot, provided.hooks, std::move(provided.module));
 }
@@ -223,6 +224,7 @@ void Engine::PerformSceneLoad(const std::string& name) {
 SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
     SceneObject& o = *objects_.back();
+    o.listSlot_ = objects_.size() - 1;
     if (parent) o.transform().SetParent(parent, false);
     if (batchDepth_ > 0) batchCreated_.emplace_back(o);
     return o;
@@ -282,13 +284,14 @@ void Engine::Awaken(SceneObject& object) {
 }
 
 void Engine::OnBehaviourAdded(Behaviour& behaviour) {
+    behaviour.listSlot_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
 }
 
 void Engine::ReportEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || c.destroyed_) return;
     bool live = enabled && c.enabled_ && c.gameObject_->activeInScene();
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = c.AsBehaviour();
     if (live && !c.enableReported_) {
         c.enableReported_ = true;
         c.OnEnabled();
@@ -318,7 +321,7 @@ void Engine::ReportActive(SceneObject& object, bool active) {
         Component& c = *object.components_[i];
         ReportEnabled(c, false);
         // Routines and tweens end with their object's activity.
-        if (auto* b = dynamic_cast<Behaviour*>(&c)) routines_.StopAll(*b);
+        if (auto* b = c.AsBehaviour()) routines_.StopAll(*b);
     }
 }
 
@@ -332,7 +335,7 @@ void Engine::Destroy(SceneObject& object, float delay) {
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
         o.destroyPending_ = true;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+            if (auto* b = c->AsBehaviour()) b->RefreshRunnable();
     });
     destroyQueue_.emplace_back(object);
 }
@@ -344,11 +347,11 @@ void Engine::Destroy(Component& component) {
     }
     if (component.destroyed_) return;
     ReportEnabled(component, false);
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) routines_.StopAll(*b);
+    if (auto* b = component.AsBehaviour()) routines_.StopAll(*b);
     if (component.awoken_) component.OnRemoved();
     component.destroyed_ = true;
     static_cast<Object&>(component).EndLife();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = component.AsBehaviour()) {
         b->RefreshRunnable();
         std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(b),
                      static_cast<Behaviour*>(nullptr));
@@ -407,45 +410,81 @@ void Engine::Retire(SceneObject& object) {
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
         o.destroyPending_ = false;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->RefreshRunnable();
+            if (auto* b = c->AsBehaviour()) b->RefreshRunnable();
     });
     if (object.transform().parent()) object.transform().SetParent(nullptr);
     pool->Park(object);
 }
 
+namespace {
+
+template <class T>
+const T* Address(const T* p) {
+    return p;
+}
+template <class T>
+const T* Address(const std::unique_ptr<T>& p) {
+    return p.get();
+}
+
+// The place of `item` in `list`, searched from where it last was towards the front: the
+// lists only grow at the back and close up towards the front, so it can only have moved
+// that way. The list's size when it is not there.
+template <class List, class Item>
+std::size_t FindNear(const List& list, std::size_t hint, const Item* item) {
+    std::size_t n = list.size();
+    for (std::size_t i = std::min(hint + 1, n); i-- > 0;)
+        if (Address(list[i]) == item) return i;
+    return n;
+}
+
+}  // namespace
+
 void Engine::StartAgain(SceneObject& object) {
-    // A copy used again runs where a new one would: after everything made before it.
-    std::vector<Behaviour*>& moving = movingBehaviours_;
-    moving.clear();
+    // A copy used again runs where a new one would: after everything made before it. Its
+    // pieces are found in the lists by address, near where they last were, rather than by
+    // visiting every object and behaviour in memory.
+    std::vector<std::size_t>& slots = movingSlots_;
+    slots.clear();
     VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
-        o.moving_ = true;
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->AsBehaviour()) {
                 b->started_ = false;
                 b->RefreshRunnable();
                 if (b->enableReported_ && !b->startQueued_) {
                     b->startQueued_ = true;
                     startQueue_.emplace_back(*b);
                 }
+                // An ended one has already left the list.
+                if (c->destroyed_) continue;
+                std::size_t at = FindNear(behaviours_, b->listSlot_, b);
+                if (at < behaviours_.size()) slots.push_back(at);
             }
     });
     // Slots are emptied, not closed up: a phase may be walking the list right now.
-    for (Behaviour*& b : behaviours_)
-        if (b && b->object().moving_) {
-            moving.push_back(b);
-            b = nullptr;
-        }
-    if (!moving.empty()) behavioursDirty_ = true;
-    behaviours_.insert(behaviours_.end(), moving.begin(), moving.end());
+    std::sort(slots.begin(), slots.end());
+    for (std::size_t at : slots) {
+        Behaviour* b = behaviours_[at];
+        behaviours_[at] = nullptr;
+        b->listSlot_ = behaviours_.size();
+        behaviours_.push_back(b);
+    }
+    if (!slots.empty()) behavioursDirty_ = true;
+
     // The same for the objects, in place: a partition with a buffer would take heap memory.
+    slots.clear();
+    VisitSubtree(destroyStack_, object, [&](SceneObject& o) {
+        std::size_t at = FindNear(objects_, o.listSlot_, &o);
+        if (at < objects_.size()) slots.push_back(at);
+    });
+    std::sort(slots.begin(), slots.end());
     std::vector<std::unique_ptr<SceneObject>>& movingObjects = movingObjects_;
-    for (auto& o : objects_)
-        if (o->moving_) {
-            o->moving_ = false;
-            movingObjects.push_back(std::move(o));
-        }
+    for (std::size_t at : slots) movingObjects.push_back(std::move(objects_[at]));
     std::erase(objects_, nullptr);
-    for (auto& o : movingObjects) objects_.push_back(std::move(o));
+    for (auto& o : movingObjects) {
+        o->listSlot_ = objects_.size();
+        objects_.push_back(std::move(o));
+    }
     movingObjects.clear();
 }
 
@@ -458,7 +497,7 @@ void Engine::DestroyNow(SceneObject& object) {
     while (!object.transform().children().empty())
         DestroyNow(object.transform().children().back()->object());
     for (auto& c : object.components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->AsBehaviour()) {
             routines_.StopAll(*b);
             std::replace(behaviours_.begin(), behaviours_.end(), b,
                          static_cast<Behaviour*>(nullptr));

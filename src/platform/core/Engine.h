@@ -223,6 +223,8 @@ private:
     std::vector<SceneObject*> destroyStack_;
     std::vector<Behaviour*> movingBehaviours_;
     std::vector<std::unique_ptr<SceneObject>> movingObjects_;
+    // Where the pieces of a copy used again stand in the lists, in list order.
+    std::vector<std::size_t> movingSlots_;
     int batchDepth_ = 0;
     bool behavioursDirty_ = false;
     bool quitRequested_ = false;

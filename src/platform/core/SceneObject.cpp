@@ -20,7 +20,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) engine_->OnBehaviourAdded(*b);
+    if (auto* b = c.AsBehaviour()) engine_->OnBehaviourAdded(*b);
     engine_->ComponentAdded(*this);
 }
 

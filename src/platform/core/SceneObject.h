@@ -115,11 +115,11 @@ private:
     bool activeInScene_ = true;
     bool destroyPending_ = false;
     bool persistent_ = false;
-    // Being moved to the end of the engine's lists (a pooled copy used again).
-    bool moving_ = false;
     // The pool a copy belongs to, and its place there: its destroy parks it instead.
     Ref<SpawnPool> pool_;
     std::size_t poolIndex_ = 0;
+    // Where it last was in the engine's object list: where a search for it starts.
+    std::size_t listSlot_ = 0;
 };
 
 template <class T>

@@ -59,19 +59,55 @@ std::uint64_t Transform::chainChangeStamp() const {
     return stamp;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+void Transform::RefreshWorld() const {
+    if (parent_) parent_->RefreshWorld();
+    World& w = world_;
+    if (w.edits == edits_ && w.parent == parent_ &&
+        (!parent_ || w.parentVersion == parent_->world_.version))
+        return;
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) *
                       glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        const World& up = parent_->world_;
+        w.matrix = up.matrix * local;
+        w.rotation = up.rotation * localRotation_;
+        w.scale = up.scale * localScale_;
+        w.parentVersion = up.version;
+    } else {
+        w.matrix = local;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+        w.parentVersion = 0;
+    }
+    w.edits = edits_;
+    w.parent = parent_;
+    ++w.version;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+    RefreshWorld();
+    return world_.matrix;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const {
+    RefreshWorld();
+    if (world_.inverseVersion != world_.version) {
+        world_.inverse = glm::inverse(world_.matrix);
+        world_.inverseVersion = world_.version;
+    }
+    return world_.inverse;
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1))
-                   : localPosition_;
+    if (!parent_) return localPosition_;
+    parent_->RefreshWorld();
+    return glm::vec3(parent_->world_.matrix * glm::vec4(localPosition_, 1));
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    parent_->RefreshWorld();
+    return parent_->world_.rotation * localRotation_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -79,7 +115,9 @@ glm::vec3 Transform::eulerAngles() const {
 }
 
 glm::vec3 Transform::worldScale() const {
-    return parent_ ? parent_->worldScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    parent_->RefreshWorld();
+    return parent_->world_.scale * localScale_;
 }
 
 void Transform::SetPosition(glm::vec3 p) {

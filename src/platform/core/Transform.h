@@ -49,7 +49,7 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
 
     glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
@@ -85,8 +85,16 @@ public:
 private:
     friend class Engine;
 
-    void Touch() { changeStamp_ = ++changeCount_; }
+    void Touch() {
+        changeStamp_ = ++changeCount_;
+        ++edits_;
+    }
     static inline thread_local std::uint64_t changeCount_ = 0;
+
+    // Brings the world pose below up to date with this transform and its parents: it is
+    // worked out again only when one of them changed since, by the same arithmetic, so a
+    // pose read from it is the very one the chain gives. Read on the engine's thread only.
+    void RefreshWorld() const;
 
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
@@ -94,6 +102,24 @@ private:
     Transform* parent_ = nullptr;
     ChildList children_;
     std::uint64_t changeStamp_ = 0;
+    // Edits of this transform itself (pose or parent): unlike the stamps, it never repeats.
+    std::uint64_t edits_ = 0;
+
+    // The world pose as last worked out, with what it was worked out from: this transform's
+    // edits, its parent and the parent's world version then. Each new pose takes a new version.
+    struct World {
+        glm::mat4 matrix{1};
+        glm::mat4 inverse{1};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};
+        std::uint64_t edits = ~std::uint64_t{0};
+        const Transform* parent = nullptr;
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;
+        // The version the inverse belongs to (worked out only when asked for).
+        std::uint64_t inverseVersion = ~std::uint64_t{0};
+    };
+    mutable World world_;
 };
 
 // Euler helpers shared with the tweens and the physics.

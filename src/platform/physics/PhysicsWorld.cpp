@@ -13,6 +13,7 @@
 #include "platform/physics/detail/BulletScene.h"
 #include "platform/physics/detail/ColliderProxy.h"
 #include "platform/physics/detail/ContactTracker.h"
+#include "platform/physics/detail/DynamicsWorld.h"
 #include "platform/physics/detail/ProxyInfo.h"
 #include "platform/physics/detail/RayCandidates.h"
 #include "platform/physics/detail/ReportDispatcher.h"

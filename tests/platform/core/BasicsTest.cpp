@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
@@ -87,5 +90,77 @@ TEST(TransformTest, ParentingKeepsWorldPlacementAndChildrenFollow) {
     EXPECT_EQ(parent.childCount(), 0);
     EXPECT_NEAR(glm::distance(child.position(), glm::vec3(0, 5, 4)), 0, 1e-5f);
 }
+
+// A three-level chain (and a spare parent); the edit is applied to it.
+struct Chain {
+    Engine engine;
+    Transform& top = engine.CreateObject("top").transform();
+    Transform& middle = engine.CreateObject("middle").transform();
+    Transform& leaf = engine.CreateObject("leaf").transform();
+    Transform& spare = engine.CreateObject("spare").transform();
+    Chain() {
+        top.SetPosition({1, 2, 3});
+        top.SetEulerAngles({10, 20, 30});
+        middle.SetParent(&top);
+        middle.SetLocalPosition({0, 1, 4});
+        middle.SetLocalScale({2, 1, 0.5f});
+        leaf.SetParent(&middle);
+        leaf.SetLocalPosition({3, 0, -1});
+        leaf.SetLocalEulerAngles({0, 45, 0});
+        spare.SetPosition({-5, 0, 9});
+        spare.SetEulerAngles({0, 0, 60});
+    }
+};
+
+struct ChainEdit {
+    std::string name;
+    std::function<void(Chain&)> edit;
+};
+
+void PrintTo(const ChainEdit& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class WorldPoseTest : public testing::TestWithParam<ChainEdit> {};
+
+// The world pose is kept between reads: one read before an edit up the chain must not
+// survive it. Expected: exactly what a chain that was never read gives.
+TEST_P(WorldPoseTest, ReadBeforeAnEditUpTheChainFollowsIt) {
+    Chain read, fresh;
+    (void)read.leaf.position();
+    (void)read.leaf.rotation();
+    (void)read.leaf.worldToLocalMatrix();
+    (void)read.middle.worldScale();
+    GetParam().edit(read);
+    GetParam().edit(fresh);
+    EXPECT_EQ(read.leaf.position(), fresh.leaf.position());
+    EXPECT_EQ(read.leaf.rotation(), fresh.leaf.rotation());
+    EXPECT_EQ(read.leaf.worldScale(), fresh.leaf.worldScale());
+    EXPECT_EQ(read.leaf.localToWorldMatrix(), fresh.leaf.localToWorldMatrix());
+    EXPECT_EQ(read.leaf.worldToLocalMatrix(), fresh.leaf.worldToLocalMatrix());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TransformTest, WorldPoseTest,
+    testing::Values(ChainEdit{"TopMoves",
+                              [](Chain& c) {
+                                  c.top.SetPosition({7, -1, 2});
+                              }},
+                    ChainEdit{"TopTurns",
+                              [](Chain& c) {
+                                  c.top.Rotate({0, 30, 0});
+                              }},
+                    ChainEdit{"MiddleScales",
+                              [](Chain& c) {
+                                  c.middle.SetLocalScale({1, 3, 1});
+                              }},
+                    ChainEdit{"MiddleMovesUnderTheSpare",
+                              [](Chain& c) { c.middle.SetParent(&c.spare, false); }},
+                    ChainEdit{"LeafLeavesTheChain", [](Chain& c) { c.leaf.SetParent(nullptr); }},
+                    ChainEdit{"LeafMovesItself",
+                              [](Chain& c) {
+                                  c.leaf.SetPosition({0, 0, 20});
+                              }}),
+    [](const testing::TestParamInfo<ChainEdit>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,49 @@ TEST(SpawnPoolTest, ACopyTakenBackRunsAfterWhatWasMadeBeforeIt) {
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[0], &later);
     EXPECT_EQ(roots[1], &shot);
+}
+
+// Writes its object's name down in each frame step.
+class Roll : public Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void FrameStep() override { journal->push_back(object().name); }
+};
+
+// Copies taken back after other objects went for good (the lists closed up under them) run,
+// and are listed, in the order they woke, after everything else.
+TEST(SpawnPoolTest, CopiesTakenBackAfterTheListsCloseUpRunInTheOrderTheyWoke) {
+    Engine engine;
+    std::vector<std::string> journal;
+    auto named = [&](std::string name) {
+        return Template(name, [&journal, name](SceneObject& root) {
+            root.name = name;
+            root.Add<Roll>().journal = &journal;
+        });
+    };
+    SceneObject& doomed = engine.Spawn(named("doomed"), {0, 0, 0});
+    SpawnPool first(engine, named("a"), 2), second(engine, named("c"), 2);
+    SceneObject& a = first.Spawn({0, 0, 0});
+    engine.Spawn(named("b"), {0, 0, 0});
+    SceneObject& c = second.Spawn({0, 0, 0});
+    engine.Spawn(named("d"), {0, 0, 0});
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"doomed", "a", "b", "c", "d"}));
+
+    engine.Destroy(doomed);
+    engine.Destroy(a);
+    engine.Destroy(c);
+    engine.Step();
+    EXPECT_EQ(&second.Spawn({0, 0, 0}), &c);
+    EXPECT_EQ(&first.Spawn({0, 0, 0}), &a);
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"b", "d", "c", "a"}));
+    std::vector<std::string> roots;
+    for (SceneObject* o : engine.RootObjects()) roots.push_back(o->name);
+    EXPECT_EQ(roots, (std::vector<std::string>{"b", "d", "c", "a"}));
 }
 
 // Without its pool a copy is an ordinary object: its destroy is a real one.

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/detail/BulletMath.h"
 #include "platform/physics/detail/ColliderProxy.h"
+#include "platform/physics/detail/DynamicsWorld.h"
 
 namespace lf {
 
@@ -31,7 +32,7 @@ btVector3 FreeAxes(std::uint32_t constraints, std::uint32_t x, std::uint32_t y, 
 
 }  // namespace
 
-BodyProxy::BodyProxy(PhysicsBody& physicsBody, btDiscreteDynamicsWorld& world)
+BodyProxy::BodyProxy(PhysicsBody& physicsBody, DynamicsWorld& world)
     : physicsBody_(physicsBody), world_(world) {
     info_.body = this;
     info_.owner = &physicsBody.object();
@@ -209,9 +210,20 @@ void BodyProxy::Rebuild(glm::vec3 scale) {
     world_.addRigidBody(body_.get(), btBroadphaseProxy::DefaultFilter,
                         btBroadphaseProxy::AllFilter);
     body_->forceActivationState(DISABLE_DEACTIVATION);
+    // Nothing can touch a dynamic body without a shape: it flies outside Bullet's step.
+    if (info_.dynamic && emptyShape_) world_.Launch(*body_);
     inWorld_ = true;
     dirty_ = false;
     refilter_ = false;
+}
+
+float BodyProxy::KeptDamping::For(float newDrag, float newStep) {
+    if (newDrag != drag || newStep != step) {
+        drag = newDrag;
+        step = newStep;
+        damping = DampingFor(drag, step);
+    }
+    return damping;
 }
 
 void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
@@ -222,7 +234,7 @@ void BodyProxy::PrepareStep(float dt, glm::vec3 gravity) {
         return;
     }
     body_->setGravity(rb.useGravity ? ToBullet(gravity) : btVector3(0, 0, 0));
-    body_->setDamping(DampingFor(rb.drag, dt), DampingFor(rb.angularDrag, dt));
+    body_->setDamping(linearDamping_.For(rb.drag, dt), angularDamping_.For(rb.angularDrag, dt));
     std::uint32_t c =
         rb.constraints | (rb.freezeRotation ? PhysicsBodyConstraints::FreezeRotation : 0);
     btVector3 linear =

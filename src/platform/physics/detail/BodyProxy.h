@@ -15,19 +15,19 @@
 #include "platform/physics/detail/ProxyInfo.h"
 
 class btCollisionShape;
-class btDiscreteDynamicsWorld;
 class btRigidBody;
 
 namespace lf {
 
 class ColliderProxy;
+class DynamicsWorld;
 class PhysicsBody;
 
 // The world's side of one enabled PhysicsBody: a Bullet body whose compound shape holds the
 // solid colliders of its object. Bullet's body origin sits at the centre of mass.
 class BodyProxy {
 public:
-    BodyProxy(PhysicsBody& physicsBody, btDiscreteDynamicsWorld& world);
+    BodyProxy(PhysicsBody& physicsBody, DynamicsWorld& world);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -72,7 +72,7 @@ private:
     glm::vec3 LocalCenterOfMass() const;
 
     PhysicsBody& physicsBody_;
-    btDiscreteDynamicsWorld& world_;
+    DynamicsWorld& world_;
     ProxyInfo info_;
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCollisionShape> compound_;
@@ -93,6 +93,15 @@ private:
     // The transform chain's change stamp at the last sync; none before the first.
     std::uint64_t syncedStamp_ = ~std::uint64_t{0};
     glm::vec3 preStepVelocity_{0};
+    // The damping a drag gives for a step length, kept while both stay the same.
+    struct KeptDamping {
+        float drag = 0;
+        float step = 0;
+        float damping = 0;
+        float For(float newDrag, float newStep);
+    };
+    KeptDamping linearDamping_;
+    KeptDamping angularDamping_;
 };
 
 }  // namespace lf

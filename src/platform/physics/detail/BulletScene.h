@@ -12,11 +12,11 @@
 class btBroadphaseInterface;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
-class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 
 namespace lf {
 
+class DynamicsWorld;
 class LayerCollisionMatrix;
 
 // The Bullet machinery of one physics world, built and torn down in the right order.
@@ -27,7 +27,7 @@ public:
     BulletScene(const BulletScene&) = delete;
     BulletScene& operator=(const BulletScene&) = delete;
 
-    btDiscreteDynamicsWorld& world() { return *world_; }
+    DynamicsWorld& world() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
     btBroadphaseInterface& broadphase() { return *broadphase_; }
 
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
 };
 
 }  // namespace lf

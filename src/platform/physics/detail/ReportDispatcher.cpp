@@ -24,7 +24,7 @@ void ReportDispatcher::Gather(SceneObject& object) {
     behaviours_.clear();
     // Behaviours added during a report wait for the next one.
     for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.emplace_back(*b);
+        if (auto* b = c->AsBehaviour()) behaviours_.emplace_back(*b);
 }
 
 void ReportDispatcher::Send(const ContactEvent& e, const Ref<Collider>& receiver,
