@@ -427,6 +427,25 @@ TEST_F(SceneRender, MeshesCoverTheSkyAndEveryOtherPixelIsTheSkyAlone) {
     EXPECT_GT(skyPixels, kWidth * kHeight / 2);
 }
 
+// Handing the opaque runs to the rasteriser a few at a time changes no pixel: boxes of many
+// colours, in front of and behind each other, over the sky.
+TEST_F(SceneRender, OpaqueRunsHandedOverInPiecesDrawTheSameFrame) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::Sky;
+    for (int i = 0; i < 12; ++i) {
+        float f = static_cast<float>(i);
+        MakeMesh(Primitives::Box({1.5f, 1.5f, 1.5f}), Unlit({f / 12, 1 - f / 12, 0.5f, 1}),
+                 {std::sin(f) * 2, std::cos(f * 1.7f), 4 + f * 0.7f});
+    }
+    renderer().SetRunsPerHandOff(0);
+    Image whole = Frame();
+    EXPECT_GT(renderer().stats().drawCalls, 8);
+    for (int runs : {1, 4}) {
+        renderer().SetRunsPerHandOff(runs);
+        EXPECT_EQ(Frame().rgba, whole.rgba) << runs << " runs at a time";
+    }
+}
+
 TEST_F(SceneRender, NoCameraDrawsBlack) {
     MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
     Image frame = Frame();
