@@ -7,7 +7,8 @@
 //    new one built and drawn once) — target ≤ 50;
 //  - first_ms: the new scene's first full frame (its start steps);
 //  - median_ms, worst_ms: the frames after it, until the next load (target: worst ≤ 2×
-//    median);
+//    median); worst_at: which of those frames was the worst (counted from 0), so runs show
+//    whether a spike comes back on the same frame (a real cost) or anywhere (the machine);
 //  - programs_built: shading programs those first two frames had to build (target 0).
 // Every frame is timed to its end on the GPU. The route is played once per run; a win stands
 // in for the player's shots by counting the wave dead after a few seconds of play.
@@ -23,6 +24,7 @@
 
 #include "DrawnRenderer.h"
 #include "app/ScreenReader.h"
+#include "content/LaunchClips.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -118,6 +120,8 @@ struct RouteResult {
 RouteResult PlayRoute() {
     RouteResult result;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // As the game does, while its window opens.
+    LaunchClips::StartMaking();
     auto made = MakeDrawnRenderer();
     if (!made) {
         result.error = "no OpenGL: " + made.error().message;
@@ -238,12 +242,14 @@ void ReportVisit(benchmark::State& state, std::size_t index, const std::string& 
     }
     for (auto _ : state) state.SetIterationTime(v.loadMs / 1000.0);
     std::vector<double> after = v.after;
+    const auto worstAt = std::max_element(v.after.begin(), v.after.end()) - v.after.begin();
     std::sort(after.begin(), after.end());
     state.SetLabel(v.label);
     state.counters["load_ms"] = v.loadMs;
     state.counters["first_ms"] = v.firstMs;
     state.counters["median_ms"] = after.empty() ? 0 : after[after.size() / 2];
     state.counters["worst_ms"] = after.empty() ? 0 : after.back();
+    state.counters["worst_at"] = static_cast<double>(worstAt);
     state.counters["frames"] = static_cast<double>(after.size());
     state.counters["programs_built"] = v.programs;
 }

@@ -1,5 +1,5 @@
-// A level's first drawn frame, loaded straight away or after the main menu's first frame
-// (which warms every shading program up, as a launch does):
+// A level's first drawn frame, loaded straight away or after the main menu's warm-up (its
+// frames behind the black cover, which make every shading program ready, as a launch does):
 //  - ms_first_frame: the frame's wall time, GPU wait included;
 //  - programs_built: shading programs that frame had to build first (target after the
 //    menu: 0).
@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/settings/Settings.h"
+#include "presentation/ShaderDatabase.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameScenes.h"
 #include "state/GameStatics.h"
@@ -46,6 +47,12 @@ void BM_FirstLevelFrameDrawn(benchmark::State& state) {
         if (warmed) {
             engine->LoadSceneNow("FirstScene");
             engine->Step();
+            // The warm-up is done when the cover starts to fade.
+            const ShaderDatabase* warmUp = engine->FindFirst<ShaderDatabase>();
+            for (int frame = 0; frame < 300 && warmUp && warmUp->cookShadersObject.Get() &&
+                                warmUp->cookShadersCover->GetColor("_TintColor").a >= 1;
+                 ++frame)
+                engine->Step();
             gl->WaitForGpu();
         }
         engine->LoadSceneNow("Level_5");
@@ -66,7 +73,7 @@ void BM_FirstLevelFrameDrawn(benchmark::State& state) {
     state.counters["ms_first_frame"] = spentMs / frames;
     state.counters["programs_built"] = static_cast<double>(built) / frames;
 }
-// 0: the level loaded straight away; 1: after the main menu's first frame.
+// 0: the level loaded straight away; 1: after the main menu's warm-up.
 BENCHMARK(BM_FirstLevelFrameDrawn)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
+#include "content/LaunchClips.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
 #include "platform/analytics/Analytics.h"
@@ -222,6 +223,8 @@ std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
 
 int RunApplication(const CommandLine& options) {
     const auto launched = std::chrono::steady_clock::now();
+    // Made while the content loads and the window opens.
+    if (!options.headless) LaunchClips::StartMaking();
     auto content = GameContent::Load();
     if (!content) return Fail(1, content.error().message);
     if (options.promoUrl) content->promo.ReplaceBaseUrl(*options.promoUrl);

@@ -33,6 +33,12 @@ public:
         if (made_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
         return &made_.get();
     }
+    // The made value once it is done, else null; never starts it.
+    const T* IfMadeAlready() const {
+        if (!made_.valid() || made_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
+        return &made_.get();
+    }
     // The made value, waiting for it if it is not done yet.
     const T& Get() {
         Start();

@@ -20,8 +20,10 @@ MadeAhead<lf::ClipRef>& GameTheme() {
 }
 }  // namespace
 
-void StartComposing() {
+void StartComposingMenuTheme() {
     MenuTheme().Start();
+}
+void StartComposingGameTheme() {
     GameTheme().Start();
 }
 
@@ -40,7 +42,7 @@ lf::ClipRef MenuMusic(bool audible) {
     return MenuTheme().Get();
 }
 lf::ClipRef MenuMusicIfComposed() {
-    const lf::ClipRef* theme = MenuTheme().IfMade();
+    const lf::ClipRef* theme = MenuTheme().IfMadeAlready();
     return theme ? *theme : nullptr;
 }
 lf::ClipRef Gunshot() {

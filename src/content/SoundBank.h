@@ -7,12 +7,14 @@ namespace SoundBank {
 // The music; a silent clip of the same length when nothing can be heard (no sound device),
 // so a headless run does not spend a second composing it.
 lf::ClipRef GameMusic(bool audible);
-// Starts composing both themes off the main thread, so the scene that first plays one
-// finds it ready; only worth it where sound can be heard.
-void StartComposing();
+// Start composing a theme off the main thread, so the scene that first plays it finds it
+// ready; only worth it where sound can be heard.
+void StartComposingMenuTheme();
+void StartComposingGameTheme();
 lf::ClipRef MenuMusic(bool audible);
 // The menu theme if it is composed by now, else null: never waits (the launch shows the
-// menu at once and the music comes in when it is ready).
+// menu at once and the music comes in when it is ready) and never starts composing it (the
+// launch does, once its first frame is out).
 lf::ClipRef MenuMusicIfComposed();
 lf::ClipRef Gunshot();
 lf::ClipRef Explosion();

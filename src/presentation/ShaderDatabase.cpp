@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kTint = "_TintColor";
 constexpr float kFadeInPerSecond = 0.5f;  // the cover goes in 2 s
 constexpr float kWhitePerSecond = 0.25f;  // the white fades take 4 s
+// Shading programs built a frame behind the cover: all at once they would hold the launch's
+// first frame up for the driver to build every one.
+constexpr int kProgramsPerFrame = 2;
 
 std::shared_ptr<const lf::Mesh> Cube() {
     static const auto cube = std::make_shared<const lf::Mesh>(lf::Primitives::Box());
@@ -63,7 +66,9 @@ void ShaderDatabase::Tint(glm::vec4 tint) {
 }
 
 lf::Routine ShaderDatabase::CookShaders() {
-    engine().Get<lf::Renderer>().PrepareShaders();
+    // The scene's own draws build what they need; the rest follow a couple a frame.
+    lf::Renderer& renderer = engine().Get<lf::Renderer>();
+    while (renderer.PrepareShaders(kProgramsPerFrame) > 0) co_await lf::NextFrame{};
     if (shaders.empty()) {
         DestroyCameraCoverPlane();
         co_return;

@@ -10,9 +10,10 @@
 #include "platform/render/Material.h"
 
 // Sits on a scene's camera. When the scene starts it hides the view behind a black cover,
-// has the renderer build every shading program and draws a test cube once with each
-// material look of `shaders`, so play never stalls on a first use; then it fades the cover
-// out over 2 s. It also offers fades to and from white.
+// has the renderer build every shading program (a couple a frame, so no frame waits for
+// all of them) and draws a test cube once with each material look of `shaders`, so play
+// never stalls on a first use; then it fades the cover out over 2 s. It also offers fades
+// to and from white.
 class ShaderDatabase : public lf::Behaviour {
 public:
     // The looks to draw once; a missing entry is skipped but still takes its frame.

@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
+#include "scenes/AfterFirstFrame.h"
 #include "scenes/AreaScene.h"
 #include "scenes/GunShopScene.h"
 #include "scenes/LevelScene.h"
@@ -26,10 +27,21 @@ lf::SceneRegistry::Builder WithItsOwnLook(lf::SceneRegistry::Builder build) {
 }
 
 // The launch starts what later scenes would otherwise stop to make, where a player would
-// notice the wait: the music where it can be heard, the map's pictures where they are drawn.
+// notice the wait: the music where it can be heard, the shop's and the map's pictures where
+// they are drawn, in the order a player meets them (one thread makes them one at a time).
+// It starts once the first frame is out, which would otherwise share the cores with it.
 void StartMakingAhead(lf::Engine& engine) {
-    if (engine.Get<lf::Audio>().deviceOpen()) SoundBank::StartComposing();
-    if (engine.Get<lf::Renderer>().draws()) StartPaintingAreaScene();
+    const bool music = engine.Get<lf::Audio>().deviceOpen();
+    const bool pictures = engine.Get<lf::Renderer>().draws();
+    if (!music && !pictures) return;
+    engine.CreateObject("MakingAhead").Add<AfterFirstFrame>().then = [music, pictures] {
+        if (music) SoundBank::StartComposingMenuTheme();
+        if (pictures) {
+            StartPaintingGunShop();
+            StartPaintingAreaScene();
+        }
+        if (music) SoundBank::StartComposingGameTheme();
+    };
 }
 
 }  // namespace

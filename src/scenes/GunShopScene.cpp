@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/GunNames.h"
+#include "content/MadeAhead.h"
 #include "content/ModelKit.h"
 #include "content/Palette.h"
 #include "content/ShopPictures.h"
@@ -59,14 +60,15 @@ std::shared_ptr<const lf::Image> Tint(std::shared_ptr<const lf::Image> picture, 
 }
 
 // The shop's pictures are the same on every visit: painted once and kept, so a visit
-// paints and uploads none of them again.
+// paints and uploads none of them again. The gun silhouettes take the better part of a
+// first visit's load to paint, so they are painted ahead.
 struct ShopArt {
     std::shared_ptr<const lf::Image> coin, tileFace, frame, lock;
     std::array<std::shared_ptr<const lf::Image>, GunTable::kGunCount> guns, goldGuns;
 };
 
-const ShopArt& Art() {
-    static const ShopArt art = [] {
+MadeAhead<ShopArt>& PaintedArt() {
+    static MadeAhead<ShopArt> art([] {
         ShopArt made;
         made.coin = ShopPictures::Disc({1.0f, 0.78f, 0.2f}, 0.14f);
         // A dark face, so the selected, owned and locked tints stay behind white text.
@@ -97,8 +99,12 @@ const ShopArt& Art() {
             made.goldGuns[k] = Tint(ShopPictures::GunSilhouette(n), {1.0f, 0.8f, 0.3f});
         }
         return made;
-    }();
+    });
     return art;
+}
+
+const ShopArt& Art() {
+    return PaintedArt().Get();
 }
 
 void Showroom(lf::Engine& engine, GunSelection& shop) {
@@ -409,6 +415,10 @@ void Build(lf::Engine& engine, const GunTable& guns) {
     Popups(canvas, shop);
 }
 }  // namespace
+
+void StartPaintingGunShop() {
+    PaintedArt().Start();
+}
 
 void BuildGunShopScene(lf::Engine& engine, const GunTable& guns) {
     Build(engine, guns);

@@ -31,6 +31,23 @@ TEST(MadeAhead, IsMadeWhenAskedForWithoutBeingStarted) {
     EXPECT_EQ(made.Get(), (std::vector<int>{1, 2, 3}));
 }
 
+// Looking whether it is made starts nothing: the launch starts it when its first frame is out.
+TEST(MadeAhead, LookingWhetherItIsMadeAlreadyStartsNothing) {
+    std::atomic<int> makes{0};
+    MadeAhead<int> made([&makes] {
+        ++makes;
+        return 7;
+    });
+    EXPECT_EQ(made.IfMadeAlready(), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(makes.load(), 0);
+    EXPECT_EQ(made.IfMadeAlready(), nullptr);
+    made.Start();
+    EXPECT_EQ(made.Get(), 7);
+    ASSERT_NE(made.IfMadeAlready(), nullptr);
+    EXPECT_EQ(*made.IfMadeAlready(), 7);
+}
+
 TEST(MadeAhead, AFailedMakeReachesTheOneWhoAsks) {
     MadeAhead<int> made([]() -> int { throw std::runtime_error("no music"); });
     EXPECT_THROW(made.Get(), std::runtime_error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,56 @@ TEST_F(ShaderDatabaseTest, TheCoverStaysBlackForEachLookPlusTwoFramesThenFadesIn
     }
 }
 
+// A renderer with programs still to build, which counts what it is asked for.
+class ProgramsLeft : public lf::Renderer {
+public:
+    explicit ProgramsLeft(int programs) : left(programs) {}
+    int PrepareShaders(int most) override {
+        int n = std::min(most, left);
+        left -= n;
+        mostAtOnce = std::max(mostAtOnce, n);
+        return n;
+    }
+    int left;
+    int mostAtOnce = 0;
+};
+
+// The programs go a couple a frame behind the opaque cover; the looks and the fade only
+// follow once every one is built, however many there are.
+TEST(ShaderWarmUpSpread, TheCoverStaysBlackUntilEveryProgramIsBuiltAFewAFrame) {
+    for (int programs : {1, 2, 7, 22}) {
+        auto renderer = std::make_unique<ProgramsLeft>(programs);
+        ProgramsLeft& counted = *renderer;
+        lf::Services services;
+        services.Provide<lf::Renderer>(std::move(renderer));
+        services.log = std::make_unique<lf::CapturedLog>();
+        lf::Engine engine(std::move(services));
+        engine.BeginBatch();
+        auto& warmUp = engine.CreateObject("Camera").Add<ShaderDatabase>();
+        warmUp.shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1))};
+        engine.EndBatch();
+        int opaque = 0;
+        int frames = 0;
+        bool builtBeforeTheFade = true;
+        while (warmUp.cookShadersObject.Get() && frames < 1000) {
+            engine.Step();
+            ++frames;
+            if (!warmUp.cookShadersObject.Get()) break;
+            if (warmUp.cookShadersCover->GetColor("_TintColor").a == 1)
+                ++opaque;
+            else if (counted.left > 0)
+                builtBeforeTheFade = false;
+        }
+        EXPECT_EQ(counted.left, 0) << programs;
+        EXPECT_TRUE(builtBeforeTheFade) << programs;
+        EXPECT_LE(counted.mostAtOnce, 2) << programs;
+        // A frame for every two programs, then as without them: the cube's first frame,
+        // the look's and the one it goes in.
+        EXPECT_EQ(opaque, (programs + 1) / 2 + 3) << programs;
+        EXPECT_NEAR(frames - opaque, 120, 1) << programs;
+    }
+}
+
 TEST_F(ShaderDatabaseTest, SwitchedOffItMakesNothingAndAnEmptyListOnlyLiftsTheCover) {
     ShaderDatabase& off = OnCamera({}, false);
     engine().Step();
@@ -111,9 +162,16 @@ protected:
         lf::SceneObject& cam = engine_->CreateObject("Camera");
         cam.tag = "MainCamera";
         cam.Add<lf::Camera>();
-        cam.Add<ShaderDatabase>().cookShadersOnMobiles = warmUp;
+        auto& database = cam.Add<ShaderDatabase>();
+        database.cookShadersOnMobiles = warmUp;
         engine_->EndBatch();
         engine_->Step();
+        // The programs are built a few a frame behind the cover, which lifts once all are.
+        for (int frame = 0; frame < 200 && database.cookShadersObject.Get(); ++frame)
+            engine_->Step();
+        if (warmUp) {
+            EXPECT_EQ(renderer_->PrepareShaders(), 0) << "every program is ready";
+        }
         auto picture = std::make_shared<lf::Image>();
         picture->width = picture->height = 2;
         picture->rgba.assign(16, 200);

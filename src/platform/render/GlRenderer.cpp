@@ -66,10 +66,10 @@ Status GlRenderer::Init(int msaaSamples) {
     return {};
 }
 
-int GlRenderer::PrepareShaders() {
+int GlRenderer::PrepareShaders(int most) {
     window_->MakeCurrent();
-    int built = meshPass_.BuildAllPrograms();
-    return built + uiPass_.BuildAllPrograms();
+    int tried = meshPass_.BuildAllPrograms(most);
+    return tried + uiPass_.BuildAllPrograms(most - tried);
 }
 
 void GlRenderer::Render(Engine& engine) {

@@ -44,7 +44,7 @@ public:
 
     // Also sets engine.screen() to the drawable size before any camera maths runs.
     void Render(Engine& engine) override;
-    int PrepareShaders() override;
+    int PrepareShaders(int most = kEveryShader) override;
     bool draws() const override { return true; }
 
     // Reading a frame back costs a wait for the GPU and a copy, so it is only done when

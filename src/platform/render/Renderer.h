@@ -41,10 +41,15 @@ public:
     // Asked once a frame, after the 3D view, for the quads to draw over it.
     void SetUiSource(UiSource source) { uiSource_ = std::move(source); }
 
-    // Makes every shading program a frame may need ready now, so that no later frame waits
-    // for the driver to build one (a scene's first frame otherwise would). Returns how many
-    // were built; this base builds none.
-    virtual int PrepareShaders() { return 0; }
+    // Makes up to `most` of the shading programs a frame may need ready now, so that no
+    // later frame waits for the driver to build one (a scene's first frame otherwise would).
+    // Returns how many it tried to build: 0 once every program is ready (or failed for good);
+    // this base builds none. A few a frame keep each frame short.
+    static constexpr int kEveryShader = 1 << 30;
+    virtual int PrepareShaders(int most = kEveryShader) {
+        (void)most;
+        return 0;
+    }
 
     // The last rendered frame, rows from the top; empty when none was kept.
     virtual Image ReadPixels() { return {}; }

@@ -66,17 +66,17 @@ const LitUniforms* LitPrograms::Use(LitVariant variant) {
     return &u;
 }
 
-int LitPrograms::BuildAll() {
-    int made = 0;
-    for (int index = 0; index < static_cast<int>(programs_.size()); ++index) {
+int LitPrograms::BuildAll(int most) {
+    int tried = 0;
+    for (int index = 0; index < static_cast<int>(programs_.size()) && tried < most; ++index) {
         Program& p = *programs_[static_cast<std::size_t>(index)];
         if (p.tried) continue;
         LitVariant variant = LitVariant::OfIndex(index);
         p.tried = true;
         p.ok = static_cast<bool>(Build(p, variant));
-        made += p.ok;
+        ++tried;
     }
-    return made;
+    return tried;
 }
 
 int LitPrograms::built() const {

@@ -66,8 +66,8 @@ public:
     void BeginCamera(const LitCamera& camera);
     // Makes the variant current and returns its uniforms; null if it cannot be built.
     const LitUniforms* Use(LitVariant variant);
-    // Builds every variant not tried yet; returns how many it built.
-    int BuildAll();
+    // Builds up to `most` variants not tried yet; returns how many it tried.
+    int BuildAll(int most);
     int built() const;
 
 private:

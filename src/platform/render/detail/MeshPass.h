@@ -52,8 +52,9 @@ public:
     int drawCalls() const { return drawCalls_; }
     // How many shading variants have been built so far.
     int programsBuilt() const { return programs_.built(); }
-    // Builds every shading variant now, so no later frame waits for one; how many it built.
-    int BuildAllPrograms() { return programs_.BuildAll(); }
+    // Builds up to `most` shading variants not tried yet, so no later frame waits for one;
+    // returns how many it tried.
+    int BuildAllPrograms(int most) { return programs_.BuildAll(most); }
 
 private:
     struct Item {

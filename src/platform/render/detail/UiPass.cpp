@@ -75,16 +75,16 @@ const UiPass::Program* UiPass::Use(int variant, int width, int height) {
     return &p;
 }
 
-int UiPass::BuildAllPrograms() {
-    int made = 0;
-    for (std::size_t variant = 0; variant < programs_.size(); ++variant) {
+int UiPass::BuildAllPrograms(int most) {
+    int tried = 0;
+    for (std::size_t variant = 0; variant < programs_.size() && tried < most; ++variant) {
         Program& p = programs_[variant];
         if (p.tried) continue;
         p.tried = true;
         p.ok = static_cast<bool>(Build(p, static_cast<int>(variant)));
-        made += p.ok;
+        ++tried;
     }
-    return made;
+    return tried;
 }
 
 int UiPass::programsBuilt() const {

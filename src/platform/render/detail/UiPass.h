@@ -30,8 +30,8 @@ public:
     ~UiPass();
     void Draw(const UiDrawList& list, int width, int height, TextureCache& textures);
     int drawCalls() const { return drawCalls_; }
-    // Builds every program not tried yet; returns how many it built.
-    int BuildAllPrograms();
+    // Builds up to `most` programs not tried yet; returns how many it tried.
+    int BuildAllPrograms(int most);
     // How many programs have been built so far.
     int programsBuilt() const;
 
