@@ -14,6 +14,9 @@ namespace lf {
 namespace {
 // Pictures and meshes nobody holds any more are freed this often.
 constexpr int kPurgeEveryFrames = 120;
+// Opaque runs handed to a software rasteriser at a time: its threads start on the nearest
+// while this thread transforms the rest (measured on a level: 4 beats 8 and one batch).
+constexpr int kSoftwareRunsPerHandOff = 4;
 
 bool SoftwareGl() {
     const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -40,6 +43,7 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const WindowOptions& opti
     // Multisampling costs a software rasteriser more than it is worth.
     int samples = options.msaaSamples >= 0 ? options.msaaSamples : (SoftwareGl() ? 0 : 4);
     if (Status ready = renderer->Init(samples); !ready) return ready.error();
+    if (SoftwareGl()) renderer->SetRunsPerHandOff(kSoftwareRunsPerHandOff);
     renderer->keepLastFrame_ = options.hidden;
     return renderer;
 }

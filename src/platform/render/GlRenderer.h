@@ -51,6 +51,9 @@ public:
     // asked: every frame while keepLastFrame is on (the default for hidden windows,
     // which exist for screenshots and tests), or once for a requested screenshot.
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // How many opaque runs go to the rasteriser at a time (0: the whole frame at its end);
+    // set for a software rasteriser, whose threads then shade while the rest is prepared.
+    void SetRunsPerHandOff(int runs) { meshPass_.SetRunsPerHandOff(runs); }
     bool keepLastFrame() const { return keepLastFrame_; }
     // The last frame kept; without one, read back from the window's front buffer (fine
     // for a visible, uncovered window; RequestScreenshot is the sure way).

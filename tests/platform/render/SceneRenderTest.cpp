@@ -392,6 +392,60 @@ TEST_F(SceneRender, TheSkyFollowsItsViewColoursAndViewport) {
         }
 }
 
+// An opaque box hides the sky, a see-through one blends over it and every other pixel is
+// the sky exactly as it shows alone.
+TEST_F(SceneRender, MeshesCoverTheSkyAndEveryOtherPixelIsTheSkyAlone) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::Sky;
+    RenderSettings& s = renderer().settings();
+    s.skyTop = {0, 0, 1};
+    s.skyHorizon = {1, 1, 1};
+    s.skyGround = {0, 0, 0};
+    Image sky = Frame();
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    auto glass = Unlit({0, 0, 1, 0.5f});
+    glass->blendMode = BlendMode::Transparent;
+    MakeMesh(Primitives::Box(), glass, {1.5f, 0, 5});
+    Image frame = Frame();
+    int skyPixels = 0, boxPixels = 0, glassPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            glm::ivec4 got = Pixel(frame, x, y), alone = Pixel(sky, x, y);
+            glm::ivec4 through = (alone + glm::ivec4(0, 0, 255, 255) + 1) / 2;
+            if (got == alone)
+                ++skyPixels;
+            else if (got == kRed)
+                ++boxPixels;
+            else if (Near(got, through, 1))
+                ++glassPixels;
+            else
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << testing::PrintToString(got);
+        }
+    EXPECT_EQ(Pixel(frame, kWidth / 2, kHeight / 2), kRed);
+    EXPECT_GT(boxPixels, 100);
+    EXPECT_GT(glassPixels, 100);
+    EXPECT_GT(skyPixels, kWidth * kHeight / 2);
+}
+
+// Handing the opaque runs to the rasteriser a few at a time changes no pixel: boxes of many
+// colours, in front of and behind each other, over the sky.
+TEST_F(SceneRender, OpaqueRunsHandedOverInPiecesDrawTheSameFrame) {
+    Camera& camera = MakeCamera();
+    camera.clearFlags = CameraClear::Sky;
+    for (int i = 0; i < 12; ++i) {
+        float f = static_cast<float>(i);
+        MakeMesh(Primitives::Box({1.5f, 1.5f, 1.5f}), Unlit({f / 12, 1 - f / 12, 0.5f, 1}),
+                 {std::sin(f) * 2, std::cos(f * 1.7f), 4 + f * 0.7f});
+    }
+    renderer().SetRunsPerHandOff(0);
+    Image whole = Frame();
+    EXPECT_GT(renderer().stats().drawCalls, 8);
+    for (int runs : {1, 4}) {
+        renderer().SetRunsPerHandOff(runs);
+        EXPECT_EQ(Frame().rgba, whole.rgba) << runs << " runs at a time";
+    }
+}
+
 TEST_F(SceneRender, NoCameraDrawsBlack) {
     MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
     Image frame = Frame();

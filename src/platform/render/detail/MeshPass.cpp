@@ -171,7 +171,8 @@ void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint textu
 }
 
 void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
-                        const RenderSettings& s) {
+                        const RenderSettings& s, int runsPerHandOff) {
+    int runs = 0;
     const LitUniforms* u = nullptr;
     LitVariant variant;
     const Material* current = nullptr;
@@ -224,6 +225,7 @@ void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t ins
         }
         glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - i));
+        if (runsPerHandOff > 0 && ++runs % runsPerHandOff == 0 && end < order.size()) glFlush();
         drawn_ += static_cast<int>(end - i);
         ++drawCalls_;
         i = end;
@@ -237,7 +239,7 @@ void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s, const
     BeginCamera(view, s, list);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRuns(opaque_, 0, s);
+    DrawRuns(opaque_, 0, s, runsPerHandOff_);
     glBindSampler(0, 0);
     glFrontFace(GL_CCW);
 }
@@ -248,7 +250,7 @@ void MeshPass::DrawBlended(const CameraView& view, const RenderSettings& s,
     BeginCamera(view, s, list);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawRuns(blended_, opaque_.size(), s);
+    DrawRuns(blended_, opaque_.size(), s, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindSampler(0, 0);

@@ -42,6 +42,11 @@ public:
     void DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list);
     void DrawBlended(const CameraView& view, const RenderSettings& s, const RenderList& list);
 
+    // Every `runs` opaque runs the commands so far go to the rasteriser (0: only at the end
+    // of the frame). A software rasteriser's threads wait for commands handed to them; the
+    // nearest runs, handed over early, are shaded while this thread transforms the rest.
+    void SetRunsPerHandOff(int runs) { runsPerHandOff_ = runs; }
+
     int drawn() const { return drawn_; }
     int culled() const { return culled_; }
     int drawCalls() const { return drawCalls_; }
@@ -70,7 +75,7 @@ private:
     // Draws `order` in runs of one mesh and material; its instance data starts at
     // `instanceBase` in the instance buffer.
     void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
-                  const RenderSettings& s);
+                  const RenderSettings& s, int runsPerHandOff);
 
     LitPrograms programs_;
     GLuint sampler_ = 0;
@@ -86,6 +91,7 @@ private:
     int drawn_ = 0;
     int culled_ = 0;
     int drawCalls_ = 0;
+    int runsPerHandOff_ = 0;
 };
 
 }  // namespace lf

@@ -198,7 +198,7 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aFill;
 uniform vec2 uScreen;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour per quad: nothing to interpolate
 #if LF_PICTURE
 out vec2 vUv;
 #endif
@@ -220,7 +220,7 @@ void main() {
 )";
 
 const char* const kUiFragment = R"(
-in vec4 vColor;
+flat in vec4 vColor;
 #if LF_PICTURE
 in vec2 vUv;
 uniform sampler2D uTexture;
