@@ -8,7 +8,20 @@ using namespace lf;
 
 namespace {
 
-using SceneRender = RenderScene;
+class SceneRender : public RenderScene {
+protected:
+    // A camera that fills its view with a sky running from white at the horizon to blue
+    // at the top and black straight down.
+    Camera& SkyCamera() {
+        Camera& camera = MakeCamera();
+        camera.clearFlags = CameraClear::Sky;
+        RenderSettings& s = renderer().settings();
+        s.skyTop = {0, 0, 1};
+        s.skyHorizon = {1, 1, 1};
+        s.skyGround = {0, 0, 0};
+        return camera;
+    }
+};
 
 constexpr glm::ivec4 kRed{255, 0, 0, 255};
 constexpr glm::ivec4 kBlue{0, 0, 255, 255};
@@ -338,12 +351,7 @@ TEST_F(SceneRender, DepthOnlyCameraDrawsOverTheOneBelow) {
 }
 
 TEST_F(SceneRender, SkyRunsFromTheHorizonUpToTheTop) {
-    Camera& camera = MakeCamera();
-    camera.clearFlags = CameraClear::Sky;
-    RenderSettings& s = renderer().settings();
-    s.skyTop = {0, 0, 1};
-    s.skyHorizon = {1, 1, 1};
-    s.skyGround = {0, 0, 0};
+    Camera& camera = SkyCamera();
     Image level = Frame();
     glm::ivec4 horizon = Pixel(level, kWidth / 2, kHeight / 2);
     glm::ivec4 above = Pixel(level, kWidth / 2, kHeight - 1);
@@ -359,12 +367,8 @@ TEST_F(SceneRender, SkyRunsFromTheHorizonUpToTheTop) {
 // The sky is worked out once and copied while nothing it depends on changes; a turn, a
 // new colour or a new viewport shows at once.
 TEST_F(SceneRender, TheSkyFollowsItsViewColoursAndViewport) {
-    Camera& camera = MakeCamera();
-    camera.clearFlags = CameraClear::Sky;
+    Camera& camera = SkyCamera();
     RenderSettings& s = renderer().settings();
-    s.skyTop = {0, 0, 1};
-    s.skyHorizon = {1, 1, 1};
-    s.skyGround = {0, 0, 0};
     Image first = Frame();
     EXPECT_EQ(renderer().stats().skyGradients, 1);
     Image again = Frame();
@@ -395,12 +399,7 @@ TEST_F(SceneRender, TheSkyFollowsItsViewColoursAndViewport) {
 // An opaque box hides the sky, a see-through one blends over it and every other pixel is
 // the sky exactly as it shows alone.
 TEST_F(SceneRender, MeshesCoverTheSkyAndEveryOtherPixelIsTheSkyAlone) {
-    Camera& camera = MakeCamera();
-    camera.clearFlags = CameraClear::Sky;
-    RenderSettings& s = renderer().settings();
-    s.skyTop = {0, 0, 1};
-    s.skyHorizon = {1, 1, 1};
-    s.skyGround = {0, 0, 0};
+    SkyCamera();
     Image sky = Frame();
     MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
     auto glass = Unlit({0, 0, 1, 0.5f});
@@ -486,8 +485,6 @@ TEST_F(SceneRender, NothingOfThePreviousFrameSurvivesTheClear) {
     }
 }
 
-}  // namespace
-
 // Flat shading needs a normal per facet: a box already has one, a smooth cylinder gets a
 // faceted copy once, and either way the facet facing the camera is lit evenly.
 TEST_F(SceneRender, FlatShadingUploadsAFacetedCopyOnlyWhenTheMeshIsSmooth) {
@@ -519,3 +516,5 @@ TEST_F(SceneRender, FlatShadingUploadsAFacetedCopyOnlyWhenTheMeshIsSmooth) {
         Frame();
     }
 }
+
+}  // namespace
