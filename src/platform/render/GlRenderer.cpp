@@ -40,10 +40,11 @@ Result<std::unique_ptr<GlRenderer>> GlRenderer::Create(const WindowOptions& opti
     Result<std::unique_ptr<Window>> window = Window::Create(options);
     if (!window) return window.error();
     std::unique_ptr<GlRenderer> renderer(new GlRenderer(std::move(*window)));
+    const bool software = SoftwareGl();
     // Multisampling costs a software rasteriser more than it is worth.
-    int samples = options.msaaSamples >= 0 ? options.msaaSamples : (SoftwareGl() ? 0 : 4);
+    int samples = options.msaaSamples >= 0 ? options.msaaSamples : (software ? 0 : 4);
     if (Status ready = renderer->Init(samples); !ready) return ready.error();
-    if (SoftwareGl()) renderer->SetRunsPerHandOff(kSoftwareRunsPerHandOff);
+    if (software) renderer->SetRunsPerHandOff(kSoftwareRunsPerHandOff);
     renderer->keepLastFrame_ = options.hidden;
     return renderer;
 }
