@@ -2,23 +2,41 @@
 // a display it draws offscreen): main menu → gun shop → level map → Level_1 → (win) gun shop
 // → map → Level_2 → (win) gun shop → map → Level_3, every button pressed by a finger on the
 // screen as a player would. Sound is on (SDL's dummy device unless SDL_AUDIODRIVER says
-// otherwise), so the music is composed as in play. One row per scene visit:
+// otherwise), so the music is composed as in play.
+//
+// The route is played from a fresh launch several times ($LANEFIRE_ROUTE_RUNS, 3 unless
+// set), each in a new process of this program, so every run starts as the game does: no
+// program built, no picture or sound made. The frames are counted by the game's fixed step,
+// so frame k of a scene is the same work in every run. One row per scene visit:
 //  - load_ms: the frame that carries the load (the button's frame, the old scene let go, the
-//    new one built and drawn once) — target ≤ 50;
-//  - first_ms: the new scene's first full frame (its start steps);
-//  - median_ms, worst_ms: the frames after it, until the next load (target: worst ≤ 2×
-//    median); worst_at: which of those frames was the worst (counted from 0), so runs show
-//    whether a spike comes back on the same frame (a real cost) or anywhere (the machine);
-//  - programs_built: shading programs those first two frames had to build (target 0).
-// Every frame is timed to its end on the GPU. The route is played once per run; a win stands
-// in for the player's shots by counting the wave dead after a few seconds of play.
+//    new one built and drawn once), the middle run's — target ≤ 50;
+//  - first_ms: the new scene's first full frame (its start steps), the middle run's;
+//  - median_ms, worst_ms: the frames after it until the next load, over every run: the
+//    median frame and the worst frame of any run, with worst_at saying which frame that was
+//    (counted from 0);
+//  - floor_median_ms, floor_worst_ms, floor_worst_at: the same for each frame's fastest run.
+//    A frame the game makes slow is slow in every run; one that only some run saw slow was
+//    slowed by something else on the machine. Target: floor_worst ≤ 2× floor_median;
+//  - programs_built: shading programs those first two frames had to build (target 0), the
+//    most any run built;
+//  - runs: how many runs the row is taken from.
+// Every frame is timed to its end on the GPU. A win stands in for the player's shots by
+// counting the wave dead after a few seconds of play.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +134,44 @@ struct RouteResult {
     std::vector<Visit> visits;
     std::string error;
 };
+
+// One run's record, as a run hands it to the process that started it: a line per visit,
+// "label load first programs frame...", or one line "error <why>".
+constexpr const char* kRecordVariable = "LANEFIRE_ROUTE_RECORD";
+constexpr const char* kRunsVariable = "LANEFIRE_ROUTE_RUNS";
+constexpr const char* kPlayOnceName = "BM_RoutePlayedOnce";
+
+void WriteRecord(const RouteResult& run, const std::string& path) {
+    std::ofstream out(path, std::ios::trunc);
+    if (!run.error.empty()) {
+        out << "error " << run.error << "\n";
+        return;
+    }
+    for (const Visit& v : run.visits) {
+        out << v.label << ' ' << v.loadMs << ' ' << v.firstMs << ' ' << v.programs;
+        for (double ms : v.after) out << ' ' << ms;
+        out << '\n';
+    }
+}
+
+RouteResult ReadRecord(const std::string& path) {
+    RouteResult run;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("error ", 0) == 0) {
+            run.error = line.substr(6);
+            return run;
+        }
+        std::istringstream fields(line);
+        Visit v;
+        if (!(fields >> v.label >> v.loadMs >> v.firstMs >> v.programs)) break;
+        for (double ms = 0; fields >> ms;) v.after.push_back(ms);
+        run.visits.push_back(std::move(v));
+    }
+    if (run.visits.empty()) run.error = "a run of the route left no record";
+    return run;
+}
 
 RouteResult PlayRoute() {
     RouteResult result;
@@ -220,38 +276,109 @@ RouteResult PlayRoute() {
     return result;
 }
 
-const RouteResult& Route() {
-    static const RouteResult route = PlayRoute();
-    return route;
+// Plays the route in a new process of this program and reads back what it measured.
+RouteResult PlayRouteFresh(int run) {
+    const std::string record =
+        (std::filesystem::temp_directory_path() /
+         ("lanefire-route-" + std::to_string(getpid()) + "-" + std::to_string(run)))
+            .string();
+    const std::string filter = std::string("--benchmark_filter=^") + kPlayOnceName + "/";
+    const std::string variable = std::string(kRecordVariable) + "=" + record;
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(const_cast<char*>(variable.c_str()));
+    env.push_back(nullptr);
+    char program[] = "/proc/self/exe";
+    char* argv[] = {program, const_cast<char*>(filter.c_str()), nullptr};
+    // The run's own table would only repeat what the rows here report.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program, &quiet, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return {.visits = {}, .error = "could not start a run of the route"};
+    int status = 0;
+    waitpid(child, &status, 0);
+    RouteResult result = ReadRecord(record);
+    std::filesystem::remove(record);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) result.error = "a run of the route failed";
+    return result;
+}
+
+int RouteRuns() {
+    const char* set = std::getenv(kRunsVariable);
+    const int runs = set ? std::atoi(set) : 3;
+    return std::clamp(runs, 1, 20);
+}
+
+const std::vector<RouteResult>& Routes() {
+    static const std::vector<RouteResult> runs = [] {
+        std::vector<RouteResult> all;
+        for (int r = 0; r < RouteRuns(); ++r) all.push_back(PlayRouteFresh(r));
+        return all;
+    }();
+    return runs;
+}
+
+double Middle(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 void ReportVisit(benchmark::State& state, std::size_t index, const std::string& expected) {
-    const RouteResult& route = Route();
-    if (!route.error.empty()) {
-        state.SkipWithError(route.error.c_str());
-        return;
+    std::vector<const Visit*> visits;
+    for (const RouteResult& run : Routes()) {
+        if (!run.error.empty()) {
+            state.SkipWithError(run.error.c_str());
+            return;
+        }
+        if (index >= run.visits.size()) {
+            state.SkipWithError("the route did not reach this scene");
+            return;
+        }
+        const Visit& v = run.visits[index];
+        if (v.label != expected) {
+            state.SkipWithError(("the route went to " + v.label + " here").c_str());
+            return;
+        }
+        visits.push_back(&v);
     }
-    if (index >= route.visits.size()) {
-        state.SkipWithError("the route did not reach this scene");
-        return;
+    std::vector<double> loads, firsts, every;
+    std::size_t frames = visits.front()->after.size();
+    int programs = 0;
+    double worst = 0;
+    std::size_t worstAt = 0;
+    for (const Visit* v : visits) {
+        loads.push_back(v->loadMs);
+        firsts.push_back(v->firstMs);
+        programs = std::max(programs, v->programs);
+        frames = std::min(frames, v->after.size());
+        every.insert(every.end(), v->after.begin(), v->after.end());
+        for (std::size_t k = 0; k < v->after.size(); ++k)
+            if (v->after[k] > worst) worst = v->after[k], worstAt = k;
     }
-    const Visit& v = route.visits[index];
-    if (v.label != expected) {
-        state.SkipWithError(("the route went to " + v.label + " here").c_str());
-        return;
+    std::vector<double> floor(frames);
+    for (std::size_t k = 0; k < frames; ++k) {
+        floor[k] = visits.front()->after[k];
+        for (const Visit* v : visits) floor[k] = std::min(floor[k], v->after[k]);
     }
-    for (auto _ : state) state.SetIterationTime(v.loadMs / 1000.0);
-    std::vector<double> after = v.after;
-    const auto worstAt = std::max_element(v.after.begin(), v.after.end()) - v.after.begin();
-    std::sort(after.begin(), after.end());
-    state.SetLabel(v.label);
-    state.counters["load_ms"] = v.loadMs;
-    state.counters["first_ms"] = v.firstMs;
-    state.counters["median_ms"] = after.empty() ? 0 : after[after.size() / 2];
-    state.counters["worst_ms"] = after.empty() ? 0 : after.back();
+    const auto floorWorst = std::max_element(floor.begin(), floor.end());
+    const double loadMs = Middle(loads);
+    for (auto _ : state) state.SetIterationTime(loadMs / 1000.0);
+    state.SetLabel(expected);
+    state.counters["load_ms"] = loadMs;
+    state.counters["first_ms"] = Middle(firsts);
+    state.counters["median_ms"] = Middle(every);
+    state.counters["worst_ms"] = worst;
     state.counters["worst_at"] = static_cast<double>(worstAt);
-    state.counters["frames"] = static_cast<double>(after.size());
-    state.counters["programs_built"] = v.programs;
+    state.counters["floor_median_ms"] = Middle(floor);
+    state.counters["floor_worst_ms"] = floor.empty() ? 0 : *floorWorst;
+    state.counters["floor_worst_at"] = static_cast<double>(floorWorst - floor.begin());
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["programs_built"] = programs;
+    state.counters["runs"] = static_cast<double>(visits.size());
 }
 
 // The scenes in the order the route visits them.
@@ -260,6 +387,14 @@ constexpr const char* kVisits[] = {"FirstScene",     "GunSelection", "AreaScene"
                                    "AreaScene_3",    "Level_3"};
 
 const bool registered = [] {
+    // A run started by the rows below: it plays the route once and writes its record.
+    if (const char* record = std::getenv(kRecordVariable)) {
+        const std::string path = record;
+        benchmark::RegisterBenchmark(kPlayOnceName, [path](benchmark::State& state) {
+            for (auto _ : state) WriteRecord(PlayRoute(), path);
+        })->Iterations(1);
+        return true;
+    }
     for (std::size_t i = 0; i < std::size(kVisits); ++i)
         benchmark::RegisterBenchmark(
             (std::string("BM_Route/") + std::to_string(i) + "_" + kVisits[i]).c_str(),

@@ -31,6 +31,9 @@ void ShaderDatabase::SetUp() {
         Log("ShaderDatabase: the cover material has no _TintColor; setting one");
     CreateCameraCoverPlane();
     Tint({0, 0, 0, 1});
+    // Opaque black shows the same pixels whether it blends or not; drawn solid it fills the
+    // depth buffer, so the rasteriser skips everything behind it until the fade.
+    cookShadersCover->blendMode = lf::BlendMode::Opaque;
     HoldTheViewOff();
 }
 
@@ -44,19 +47,28 @@ void ShaderDatabase::HoldTheViewOff() {
     auto* camera = object().Find<lf::Camera>();
     lf::SceneObject* cover = cookShadersObject.Get();
     if (!camera || !cover) return;
-    held_ = HeldView{camera->clearFlags, camera->backgroundColor, camera->farClipPlane};
-    // The black the cover would draw, and nothing past it: not even the cover is drawn.
+    held_ = HeldView{camera->clearFlags, camera->backgroundColor};
+    // The black the cover would draw, and nothing else: not even the cover is drawn.
     camera->clearFlags = lf::CameraClear::SolidColor;
     camera->backgroundColor = {0, 0, 0, 1};
-    camera->farClipPlane = kCoverOnlyFar;
+    camera->drawsScene = false;
     if (auto* drawer = cover->Find<lf::MeshDrawer>()) drawer->SetEnabled(false);
 }
 
 void ShaderDatabase::LetTheMeshesIn() {
     if (!held_) return;
-    if (auto* camera = object().Find<lf::Camera>()) camera->farClipPlane = held_->farClipPlane;
+    if (auto* camera = object().Find<lf::Camera>()) camera->drawsScene = true;
     if (lf::SceneObject* cover = cookShadersObject.Get())
         if (auto* drawer = cover->Find<lf::MeshDrawer>()) drawer->SetEnabled(true);
+}
+
+// The sky is worked out behind the black, to be shown from the next frame.
+void ShaderDatabase::MakeTheSky() {
+    if (!held_) return;
+    if (auto* camera = object().Find<lf::Camera>()) {
+        camera->clearFlags = held_->clearFlags;
+        camera->showsSky = false;
+    }
 }
 
 void ShaderDatabase::LetTheSkyIn() {
@@ -64,6 +76,7 @@ void ShaderDatabase::LetTheSkyIn() {
     if (auto* camera = object().Find<lf::Camera>()) {
         camera->clearFlags = held_->clearFlags;
         camera->backgroundColor = held_->backgroundColor;
+        camera->showsSky = true;
     }
     held_.reset();
 }
@@ -71,6 +84,8 @@ void ShaderDatabase::LetTheSkyIn() {
 lf::Routine ShaderDatabase::LetTheViewIn() {
     co_await lf::NextFrame{};
     LetTheMeshesIn();
+    co_await lf::NextFrame{};
+    MakeTheSky();
     co_await lf::NextFrame{};
     LetTheSkyIn();
 }
@@ -134,6 +149,7 @@ lf::Routine ShaderDatabase::CookShaders() {
     co_await lf::NextFrame{};
 
     float alpha = 1;
+    cookShadersCover->blendMode = lf::BlendMode::Transparent;
     for (;;) {
         alpha -= engine().time().frameTime() * kFadeInPerSecond;
         Tint({0, 0, 0, alpha});

@@ -17,7 +17,8 @@
 // never stalls on a first use; then it fades the cover out over 2 s. While the cover is
 // opaque nothing behind it shows, so the launch's first uses are spread over those frames:
 // the first draws none of the camera's view (the black it would show), the second the cover
-// and the meshes, the third the sky too. It also offers fades to and from white.
+// and the meshes, the third works the sky out unseen and the fourth shows it. It also
+// offers fades to and from white.
 class ShaderDatabase : public lf::Behaviour {
 public:
     // The looks to draw once; a missing entry is skipped but still takes its frame.
@@ -33,9 +34,6 @@ public:
     lf::Routine WhiteOut();
     lf::Routine WhiteIn();
 
-    // How far the camera sees in the cover's first frame: the cover and nothing behind it.
-    static constexpr float kCoverOnlyFar = 3;
-
 protected:
     void SetUp() override;
     void StartStep() override;
@@ -44,13 +42,13 @@ private:
     void Tint(glm::vec4 tint);
     void HoldTheViewOff();
     void LetTheMeshesIn();
+    void MakeTheSky();
     void LetTheSkyIn();
     lf::Routine LetTheViewIn();
 
     struct HeldView {
         lf::CameraClear clearFlags;
         glm::vec4 backgroundColor;
-        float farClipPlane;
     };
     std::optional<HeldView> held_;
 };

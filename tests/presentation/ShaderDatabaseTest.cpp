@@ -34,7 +34,8 @@ protected:
 };
 
 // The cover is opaque while the cube wears each look, one frame each (a missing look still
-// takes its frame), then for the frame the cube goes; then it fades out over 2 s.
+// takes its frame), then for the frame the cube goes; then it fades out over 2 s. While
+// opaque it is drawn solid, so nothing behind it costs a pixel; fading, it blends.
 TEST_F(ShaderDatabaseTest, TheCoverStaysBlackForEachLookPlusTwoFramesThenFadesInTwoSeconds) {
     auto look = std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1));
     struct Case {
@@ -45,12 +46,17 @@ TEST_F(ShaderDatabaseTest, TheCoverStaysBlackForEachLookPlusTwoFramesThenFadesIn
         ShaderDatabase& warmUp = OnCamera(c.shaders);
         int opaque = 0;
         int frames = 0;
+        int drawnAsTheyShow = 0;
         while (warmUp.cookShadersObject.Get() && frames < 1000) {
             engine().Step();
             ++frames;
-            if (warmUp.cookShadersObject.Get() && CoverAlpha(warmUp) == 1) ++opaque;
+            if (!warmUp.cookShadersObject.Get()) break;
+            const bool black = CoverAlpha(warmUp) == 1;
+            if (black) ++opaque;
+            if (warmUp.cookShadersCover->transparent() != black) ++drawnAsTheyShow;
         }
         EXPECT_EQ(opaque, c.opaqueFrames) << c.shaders.size();
+        EXPECT_EQ(drawnAsTheyShow, frames - 1) << "every frame but the one the cover goes";
         EXPECT_NEAR(frames - opaque, 120, 1) << c.shaders.size();
         EXPECT_EQ(engine().FindFirst<lf::MeshDrawer>(), nullptr) << "the cube and the cover go";
         engine().Destroy(warmUp.object());
@@ -121,13 +127,12 @@ TEST_F(ShaderDatabaseTest, SwitchedOffItMakesNothingAndAnEmptyListOnlyLiftsTheCo
 }
 
 // On a camera, the cover's first frame draws none of the view (the black the cover would
-// give), the second lets the cover and the meshes in, the third the sky; the cover is opaque
-// all the while and the fade only begins once everything is in.
+// give), the second lets the cover and the meshes in, the third works the sky out unseen and
+// the fourth shows it; the cover is opaque until then and the fade only begins with it.
 TEST_F(ShaderDatabaseTest, TheViewComesInUnderTheOpaqueCoverOnePartAFrame) {
     engine().BeginBatch();
     lf::SceneObject& cam = engine().CreateObject("Camera");
     auto& camera = cam.Add<lf::Camera>();
-    camera.farClipPlane = 500;
     auto& warmUp = cam.Add<ShaderDatabase>();
     warmUp.shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1))};
     engine().EndBatch();
@@ -135,27 +140,29 @@ TEST_F(ShaderDatabaseTest, TheViewComesInUnderTheOpaqueCoverOnePartAFrame) {
     ASSERT_NE(cover, nullptr);
     auto coverDrawn = [&] { return cover->Find<lf::MeshDrawer>()->enabled(); };
     struct Frame {
-        bool cover;
-        float far;
+        bool cover, scene;
         lf::CameraClear clear;
+        bool sky;
     };
-    const Frame frames[] = {{false, ShaderDatabase::kCoverOnlyFar, lf::CameraClear::SolidColor},
-                            {true, 500, lf::CameraClear::SolidColor},
-                            {true, 500, lf::CameraClear::Sky}};
+    const Frame frames[] = {{false, false, lf::CameraClear::SolidColor, true},
+                            {true, true, lf::CameraClear::SolidColor, true},
+                            {true, true, lf::CameraClear::Sky, false},
+                            {true, true, lf::CameraClear::Sky, true}};
     for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i + 1);
         // As the frame is drawn.
         engine().Step();
-        EXPECT_EQ(coverDrawn(), frames[i].cover) << "frame " << i + 1;
-        EXPECT_EQ(camera.farClipPlane, frames[i].far) << "frame " << i + 1;
-        EXPECT_EQ(camera.clearFlags, frames[i].clear) << "frame " << i + 1;
-        if (frames[i].clear == lf::CameraClear::SolidColor) {
-            EXPECT_EQ(camera.backgroundColor, glm::vec4(0, 0, 0, 1)) << "frame " << i + 1;
+        EXPECT_EQ(coverDrawn(), frames[i].cover);
+        EXPECT_EQ(camera.drawsScene, frames[i].scene);
+        EXPECT_EQ(camera.clearFlags, frames[i].clear);
+        EXPECT_EQ(camera.showsSky, frames[i].sky);
+        if (i + 1 < std::size(frames)) {
+            EXPECT_EQ(camera.backgroundColor, glm::vec4(0, 0, 0, 1));
+            EXPECT_EQ(CoverAlpha(warmUp), 1);
         }
-        EXPECT_EQ(CoverAlpha(warmUp), 1) << "frame " << i + 1;
     }
     EXPECT_EQ(camera.backgroundColor, lf::Camera{}.backgroundColor);
-    engine().Step();
-    EXPECT_LT(CoverAlpha(warmUp), 1) << "the fade begins";
+    EXPECT_LT(CoverAlpha(warmUp), 1) << "the fade begins with the sky";
 }
 
 // With nothing to wear the cover lifts in the first frame, and the view comes back with it.
@@ -167,7 +174,8 @@ TEST_F(ShaderDatabaseTest, ACoverLiftedAtOnceHoldsNothingBack) {
     engine().EndBatch();
     engine().Step();
     EXPECT_EQ(camera.clearFlags, lf::CameraClear::Sky);
-    EXPECT_EQ(camera.farClipPlane, lf::Camera{}.farClipPlane);
+    EXPECT_TRUE(camera.drawsScene);
+    EXPECT_TRUE(camera.showsSky);
     engine().Step();
     engine().Step();
     EXPECT_EQ(camera.clearFlags, lf::CameraClear::Sky);
@@ -256,8 +264,9 @@ protected:
     std::unique_ptr<lf::Engine> engine_;
 };
 
-// Drawn: the launch's first frame draws no mesh and no sky, the next two bring them in,
-// and the player sees the same black in all three.
+// Drawn: the launch's first frame draws no mesh and no sky, not even a ground reaching past
+// the camera; the next three bring the meshes in and make and show the sky, which is only
+// worked out once. The player sees the same black in all four.
 TEST_F(WarmUpRenderTest, TheFirstCoveredFramesBringTheViewInAndAllShowBlack) {
     if (!Open()) GTEST_SKIP() << "no OpenGL 3.3 here";
     renderer_->SetKeepLastFrame(true);
@@ -265,17 +274,23 @@ TEST_F(WarmUpRenderTest, TheFirstCoveredFramesBringTheViewInAndAllShowBlack) {
     lf::SceneObject& cam = engine_->CreateObject("Camera");
     cam.tag = "MainCamera";
     cam.Add<lf::Camera>();
-    cam.Add<ShaderDatabase>().shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1))};
+    cam.Add<ShaderDatabase>().shaders = {std::make_shared<lf::Material>(glm::vec4(1, 0, 0, 1)),
+                                         nullptr};
+    auto mesh = std::make_shared<const lf::Mesh>(lf::Primitives::Box());
+    auto look = std::make_shared<lf::Material>(glm::vec4(0.8f, 0.5f, 0.2f, 1));
     lf::SceneObject& thing = engine_->CreateObject("thing");
     thing.transform().SetPosition({0, 0, 8});
-    thing.Add<lf::MeshDrawer>(std::make_shared<const lf::Mesh>(lf::Primitives::Box()),
-                              std::make_shared<lf::Material>(glm::vec4(0.8f, 0.5f, 0.2f, 1)));
+    thing.Add<lf::MeshDrawer>(mesh, look);
+    lf::SceneObject& ground = engine_->CreateObject("ground");
+    ground.transform().SetPosition({0, -1, 0});
+    ground.transform().SetLocalScale({100, 0.1f, 100});
+    ground.Add<lf::MeshDrawer>(mesh, look);
     engine_->EndBatch();
     struct Frame {
         bool meshes;
         int skies;
     };
-    const Frame frames[] = {{false, 0}, {true, 0}, {true, 1}};
+    const Frame frames[] = {{false, 0}, {true, 0}, {true, 1}, {true, 0}};
     for (std::size_t i = 0; i < std::size(frames); ++i) {
         engine_->Step();
         const lf::RenderStats& stats = renderer_->stats();

@@ -31,6 +31,12 @@ public:
     float depth = 0;
     // The part of the screen drawn to, as fractions: x, y, width, height.
     glm::vec4 rect{0, 0, 1, 1};
+    // A view held back behind a cover lets its parts in a frame at a time, so their first
+    // uses do not all fall in one frame. Without the scene the camera only clears its rect.
+    // A Sky camera not showing its sky works it out as usual but clears to backgroundColor,
+    // so the next frame shows the sky already made.
+    bool drawsScene = true;
+    bool showsSky = true;
 
     // x, y, width, height in pixels of the current screen.
     glm::vec4 pixelRect() const;

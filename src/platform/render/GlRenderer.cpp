@@ -28,7 +28,10 @@ bool SoftwareGl() {
 
 // Whether drawing the camera writes every pixel of a w×h window and clears its depth.
 bool FillsWindow(const Camera& camera, int w, int h) {
-    if (camera.clearFlags != CameraClear::SolidColor && camera.clearFlags != CameraClear::Sky)
+    const bool sky = camera.clearFlags == CameraClear::Sky;
+    // A sky drawn after the scene fills what the scene left; a sky not shown clears instead.
+    if (camera.clearFlags != CameraClear::SolidColor &&
+        !(sky && (camera.drawsScene || !camera.showsSky)))
         return false;
     // In whole pixels, as DrawCamera sets its viewport.
     glm::ivec4 r(camera.pixelRect());
@@ -161,25 +164,28 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     CameraView view = CameraView::Of(camera);
     meshPass_.Prepare(view);
     glDepthMask(GL_TRUE);
-    switch (camera.clearFlags) {
-        case CameraClear::SolidColor: {
-            glm::vec4 c = camera.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        }
-        case CameraClear::Sky:
-        case CameraClear::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClear::Nothing:
-            break;
+    const bool sky = camera.clearFlags == CameraClear::Sky;
+    const bool skyShown = sky && camera.showsSky;
+    if (camera.clearFlags == CameraClear::SolidColor || (sky && !skyShown)) {
+        glm::vec4 c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (skyShown || camera.clearFlags == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    const glm::ivec4 viewport{x, y, cw, ch};
+    if (sky && !skyShown)
+        skyPass_.Prepare(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
+                         viewport);
+    if (!camera.drawsScene) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
     }
     meshPass_.DrawOpaque(view, settings_, renderList_);
     // After the opaque pass, the sky only shades the pixels nothing covers.
-    if (camera.clearFlags == CameraClear::Sky)
+    if (skyShown)
         skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
-                      {x, y, cw, ch});
+                      viewport);
     meshPass_.DrawBlended(view, settings_, renderList_);
     stats_.meshesDrawn += meshPass_.drawn();
     stats_.meshesCulled += meshPass_.culled();

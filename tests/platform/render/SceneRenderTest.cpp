@@ -453,27 +453,39 @@ TEST_F(SceneRender, NoCameraDrawsBlack) {
 }
 
 // A camera clearing the whole window is the frame's only clear; anything less and the
-// window is cleared to black first. Either way nothing of the frame before survives.
+// window is cleared to black first. Either way nothing of the frame before survives: not
+// under a camera held back from drawing the scene either, whose wall stays unseen.
 TEST_F(SceneRender, NothingOfThePreviousFrameSurvivesTheClear) {
     constexpr glm::ivec4 kBlack{0, 0, 0, 255}, kSky{-1};
     struct Case {
         CameraClear clear;
         glm::vec4 rect;
         glm::ivec4 left, right;  // kSky: any sky colour
+        bool drawsScene = true, showsSky = true;
     };
     const Case cases[] = {{CameraClear::SolidColor, {0, 0, 1, 1}, kBlue, kBlue},
                           {CameraClear::Sky, {0, 0, 1, 1}, kSky, kSky},
                           {CameraClear::SolidColor, {0, 0, 0.5f, 1}, kBlue, kBlack},
-                          {CameraClear::Nothing, {0, 0, 1, 1}, kBlack, kBlack}};
+                          {CameraClear::Nothing, {0, 0, 1, 1}, kBlack, kBlack},
+                          {CameraClear::SolidColor, {0, 0, 1, 1}, kBlue, kBlue, false},
+                          {CameraClear::Sky, {0, 0, 1, 1}, kBlack, kBlack, false},
+                          {CameraClear::Sky, {0, 0, 1, 1}, kBlue, kBlue, true, false},
+                          {CameraClear::Sky, {0, 0, 1, 1}, kBlue, kBlue, false, false}};
     Camera& camera = MakeCamera();
     MeshDrawer& wall = MakeMesh(Primitives::Box({20, 20, 1}), Unlit({1, 0, 0, 1}), {0, 0, 5});
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.clear));
-        camera.clearFlags = c.clear;
-        camera.rect = c.rect;
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.clear) << " scene " << c.drawsScene
+                                        << " sky " << c.showsSky);
+        camera.clearFlags = CameraClear::SolidColor;
+        camera.rect = {0, 0, 1, 1};
+        camera.drawsScene = camera.showsSky = true;
         wall.SetEnabled(true);
         EXPECT_EQ(Pixel(Frame(), kWidth / 4, kHeight / 2), kRed);
-        wall.SetEnabled(false);
+        camera.clearFlags = c.clear;
+        camera.rect = c.rect;
+        camera.drawsScene = c.drawsScene;
+        camera.showsSky = c.showsSky;
+        wall.SetEnabled(!c.drawsScene);
         Image frame = Frame();
         for (auto [x, want] : {std::pair{kWidth / 4, c.left}, std::pair{kWidth * 3 / 4, c.right}}) {
             glm::ivec4 got = Pixel(frame, x, kHeight / 2);
@@ -483,6 +495,33 @@ TEST_F(SceneRender, NothingOfThePreviousFrameSurvivesTheClear) {
                 EXPECT_EQ(got, want) << x;
         }
     }
+}
+
+// A sky camera that does not show its sky clears to its colour but works the sky out, so
+// the frame that shows it only copies it, and shows what working it out there would give.
+TEST_F(SceneRender, ASkyMadeUnseenShowsTheNextFrameAsIfMadeThen) {
+    Camera& camera = SkyCamera();
+    camera.backgroundColor = {0, 0, 0, 1};
+    MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
+    camera.showsSky = false;
+    Image unseen = Frame();
+    EXPECT_EQ(renderer().stats().skyGradients, 1);
+    EXPECT_EQ(Pixel(unseen, kWidth / 2, kHeight / 2), kRed) << "the scene is drawn";
+    for (int y : {2, kHeight - 3})
+        for (int x : {2, kWidth - 3})
+            EXPECT_EQ(Pixel(unseen, x, y), glm::ivec4(0, 0, 0, 255)) << x << ", " << y;
+    camera.showsSky = true;
+    Image shown = Frame();
+    EXPECT_EQ(renderer().stats().skyGradients, 0) << "made the frame before";
+
+    RenderSettings& s = renderer().settings();
+    const glm::vec3 top = s.skyTop;
+    s.skyTop = {1, 0, 0};
+    Frame();
+    s.skyTop = top;
+    Image madeThen = Frame();
+    EXPECT_EQ(renderer().stats().skyGradients, 1);
+    EXPECT_EQ(shown.rgba, madeThen.rgba);
 }
 
 // Flat shading needs a normal per facet: a box already has one, a smooth cylinder gets a

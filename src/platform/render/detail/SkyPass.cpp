@@ -77,8 +77,9 @@ void SkyPass::UseGradient(const Look& look) {
     glUniform3fv(sunColor_, 1, glm::value_ptr(look.sunColor));
 }
 
-void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
-                   glm::vec3 towardsSun, glm::vec3 sunColor, glm::ivec4 viewport) {
+SkyPass::Look SkyPass::LookOf(const CameraView& view, float fieldOfView, float aspect,
+                              const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
+                              glm::ivec4 viewport) {
     // Directions only: the sky is infinitely far, so the camera's position drops out.
     // The view's rotation part is orthogonal, so its transpose undoes it.
     Look look;
@@ -92,19 +93,39 @@ void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, cons
     look.towardsSun = towardsSun;
     look.sunColor = sunColor;
     look.size = {viewport.z, viewport.w};
+    return look;
+}
+
+void SkyPass::EnsureGradient(const Look& look, glm::ivec4 viewport) {
+    if (pictureValid_ && look == drawn_) return;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
-    if (!pictureValid_ || !(look == drawn_)) {
-        GLint target = 0;
-        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-        DrawGradient(look);
-        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-        glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    DrawGradient(look);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+    glEnable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void SkyPass::Prepare(const CameraView& view, float fieldOfView, float aspect,
+                      const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
+                      glm::ivec4 viewport) {
+    EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
+}
+
+void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
+                   glm::vec3 towardsSun, glm::vec3 sunColor, glm::ivec4 viewport) {
+    const Look look = LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport);
+    EnsureGradient(look, viewport);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
     if (pictureValid_) {
         copy_.Use();
         glUniform1i(copySky_, 0);

@@ -31,6 +31,11 @@ public:
     void Draw(const CameraView& view, float fieldOfView, float aspect,
               const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
               glm::ivec4 viewport);
+    // Works the gradient out as Draw would, without drawing it: a Draw of the same view next
+    // frame only copies it.
+    void Prepare(const CameraView& view, float fieldOfView, float aspect,
+                 const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
+                 glm::ivec4 viewport);
     // How many times the gradient has been worked out, for tests of the caching.
     int gradientsDrawn() const { return gradientsDrawn_; }
 
@@ -45,7 +50,12 @@ private:
         glm::ivec2 size{0};
         bool operator==(const Look&) const = default;
     };
-    // Works the gradient out into the picture.
+    static Look LookOf(const CameraView& view, float fieldOfView, float aspect,
+                       const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
+                       glm::ivec4 viewport);
+    // Works the gradient out into the picture unless it already holds this look, then draws
+    // on into the viewport of the framebuffer it found bound.
+    void EnsureGradient(const Look& look, glm::ivec4 viewport);
     void DrawGradient(const Look& look);
     void UseGradient(const Look& look);
 
