@@ -121,13 +121,16 @@ void Engine::Step() {
         if (Behaviour* b = behaviours_[i]; b && b->runnable_) b->LateFrameStep();
 
     DestroyDue();
-    if (pendingScene_) {
+    const bool sceneLoaded = pendingScene_.has_value();
+    if (sceneLoaded) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
         PerformSceneLoad(name);
     }
     RunModules(kFrameEndHook, [](Module& m) { m.OnFrameEnd(); });
-    RunModules(kRenderHook, [](Module& m) { m.OnRender(); });
+    // A scene built this frame has not started yet: drawn now, it would show as it was
+    // built, before its start steps set it up. The screen keeps the last frame instead.
+    if (!sceneLoaded) RunModules(kRenderHook, [](Module& m) { m.OnRender(); });
 }
 
 void Engine::StepFrames(int frames) {

@@ -18,7 +18,7 @@ class SceneObject;
 //   3  OnFixedStep    in each fixed step, after every PhysicsStep (physics and its reports)
 //   5  OnAdvance      after the timed routines resume (tweens, animation)
 //   7  OnFrameEnd     after due destroys and a scene load (sound)
-//   8  OnRender       last
+//   8  OnRender       last; not in a frame that loaded a scene (the screen keeps the last one)
 //
 // Within a hook, modules run by `order()` (lower first), so the frame order never depends
 // on which module happened to be created first. Each module's header says its order.

@@ -51,6 +51,10 @@ class Watcher : public Behaviour {
     void LateFrameStep() override { Note("LateFrameStep"); }
 };
 
+class Starter : public Behaviour {
+    void StartStep() override { Note("StartStep"); }
+};
+
 class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override { gModuleJournal = &journal; }
@@ -70,6 +74,26 @@ TEST_F(ModuleTest, ModulesRunInTheirPhasesByOrderWhateverOrderTheyJoinedIn) {
                            "m10 begin", "m20 begin", "PhysicsStep", "m10 fixed", "m20 fixed",
                            "FrameStep", "m10 advance", "m20 advance", "LateFrameStep", "m10 end",
                            "m20 end", "m10 render", "m20 render"}));
+}
+
+// The frame that loads a scene draws nothing: the new scene is first drawn in the next
+// frame, after its start steps, and the screen keeps the old one until then.
+TEST_F(ModuleTest, ALoadedSceneIsFirstDrawnOnceItHasStarted) {
+    Engine engine;
+    engine.Get<Early>();
+    engine.scenes().Register("Two", [](Engine& e) { e.CreateObject("two").Add<Starter>(); });
+    engine.Step();
+    engine.LoadScene("Two");
+    journal.clear();
+    engine.Step();
+    EXPECT_EQ(engine.activeSceneName(), "Two");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "m10 end"), journal.end());
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "m10 render"), journal.end());
+    journal.clear();
+    engine.Step();
+    const auto started = std::find(journal.begin(), journal.end(), "StartStep");
+    ASSERT_NE(started, journal.end());
+    EXPECT_NE(std::find(started, journal.end(), "m10 render"), journal.end());
 }
 
 TEST_F(ModuleTest, ADestroyedObjectIsAnnouncedToEveryModuleOnce) {
