@@ -45,6 +45,7 @@
 
 #include "DrawnRenderer.h"
 #include "app/ScreenReader.h"
+#include "content/ContentWorker.h"
 #include "content/LaunchClips.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
@@ -276,6 +277,7 @@ RouteResult PlayRoute() {
         result.error = "the route stopped in " + engine->activeSceneName();
     engine.reset();
     GameStatics::ResetAll();
+    ContentWorker::Stop();
     return result;
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/RunDump.h"
+#include "content/ContentWorker.h"
 #include "content/LaunchClips.h"
 #include "platform/ads/DesktopAdvertService.h"
 #include "platform/ads/ScriptedAdvertService.h"
@@ -223,6 +224,10 @@ std::unique_ptr<lf::AddressOpener> OpenOpener(const CommandLine& options) {
 
 int RunApplication(const CommandLine& options) {
     const auto launched = std::chrono::steady_clock::now();
+    // However the run ends, the content thread stops before the program does.
+    struct StopsTheContentThread {
+        ~StopsTheContentThread() { ContentWorker::Stop(); }
+    } contentThread;
     // Made while the content loads and the window opens.
     if (!options.headless) LaunchClips::StartMaking();
     auto content = GameContent::Load();

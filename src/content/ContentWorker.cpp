@@ -12,13 +12,20 @@ namespace {
 
 class Worker {
 public:
-    ~Worker() {
+    ~Worker() { Stop(); }
+
+    void Stop() {
+        std::thread ending;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
+            jobs_.clear();
+            ending = std::move(thread_);
         }
         wake_.notify_all();
-        if (thread_.joinable()) thread_.join();
+        if (ending.joinable()) ending.join();
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
     }
 
     void Run(std::function<void()> job) {
@@ -61,6 +68,10 @@ Worker& TheWorker() {
 
 void Run(std::function<void()> job) {
     TheWorker().Run(std::move(job));
+}
+
+void Stop() {
+    TheWorker().Stop();
 }
 
 }  // namespace ContentWorker

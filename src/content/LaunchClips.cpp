@@ -8,17 +8,17 @@
 namespace LaunchClips {
 
 void StartMaking() {
-    // Each clip is kept where the scenes ask for it, so making it here is all it takes.
-    ContentWorker::Run([] {
-        SoundBank::Click();
-        SoundBank::Cash();
-        SoundBank::Crunch();
-        for (int gun = 1; gun <= GunTable::kGunCount; ++gun) GunSounds::Shot(gun);
-        GunSounds::ReloadStart();
-        GunSounds::ReloadEnd();
-        GunSounds::BoltStart();
-        GunSounds::BoltEnd();
-    });
+    // Each clip is kept where the scenes ask for it, so making it here is all it takes. One
+    // job a clip: a run that ends during the launch waits for one clip, not for them all.
+    ContentWorker::Run([] { SoundBank::Click(); });
+    ContentWorker::Run([] { SoundBank::Cash(); });
+    ContentWorker::Run([] { SoundBank::Crunch(); });
+    for (int gun = 1; gun <= GunTable::kGunCount; ++gun)
+        ContentWorker::Run([gun] { GunSounds::Shot(gun); });
+    ContentWorker::Run([] { GunSounds::ReloadStart(); });
+    ContentWorker::Run([] { GunSounds::ReloadEnd(); });
+    ContentWorker::Run([] { GunSounds::BoltStart(); });
+    ContentWorker::Run([] { GunSounds::BoltEnd(); });
 }
 
 }  // namespace LaunchClips
