@@ -5,9 +5,8 @@
 // The one thread that makes content ahead of its scene (see MadeAhead): started with the
 // first job, it runs jobs one at a time in the order queued, and is stopped as the program
 // ends once the job in hand is done (jobs not begun are dropped: nobody is left to wait for
-// them). It
-// keeps the normal priority: the launch waits for its first job, and a lowered priority
-// would let any busy program on the machine starve it.
+// them). It keeps the normal priority: the launch waits for its first job, and a lowered
+// priority would let any busy program on the machine starve it.
 namespace ContentWorker {
 void Run(std::function<void()> job);
 // Finishes the job in hand, drops the rest and ends the thread; a later Run starts it
