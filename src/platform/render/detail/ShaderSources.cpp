@@ -47,9 +47,11 @@ out vec2 vUv;
 #if LF_PER_PIXEL
 out vec3 vNormal;
 #else
-out vec3 vLightFront;
+// Every corner of a facet carries the same light, so one corner's stands for the whole
+// triangle: flat, the rasteriser has nothing to spread across its pixels.
+flat out vec3 vLightFront;
 #if LF_TWO_SIDED
-out vec3 vLightBack;
+flat out vec3 vLightBack;
 #endif
 #endif
 void main() {
@@ -90,9 +92,9 @@ uniform sampler2D uTexture;
 #if LF_PER_PIXEL
 in vec3 vNormal;
 #else
-in vec3 vLightFront;
+flat in vec3 vLightFront;
 #if LF_TWO_SIDED
-in vec3 vLightBack;
+flat in vec3 vLightBack;
 #endif
 #endif
 out vec4 fragColor;
