@@ -148,6 +148,40 @@ TEST_F(SceneRender, VertexColoursMultiplyTheMaterialColour) {
     EXPECT_EQ(Pixel(Frame(), kWidth / 2, kHeight / 2), kGreen);
 }
 
+// Colours that differ between a facet's corners blend across it however it is lit: a quad
+// black along its left edge and white along its right grows lighter from left to right.
+TEST_F(SceneRender, CornerColoursBlendAcrossAFacetHoweverItIsLit) {
+    MakeCamera();
+    renderer().settings().ambientSky = renderer().settings().ambientGround = glm::vec3(1);
+    Mesh mesh = Primitives::Quad(4, 4);
+    mesh.colors.clear();
+    for (glm::vec3 p : mesh.positions) mesh.colors.push_back(glm::vec4(glm::vec3(p.x > 0), 1));
+    MeshDrawer& quad = MakeMesh(mesh, std::make_shared<Material>(glm::vec4(1)), {0, 0, 5});
+    Camera* camera = Camera::main(engine());
+    auto redAt = [&](const Image& frame, float x) {
+        glm::vec3 s = camera->WorldToScreen({x, 0.3f, 5});
+        return Pixel(frame, static_cast<int>(s.x), static_cast<int>(s.y)).r;
+    };
+    const struct {
+        const char* name;
+        bool unlit, flat, doubleSided;
+    } looks[] = {{"unlit", true, false, false},
+                 {"lit, front only", false, false, false},
+                 {"flat shading", false, true, false},
+                 {"lit on both sides", false, false, true}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        Material& m = quad.material();
+        m.unlit = look.unlit;
+        m.flatShading = look.flat;
+        m.doubleSided = look.doubleSided;
+        Image frame = Frame();
+        EXPECT_NEAR(redAt(frame, -1), 0.25 * 255, 8);
+        EXPECT_NEAR(redAt(frame, 0), 0.5 * 255, 8);
+        EXPECT_NEAR(redAt(frame, 1), 0.75 * 255, 8);
+    }
+}
+
 TEST_F(SceneRender, ChangedMeshesAreUploadedAgain) {
     MakeCamera();
     auto mesh = std::make_shared<Mesh>(Primitives::Box());

@@ -23,8 +23,9 @@ struct LitVariant {
     bool perPixel = false;  // smooth normals, lit per pixel; otherwise lit at the corners
     bool textured = false;
     int fog = 0;  // 0 none, 1 towards the fog colour, 2 towards black
-    // Corner lighting that differs between the two sides of a face; without it only the
-    // front's is carried to the pixels. Per-pixel lighting always has both sides.
+    // Values that differ between a facet's corners or sides: the back of a face lit on its own,
+    // colours blending across a facet. Without it the pixels get one light (the front's) and
+    // one colour per facet. Per-pixel lighting always blends.
     bool twoSided = true;
 
     bool operator==(const LitVariant&) const = default;

@@ -16,6 +16,10 @@ void PutVertex(float* v, glm::vec3 p, glm::vec3 n, glm::vec2 uv, glm::vec4 c) {
                                             uv.x, uv.y, c.r, c.g, c.b, c.a};
     std::copy(values, values + kFloatsPerVertex, v);
 }
+// The colours of two vertices as PutVertex laid them out, bit for bit.
+bool SameColour(const float* a, const float* b) {
+    return std::equal(a + 8, a + 12, b + 8);
+}
 }  // namespace
 
 MeshCache::~MeshCache() {
@@ -63,7 +67,7 @@ void MeshCache::FillShared(const Mesh& mesh) {
     }
     // Triangles pointing past the vertices are dropped rather than handed to the driver.
     indices_.clear();
-    facetedFill_ = true;
+    facetedFill_ = facetColoursFill_ = true;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
         if (a >= n || b >= n || c >= n) continue;
@@ -76,6 +80,9 @@ void MeshCache::FillShared(const Mesh& mesh) {
         glm::vec3 na = normal(a);
         if (glm::distance(na, normal(b)) > 1e-4f || glm::distance(na, normal(c)) > 1e-4f)
             facetedFill_ = false;
+        if (!SameColour(&vertices_[a * kFloatsPerVertex], &vertices_[b * kFloatsPerVertex]) ||
+            !SameColour(&vertices_[a * kFloatsPerVertex], &vertices_[c * kFloatsPerVertex]))
+            facetColoursFill_ = false;
     }
 }
 
@@ -83,6 +90,7 @@ void MeshCache::FillFaceted(const Mesh& mesh) {
     std::size_t n = mesh.positions.size();
     vertices_.clear();
     indices_.clear();
+    facetColoursFill_ = true;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t corner[3] = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
         if (corner[0] >= n || corner[1] >= n || corner[2] >= n) continue;
@@ -100,6 +108,10 @@ void MeshCache::FillFaceted(const Mesh& mesh) {
             PutVertex(&vertices_[at], mesh.positions[k], face, uv, c);
             indices_.push_back(static_cast<std::uint32_t>(indices_.size()));
         }
+        const float* first = &vertices_[vertices_.size() - 3 * kFloatsPerVertex];
+        if (!SameColour(first, first + kFloatsPerVertex) ||
+            !SameColour(first, first + 2 * kFloatsPerVertex))
+            facetColoursFill_ = false;
     }
     facetedFill_ = true;
 }
@@ -130,6 +142,7 @@ void MeshCache::Send(GpuMesh& g) {
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(indices_.size());
     g.faceted = facetedFill_;
+    g.facetColours = facetColoursFill_;
 }
 
 void MeshCache::Release(GpuMesh& g) {

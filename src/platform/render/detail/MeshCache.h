@@ -24,6 +24,8 @@ struct GpuMesh {
     // Every triangle's three normals agree, so lighting worked out at the corners is
     // the same as lighting worked out at every pixel.
     bool faceted = false;
+    // Every triangle's three corners share one colour.
+    bool facetColours = false;
 };
 
 // GPU buffers per mesh, uploaded once per mesh version and dropped once the mesh is
@@ -62,6 +64,7 @@ private:
     std::vector<float> vertices_;
     std::vector<std::uint32_t> indices_;
     bool facetedFill_ = false;  // what the last Fill made
+    bool facetColoursFill_ = false;
     std::uint64_t uploads_ = 0;
 };
 

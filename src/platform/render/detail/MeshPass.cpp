@@ -150,7 +150,10 @@ void MeshPass::BeginCamera(const CameraView& view, const RenderSettings& s,
 LitVariant MeshPass::VariantOf(const Item& item, const RenderSettings& s) {
     const Material& m = *item.material;
     int fog = s.fog && m.fog ? (m.blendMode == BlendMode::Additive ? 2 : 1) : 0;
-    return {item.lighting == 3, item.textured, fog, item.lighting == 1 || item.lighting == 3};
+    // The blending variant lights 0, 2 and 4 as the front-only one does, so it also takes
+    // the meshes whose colours blend across a facet.
+    return {item.lighting == 3, item.textured, fog,
+            item.lighting == 1 || item.lighting == 3 || !item.mesh->facetColours};
 }
 
 void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint texture) {

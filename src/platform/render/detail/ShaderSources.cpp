@@ -8,8 +8,9 @@ namespace lf::shaders {
 // else (faceted meshes, flat shading, unlit) is lit at the corners, which gives the same
 // picture. LF_TEXTURED samples the main texture; LF_FOG is 1 towards the fog colour,
 // 2 towards black (additive surfaces). Without LF_TWO_SIDED corner lighting carries only
-// the front side's light: unlit and flat surfaces light both sides alike, and a culled
-// surface never shows its back.
+// the front side's light (unlit and flat surfaces light both sides alike, and a culled
+// surface never shows its back) and one colour per facet, for meshes whose triangles each
+// have one.
 const char* const kLitCommon = R"(
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -40,7 +41,11 @@ uniform vec4 uUvTransform;  // scale xy, offset zw
 // (back faces are culled, so the back is never seen).
 uniform int uLighting;
 out vec3 vWorldPos;
+#if LF_TWO_SIDED
 out vec4 vColor;
+#else
+flat out vec4 vColor;
+#endif
 #if LF_TEXTURED
 out vec2 vUv;
 #endif
@@ -84,7 +89,11 @@ void main() {
 
 const char* const kLitFragment = R"(
 in vec3 vWorldPos;
+#if LF_TWO_SIDED
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 #if LF_TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
