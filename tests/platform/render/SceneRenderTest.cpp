@@ -180,6 +180,16 @@ TEST_F(SceneRender, CornerColoursBlendAcrossAFacetHoweverItIsLit) {
         EXPECT_NEAR(redAt(frame, 0), 0.5 * 255, 8);
         EXPECT_NEAR(redAt(frame, 1), 0.75 * 255, 8);
     }
+    // Flat shading of a smooth mesh draws a faceted copy: its colours still blend.
+    Mesh round = Primitives::Cylinder(1.5f, 3, 6);
+    round.colors.clear();
+    for (glm::vec3 p : round.positions) round.colors.push_back(glm::vec4(glm::vec3(p.x > 0), 1));
+    quad.SetEnabled(false);
+    MakeMesh(round, std::make_shared<Material>(glm::vec4(1)), {0, 0, 6}).material().flatShading =
+        true;
+    Image frame = Frame();
+    const int left = redAt(frame, -0.4f), right = redAt(frame, 0.4f);
+    EXPECT_GT(right - left, 40) << left << " against " << right;
 }
 
 TEST_F(SceneRender, ChangedMeshesAreUploadedAgain) {
