@@ -10,10 +10,11 @@
 // so frame k of a scene is the same work in every run. One row per scene visit:
 //  - load_ms: the frame that carries the load (the button's frame, the old scene let go and
 //    the new one built; the screen keeps the old picture), the middle run's — target ≤ 50.
-//    The launch's is the first scene built and its first frame drawn (its until_seen_ms);
+//    The launch's is the first scene's build, before any frame;
 //  - first_ms: the new scene's first full frame (its start steps, then its first picture),
-//    the middle run's. After a press the old picture stays up through both: until_seen_ms,
-//    their sum, is how long the player waits for the new screen;
+//    the middle run's. After a press the old picture stays up through both, and at the
+//    launch the window shows nothing until then: until_seen_ms, their sum, is how long the
+//    player waits for the new screen;
 //  - median_ms, worst_ms: the frames after it until the next load, over every run: the
 //    median frame and the worst frame of any run, with worst_at saying which frame that was
 //    (counted from 0);
@@ -225,8 +226,7 @@ RouteResult PlayRoute() {
     {
         auto t0 = Clock::now();
         engine->LoadSceneNow("FirstScene");
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        startVisit(ms + timedStep());
+        startVisit(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     bool firstFrame = true;
     int framesHere = 0;
@@ -376,7 +376,7 @@ void ReportVisit(benchmark::State& state, std::size_t index, const std::string& 
     state.counters["load_ms"] = loadMs;
     state.counters["first_ms"] = Middle(firsts);
     std::vector<double> waits;
-    for (const Visit* v : visits) waits.push_back(index == 0 ? v->loadMs : v->loadMs + v->firstMs);
+    for (const Visit* v : visits) waits.push_back(v->loadMs + v->firstMs);
     state.counters["until_seen_ms"] = Middle(waits);
     state.counters["median_ms"] = Middle(every);
     state.counters["worst_ms"] = worst;

@@ -3,16 +3,22 @@
 namespace lf {
 
 void Mesh::RecalculateBounds() {
+    FitBounds(0);
+}
+
+void Mesh::FitBounds(std::size_t from) {
     if (positions.empty()) {
         bounds_ = {};
+        bounded_ = 0;
         return;
     }
-    glm::vec3 lo = positions[0], hi = positions[0];
-    for (const glm::vec3& p : positions) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
+    if (from == 0) lo_ = hi_ = positions[0];
+    for (std::size_t i = from; i < positions.size(); ++i) {
+        lo_ = glm::min(lo_, positions[i]);
+        hi_ = glm::max(hi_, positions[i]);
     }
-    bounds_ = Bounds::FromMinMax(lo, hi);
+    bounds_ = Bounds::FromMinMax(lo_, hi_);
+    bounded_ = positions.size();
 }
 
 void Mesh::RecalculateNormals() {
@@ -56,7 +62,7 @@ void Mesh::Append(const Mesh& other, const glm::mat4& transform) {
         indices.push_back(base + other.indices[mirrored ? i + 2 : i + 1]);
         indices.push_back(base + other.indices[mirrored ? i + 1 : i + 2]);
     }
-    RecalculateBounds();
+    FitBounds(bounded_ == base ? base : 0);
     MarkChanged();
 }
 

@@ -24,7 +24,7 @@ public:
     const Bounds& bounds() const { return bounds_; }
     std::uint64_t version() const { return version_; }
 
-    // Fits the local box around the positions.
+    // Fits the local box around the positions (after editing them directly).
     void RecalculateBounds();
     // Smooth normals averaged over the triangles that share a vertex.
     void RecalculateNormals();
@@ -32,14 +32,22 @@ public:
     // Paints every vertex one colour (multiplied with the material colour).
     void SetVertexColor(glm::vec4 color) { colors.assign(positions.size(), color); }
     // Adds `other` moved by `transform`, e.g. to build a vehicle from boxes as one
-    // mesh. Colours are kept per vertex; a side without colours counts as white.
+    // mesh. Colours are kept per vertex; a side without colours counts as white. The box
+    // grows around the added positions; it is fitted afresh when positions were added
+    // since it was last fitted.
     void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1));
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }
 
 private:
+    void FitBounds(std::size_t from);
+
     Bounds bounds_;
+    // The corners of bounds_ and how many positions it was fitted around: a mesh built of
+    // many parts widens its box by each part instead of going over every position again.
+    glm::vec3 lo_{0}, hi_{0};
+    std::size_t bounded_ = 0;
     std::uint64_t version_ = 0;
 };
 

@@ -140,4 +140,27 @@ TEST(MeshTest, AppendMovesPaintsAndKeepsMirroredPartsFacingOut) {
     }
 }
 
+// A mesh built of many parts must end with the box a full refit gives, bit for bit, and a
+// position added by hand since the last fit must count too.
+TEST(MeshTest, AppendKeepsTheBoxAFullRefitWouldGive) {
+    Mesh built;
+    for (int i = 0; i < 12; ++i) {
+        glm::mat4 place =
+            glm::translate(glm::mat4(1), {0.37f * i - 2.1f, 0.5f * (i % 3), -0.9f * i});
+        if (i % 4 == 1) place = glm::scale(place, {-1, 1, 1});
+        built.Append(Primitives::Box({0.3f + 0.1f * i, 0.2f, 0.7f}), place);
+    }
+    Mesh refitted = built;
+    refitted.RecalculateBounds();
+    EXPECT_EQ(built.bounds().center, refitted.bounds().center);
+    EXPECT_EQ(built.bounds().size, refitted.bounds().size);
+
+    built.positions.push_back({40, -3, 0});
+    built.normals.push_back({0, 1, 0});
+    built.Append(Primitives::Box(), glm::translate(glm::mat4(1), {0, 9, 0}));
+    EXPECT_EQ(built.bounds().max().x, 40);
+    EXPECT_EQ(built.bounds().min().y, -3);
+    EXPECT_EQ(built.bounds().max().y, 9.5f);
+}
+
 }  // namespace
