@@ -6,6 +6,10 @@ class GamePlay;
 // passed completely goes to the far end of the other.
 class RoadLoop {
 public:
+    // Where the first segment's near end is laid. From there the loop only moves the two
+    // back, and brings one round to the far end once it has gone a length past zero.
+    static constexpr float kStartZ = 2;
+
     explicit RoadLoop(GamePlay& level) : level_(level) {}
 
     // Lays the two segments end to end under the vehicles.

@@ -16,6 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/settings/Settings.h"
 #include "play/GamePlay.h"
+#include "play/RoadLoop.h"
 #include "scenes/AdvertTemplates.h"
 #include "scenes/HubCanvas.h"
 #include "scenes/HudTemplates.h"
@@ -50,11 +51,39 @@ void CameraBehindTheGun(lf::Engine& engine) {
     camera.farClipPlane = 400;
 }
 
+// The grass out to the horizon, a slab 1600 across whose top lies just under the road. The
+// road's two segments, end to end, always cover z from the loop's start to one segment's
+// length, wherever the loop has moved them. The slab leaves that stretch out under the
+// asphalt and the verges: hidden there whatever the camera does, it would cost the
+// rasteriser a depth test over most of the screen's lower half for nothing. It stays under
+// the kerbs, where the rows of short blocks meet the long asphalt and verges along edges
+// that can let a pixel through.
+ModelKit::MeshPtr GrassAroundTheRoad() {
+    using namespace RoadTemplate;
+    constexpr float kEdge = 800, kNear = -700, kFar = 900, kTop = -0.1f, kDepth = 0.2f;
+    constexpr float kMargin = 0.5f;  // the holes stay well inside what they are under
+    constexpr float kOuter = kCoveredHalfWidth - kMargin;
+    constexpr float kKerbIn = kWidth / 2 - kMargin, kKerbOut = kWidth / 2 + kKerbWidth + kMargin;
+    constexpr float kHoleNear = RoadLoop::kStartZ + kMargin, kHoleFar = kLength - kMargin;
+    lf::Mesh m;
+    auto slab = [&](float x0, float x1, float z0, float z1) {
+        ModelKit::AppendBox(m, {(x0 + x1) / 2, kTop - kDepth / 2, (z0 + z1) / 2},
+                            {x1 - x0, kDepth, z1 - z0}, glm::vec3(1));
+    };
+    slab(-kEdge, -kOuter, kNear, kFar);
+    slab(kOuter, kEdge, kNear, kFar);
+    slab(-kOuter, kOuter, kNear, kHoleNear);
+    slab(-kOuter, kOuter, kHoleFar, kFar);
+    slab(-kKerbOut, -kKerbIn, kHoleNear, kHoleFar);
+    slab(kKerbIn, kKerbOut, kHoleNear, kHoleFar);
+    return ModelKit::Finish(std::move(m));
+}
+
 void Ground(lf::Engine& engine) {
+    static const ModelKit::MeshPtr grassMesh = GrassAroundTheRoad();
     lf::SceneObject& world = engine.CreateObject("Ground");
-    lf::SceneObject& grass = ModelKit::Part(world, "Grass", ModelKit::UnitBox(),
-                                            ModelKit::Paint(Palette::grassFar, false),
-                                            {0, -0.2f, 100}, {1600, 0.2f, 1600});
+    lf::SceneObject& grass = ModelKit::Part(world, "Grass", grassMesh,
+                                            ModelKit::Paint(Palette::grassFar, false), {0, 0, 0});
     grass.Find<lf::MeshDrawer>()->backdrop = true;
 }
 

@@ -35,6 +35,7 @@ MeshPtr Markings() {
     return Finish(std::move(m));
 }
 
+// Past the kerbs, out to kCoveredHalfWidth.
 MeshPtr Verges() {
     lf::Mesh m;
     for (float side : {-1.0f, 1.0f})

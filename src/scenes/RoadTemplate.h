@@ -10,5 +10,10 @@ inline constexpr float kLength = 240;
 // for the enemies that swing out past the outer lanes behind the player.
 inline constexpr float kWidth = 17.6f;
 inline constexpr float kEdgeLine = 4.85f;
+// The kerbs run along both edges of the asphalt, the verges on past them: together they
+// reach kCoveredHalfWidth either side of the middle along the segment's whole length, and
+// seen from above they hide whatever lies under them.
+inline constexpr float kKerbWidth = 0.5f;
+inline constexpr float kCoveredHalfWidth = kWidth / 2 + kKerbWidth + 16;
 const lf::Template& Template();
 }  // namespace RoadTemplate

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "opponents/Links.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshDrawer.h"
 #include "play/GamePlay.h"
+#include "scenes/RoadTemplate.h"
 #include "state/GameStatics.h"
 #include "state/Monitor.h"
 #include "support/GameFixture.h"
@@ -99,6 +104,67 @@ TEST_F(LevelTest, RoadCovers30UnitsASecondAndFreezesOnlyForSomeStatuses) {
         }
         EXPECT_NEAR(travelled, c.moves ? 30.0f : 0.0f, 1e-3f) << static_cast<int>(c.status);
     }
+}
+
+// Seen from above, every point of the ground must show grass or lie under a road segment,
+// however far the loop has moved the segments: where neither covers it the sky would show
+// through the road. Points on a grid around the road are checked over a whole turn of the
+// loop.
+TEST_F(LevelTest, WhereTheGrassLeavesTheGroundOpenTheRoadAlwaysCoversIt) {
+    LaunchInto("Level_2");
+    lf::SceneObject* grass = engine().Find("Grass");
+    ASSERT_NE(grass, nullptr);
+    const lf::Mesh& mesh = *grass->Find<lf::MeshDrawer>()->mesh();
+    const glm::mat4 toWorld = grass->transform().localToWorldMatrix();
+    // The grass's top faces, as triangles on the ground plane.
+    std::vector<glm::vec2> tops;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        glm::vec3 c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = glm::vec3(toWorld * glm::vec4(mesh.positions[mesh.indices[i + k]], 1));
+        if (glm::cross(c[1] - c[0], c[2] - c[0]).y <= 0) continue;
+        for (const glm::vec3& p : c) tops.push_back({p.x, p.z});
+    }
+    auto onGrass = [&](glm::vec2 p) {
+        for (std::size_t t = 0; t < tops.size(); t += 3) {
+            auto side = [&](glm::vec2 a, glm::vec2 b) {
+                return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            };
+            float s0 = side(tops[t], tops[t + 1]), s1 = side(tops[t + 1], tops[t + 2]),
+                  s2 = side(tops[t + 2], tops[t]);
+            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+        }
+        return false;
+    };
+    std::vector<glm::vec2> open;
+    for (float x = -30; x <= 30; x += 0.5f)
+        for (float z = -10; z <= 260; z += 0.5f)
+            if (!onGrass({x, z})) open.push_back({x, z});
+    ASSERT_FALSE(open.empty()) << "the grass covers the whole ground";
+
+    auto underRoad = [&](glm::vec2 p, const lf::Transform& segment) {
+        const float z0 = segment.position().z;
+        return std::abs(p.x - segment.position().x) <= RoadTemplate::kCoveredHalfWidth &&
+               p.y >= z0 && p.y <= z0 + RoadTemplate::kLength;
+    };
+    float lowest = Level().road_111->position().z;
+    int recycled = 0;
+    for (int frame = 0; frame < 1100; ++frame) {
+        Monitor::playerStatus = Monitor::PlayerStatus::actived;
+        const float before = Level().road_111->position().z;
+        engine().Step();
+        const lf::Transform& a = *Level().road_111;
+        const lf::Transform& b = *Level().road_222;
+        lowest = std::min(lowest, a.position().z);
+        if (a.position().z > before) ++recycled;
+        for (glm::vec2 p : open)
+            ASSERT_TRUE(underRoad(p, a) || underRoad(p, b))
+                << "open ground at x " << p.x << ", z " << p.y << " in frame " << frame
+                << " with the segments at " << a.position().z << " and " << b.position().z;
+    }
+    // A whole turn: the first segment went a length past zero and came round again.
+    EXPECT_LT(lowest, -RoadTemplate::kLength + 1);
+    EXPECT_GE(recycled, 1);
 }
 
 // The road loop on its own: two bare segments of length 100.
