@@ -22,6 +22,12 @@ std::shared_ptr<const lf::Mesh> Cube() {
     return cube;
 }
 
+// The cover: one sheet across the view, facing the camera.
+std::shared_ptr<const lf::Mesh> Sheet() {
+    static const auto sheet = std::make_shared<const lf::Mesh>(lf::Primitives::Quad());
+    return sheet;
+}
+
 }  // namespace
 
 void ShaderDatabase::SetUp() {
@@ -96,10 +102,11 @@ lf::SceneObject& ShaderDatabase::CreateCameraCoverPlane() {
     cookShadersCover->doubleSided = true;
     cookShadersCover->blendMode = lf::BlendMode::Transparent;
     lf::SceneObject& cover = engine().CreateObject("CameraCover", &transform());
-    cover.transform().SetLocalPosition({0, 0, 1.55f});
+    // 0.8 ahead and 2.4 by 1.5, it fills any view up to 86 degrees high.
+    cover.transform().SetLocalPosition({0, 0, 0.8f});
     cover.transform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)));
-    cover.transform().SetLocalScale({1.5f * 1.6f, 1.5f, 1.5f});
-    cover.Add<lf::MeshDrawer>(Cube(), cookShadersCover);
+    cover.transform().SetLocalScale({1.5f * 1.6f, 1.5f, 1});
+    cover.Add<lf::MeshDrawer>(Sheet(), cookShadersCover);
     cookShadersObject = cover;
     return cover;
 }
@@ -118,6 +125,9 @@ void ShaderDatabase::DestroyCameraCoverPlane() {
 
 void ShaderDatabase::Tint(glm::vec4 tint) {
     tint.a = glm::clamp(tint.a, 0.0f, 1.0f);
+    // The fades follow two layers of the tint, each at `a`: what shows through is (1 - a)^2.
+    // One sheet at a(2 - a) shows the same and blends the screen once, not twice.
+    tint.a *= 2 - tint.a;
     if (cookShadersCover) cookShadersCover->SetColor(kTint, tint);
 }
 
