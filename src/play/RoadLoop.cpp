@@ -8,7 +8,7 @@ void RoadLoop::Lay() {
     lf::Engine& e = level_.engine();
     level_.road_111 = e.Spawn(level_.roadPrefab, {0, 0, kStartZ}).transform();
     level_.road_111->SetPosition({0, 0, kStartZ});
-    level_.road_222 = e.Spawn(level_.roadPrefab, {0, 0, 2}).transform();
+    level_.road_222 = e.Spawn(level_.roadPrefab, {0, 0, kStartZ}).transform();
     glm::vec3 first = level_.road_111->position();
     level_.road_222->SetPosition(
         {first.x, first.y, first.z + RoadLength(*level_.road_111) - level_.speed});

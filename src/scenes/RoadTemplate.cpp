@@ -30,17 +30,16 @@ MeshPtr Markings() {
     int block = 0;
     for (float z = 1; z < kLength; z += 2, ++block)
         for (float side : {-1.0f, 1.0f})
-            AppendBox(m, {side * (half + 0.25f), 0.06f, z}, {0.5f, 0.12f, 2},
+            AppendBox(m, {side * (half + kKerbWidth / 2), 0.06f, z}, {kKerbWidth, 0.12f, 2},
                       block % 2 ? Palette::kerbRed : Palette::kerbWhite);
     return Finish(std::move(m));
 }
 
-// Past the kerbs, out to kCoveredHalfWidth.
 MeshPtr Verges() {
     lf::Mesh m;
     for (float side : {-1.0f, 1.0f})
-        AppendBox(m, {side * (kWidth / 2 + 8.5f), -0.04f, kLength / 2}, {16, 0.08f, kLength},
-                  Palette::grass);
+        AppendBox(m, {side * (kWidth / 2 + (kKerbWidth + kVergeWidth / 2)), -0.04f, kLength / 2},
+                  {kVergeWidth, 0.08f, kLength}, Palette::grass);
     return Finish(std::move(m));
 }
 

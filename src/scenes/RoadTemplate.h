@@ -14,6 +14,7 @@ inline constexpr float kEdgeLine = 4.85f;
 // reach kCoveredHalfWidth either side of the middle along the segment's whole length, and
 // seen from above they hide whatever lies under them.
 inline constexpr float kKerbWidth = 0.5f;
-inline constexpr float kCoveredHalfWidth = kWidth / 2 + kKerbWidth + 16;
+inline constexpr float kVergeWidth = 16;
+inline constexpr float kCoveredHalfWidth = kWidth / 2 + kKerbWidth + kVergeWidth;
 const lf::Template& Template();
 }  // namespace RoadTemplate
