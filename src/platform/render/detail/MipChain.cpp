@@ -7,7 +7,9 @@ namespace lf {
 
 namespace {
 
-int Lerp(int a, int b, int w) { return a + (((b - a) * w + 128) >> 8); }
+int Lerp(int a, int b, int w) {
+    return a + (((b - a) * w + 128) >> 8);
+}
 
 // Both sides exactly half: every pixel's centre falls midway between two rows and two
 // columns of the larger copy, so each weight is a half and no sample clamps.
