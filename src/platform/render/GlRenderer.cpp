@@ -118,7 +118,7 @@ void GlRenderer::Render(Engine& engine) {
     meshPass_.Gather(renderList_, meshes_, textures_);
     const int programsBefore = meshPass_.programsBuilt() + uiPass_.programsBuilt();
     const int skiesBefore = skyPass_.gradientsDrawn();
-    for (const Camera* c : cameras_) DrawCamera(*c, towardsSun, sunColor, multisampled);
+    for (const Camera* c : cameras_) DrawCamera(*c, towardsSun, sunColor);
     stats_.cameras = static_cast<int>(cameras_.size());
     stats_.skyGradients = skyPass_.gradientsDrawn() - skiesBefore;
 
@@ -153,8 +153,7 @@ void GlRenderer::Render(Engine& engine) {
     }
 }
 
-void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec3 sunColor,
-                            bool multisampled) {
+void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec3 sunColor) {
     glm::vec4 r = camera.pixelRect();
     auto x = static_cast<GLint>(r.x), y = static_cast<GLint>(r.y);
     auto cw = static_cast<GLsizei>(r.z), ch = static_cast<GLsizei>(r.w);
@@ -171,14 +170,10 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         glm::vec4 c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (skyShown || camera.clearFlags == CameraClear::DepthOnly) {
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     const glm::ivec4 viewport{x, y, cw, ch};
-    // Copied in whole under the scene, the sky costs no shading; a copy into a multisampled
-    // target is not allowed, so there it fills what the opaque pass leaves instead.
-    const bool skyUnder = skyShown && camera.drawsScene && !multisampled &&
-                          skyPass_.LayUnder(view, camera.fieldOfView, camera.aspect(), settings_,
-                                            towardsSun, sunColor, viewport);
-    if (skyShown || camera.clearFlags == CameraClear::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
     if (sky && !skyShown)
         skyPass_.Prepare(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
                          viewport);
@@ -188,7 +183,7 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
     }
     meshPass_.DrawOpaque(view, settings_, renderList_);
     // After the opaque pass, the sky only shades the pixels nothing covers.
-    if (skyShown && !skyUnder)
+    if (skyShown)
         skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
                       viewport);
     meshPass_.DrawBlended(view, settings_, renderList_);

@@ -80,8 +80,7 @@ public:
 private:
     explicit GlRenderer(std::unique_ptr<Window> window);
     Status Init(int msaaSamples);
-    void DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec3 sunColor,
-                    bool multisampled);
+    void DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec3 sunColor);
 
     // Declared first: the GL objects below go while its context still exists.
     std::unique_ptr<Window> window_;

@@ -46,8 +46,7 @@ SkyPass::~SkyPass() {
 void SkyPass::DrawGradient(const Look& look) {
     glBindTexture(GL_TEXTURE_2D, picture_);
     if (look.size != drawn_.size || !pictureValid_) {
-        // Laid out as a window's pixels usually are, so copying it needs no reordering.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, look.size.x, look.size.y, 0, GL_BGRA,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, look.size.x, look.size.y, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, pictureFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
@@ -117,23 +116,6 @@ void SkyPass::Prepare(const CameraView& view, float fieldOfView, float aspect,
                       const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
                       glm::ivec4 viewport) {
     EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
-}
-
-bool SkyPass::LayUnder(const CameraView& view, float fieldOfView, float aspect,
-                       const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                       glm::ivec4 viewport) {
-    EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
-    if (!pictureValid_) return false;
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureFbo_);
-    // A scissored copy is done as a draw; the copy's rectangle bounds it anyway.
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, viewport.z, viewport.w, viewport.x, viewport.y, viewport.x + viewport.z,
-                      viewport.y + viewport.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glEnable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
-    return true;
 }
 
 void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,

@@ -17,23 +17,17 @@ namespace lf {
 struct CameraView;
 struct RenderSettings;
 
-// The sky gradient behind a camera's view, with a soft glow towards the sun. The gradient
-// is worked out per pixel into a picture of the viewport's size only when the view's
-// direction, the field of view, the size or the colours change; every other frame the
-// picture is copied, which costs a software rasteriser a fraction of the gradient's maths.
+// Fills what the opaque pass left of a camera's viewport with the sky gradient, with a
+// soft glow towards the sun. The gradient is worked out per pixel into a picture of the
+// viewport's size only when the view's direction, the field of view, the size or the
+// colours change; every other frame the uncovered pixels copy it, which costs a
+// software rasteriser a fraction of the gradient's maths.
 class SkyPass {
 public:
     Status Init();
     ~SkyPass();
-    // Before the opaque pass: copies the picture over the whole viewport, which a software
-    // rasteriser does as a copy of memory rather than a pass of shading, and the scene is
-    // then drawn over it. False when there is no picture to copy: Draw, after the opaque
-    // pass, then fills what it left. `towardsSun` is zero when the scene has no light.
-    // `viewport` is x, y, width and height in the window.
-    bool LayUnder(const CameraView& view, float fieldOfView, float aspect,
-                  const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
-                  glm::ivec4 viewport);
-    // After the opaque pass: fills with the gradient what it left of the viewport.
+    // `towardsSun` is zero when the scene has no light. `viewport` is x, y, width and
+    // height in the window.
     void Draw(const CameraView& view, float fieldOfView, float aspect,
               const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
               glm::ivec4 viewport);
