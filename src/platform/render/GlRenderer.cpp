@@ -170,10 +170,13 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         glm::vec4 c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (skyShown || camera.clearFlags == CameraClear::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
     }
     const glm::ivec4 viewport{x, y, cw, ch};
+    // The sky goes down first, for the scene to cover.
+    const bool skyUnder = skyShown && camera.drawsScene &&
+                          skyPass_.LayUnder(view, camera.fieldOfView, camera.aspect(), settings_,
+                                            towardsSun, sunColor, viewport);
+    if (skyShown || camera.clearFlags == CameraClear::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
     if (sky && !skyShown)
         skyPass_.Prepare(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
                          viewport);
@@ -182,8 +185,8 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         return;
     }
     meshPass_.DrawOpaque(view, settings_, renderList_);
-    // After the opaque pass, the sky only shades the pixels nothing covers.
-    if (skyShown)
+    // With no picture of the sky, it is worked out in the pixels nothing covers.
+    if (skyShown && !skyUnder)
         skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
                       viewport);
     meshPass_.DrawBlended(view, settings_, renderList_);

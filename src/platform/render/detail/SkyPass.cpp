@@ -23,8 +23,8 @@ Status SkyPass::Init() {
     inverseExponent_ = gradient_.Uniform("uInverseExponent");
     sunDir_ = gradient_.Uniform("uSunDir");
     sunColor_ = gradient_.Uniform("uSunColor");
+    rowsDown_ = gradient_.Uniform("uRowsDown");
     copySky_ = copy_.Uniform("uSky");
-    copyOrigin_ = copy_.Uniform("uOrigin");
     // Core profile draws need a vertex array even when the shader makes the vertices.
     glGenVertexArrays(1, &vao_);
     glGenTextures(1, &picture_);
@@ -59,14 +59,15 @@ void SkyPass::DrawGradient(const Look& look) {
     glViewport(0, 0, look.size.x, look.size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    UseGradient(look);
+    UseGradient(look, -1);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     drawn_ = look;
     ++gradientsDrawn_;
 }
 
-void SkyPass::UseGradient(const Look& look) {
+void SkyPass::UseGradient(const Look& look, float rowsDown) {
     gradient_.Use();
+    glUniform1f(rowsDown_, rowsDown);
     glUniformMatrix3fv(viewToWorld_, 1, GL_FALSE, glm::value_ptr(look.viewToWorld));
     glUniform2fv(tanHalfFov_, 1, glm::value_ptr(look.tanHalfFov));
     glUniform3fv(top_, 1, glm::value_ptr(look.top));
@@ -118,29 +119,41 @@ void SkyPass::Prepare(const CameraView& view, float fieldOfView, float aspect,
     EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
 }
 
+bool SkyPass::LayUnder(const CameraView& view, float fieldOfView, float aspect,
+                       const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
+                       glm::ivec4 viewport) {
+    EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
+    if (!pictureValid_) return false;
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(vao_);
+    glActiveTexture(GL_TEXTURE0);
+    copy_.Use();
+    glUniform1i(copySky_, 0);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return true;
+}
+
 void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, const RenderSettings& s,
                    glm::vec3 towardsSun, glm::vec3 sunColor, glm::ivec4 viewport) {
+    // No picture to keep it in: worked out in place, every frame, into what the scene left.
     const Look look = LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport);
-    EnsureGradient(look, viewport);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
-    glActiveTexture(GL_TEXTURE0);
-    if (pictureValid_) {
-        copy_.Use();
-        glUniform1i(copySky_, 0);
-        glUniform2i(copyOrigin_, viewport.x, viewport.y);
-        glBindTexture(GL_TEXTURE_2D, picture_);
-    } else {
-        // No picture to keep it in: worked out in place, every frame.
-        UseGradient(look);
-    }
+    UseGradient(look, 1);
     // At the far plane: drawn only where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }

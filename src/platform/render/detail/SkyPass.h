@@ -17,22 +17,29 @@ namespace lf {
 struct CameraView;
 struct RenderSettings;
 
-// Fills what the opaque pass left of a camera's viewport with the sky gradient, with a
-// soft glow towards the sun. The gradient is worked out per pixel into a picture of the
-// viewport's size only when the view's direction, the field of view, the size or the
-// colours change; every other frame the uncovered pixels copy it, which costs a
-// software rasteriser a fraction of the gradient's maths.
+// The sky gradient behind a camera's view, with a soft glow towards the sun. The gradient is
+// worked out per pixel into a picture of the viewport's size only when the view's direction,
+// the field of view, the size or the colours change; every frame the picture is copied under
+// the scene. The picture holds the view's top row first, as a window's pixels run, so the copy
+// goes texel for pixel in the window's own order: Mesa's software rasteriser recognises such a
+// draw as a plain copy of memory and shades none of its pixels.
 class SkyPass {
 public:
     Status Init();
     ~SkyPass();
-    // `towardsSun` is zero when the scene has no light. `viewport` is x, y, width and
-    // height in the window.
+    // Before the opaque pass: copies the picture over the whole viewport, for the scene to be
+    // drawn over it. False when there is no picture to copy (its framebuffer could not be
+    // made): Draw then works the gradient out after the opaque pass. `towardsSun` is zero when
+    // the scene has no light. `viewport` is x, y, width and height in the window.
+    bool LayUnder(const CameraView& view, float fieldOfView, float aspect,
+                  const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
+                  glm::ivec4 viewport);
+    // After the opaque pass, without a picture: the gradient worked out in what it left.
     void Draw(const CameraView& view, float fieldOfView, float aspect,
               const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
               glm::ivec4 viewport);
-    // Works the gradient out as Draw would, without drawing it: a Draw of the same view next
-    // frame only copies it.
+    // Works the gradient out as LayUnder would, without drawing it: a LayUnder of the same
+    // view next frame only copies it.
     void Prepare(const CameraView& view, float fieldOfView, float aspect,
                  const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
                  glm::ivec4 viewport);
@@ -57,12 +64,14 @@ private:
     // on into the viewport of the framebuffer it found bound.
     void EnsureGradient(const Look& look, glm::ivec4 viewport);
     void DrawGradient(const Look& look);
-    void UseGradient(const Look& look);
+    // `rowsDown` -1 works the view's top row out first (into the picture), 1 as the screen
+    // runs (in place).
+    void UseGradient(const Look& look, float rowsDown);
 
     ShaderProgram gradient_, copy_;
     GLuint vao_ = 0, picture_ = 0, pictureFbo_ = 0;
     GLint viewToWorld_ = -1, tanHalfFov_ = -1, top_ = -1, horizon_ = -1, ground_ = -1,
-          inverseExponent_ = -1, sunDir_ = -1, sunColor_ = -1, copySky_ = -1, copyOrigin_ = -1;
+          inverseExponent_ = -1, sunDir_ = -1, sunColor_ = -1, rowsDown_ = -1, copySky_ = -1;
     Look drawn_;
     bool pictureValid_ = false;
     int gradientsDrawn_ = 0;
