@@ -98,7 +98,8 @@ TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
         Services services;
         services.Provide<Renderer>(std::move(r));
         engine_ = std::make_unique<Engine>(std::move(services));
-        MakeCamera();
+        // Behind the box, the sky: laid into a multisampled target as into a plain one.
+        MakeCamera().clearFlags = CameraClear::Sky;
         MakeMesh(Primitives::Box(), Unlit({1, 0, 0, 1}), {0, 0, 5});
         return Frame();
     };
@@ -107,7 +108,12 @@ TEST_F(RendererWindow, MultisampledFramesMatchPlainOnesAwayFromEdges) {
     ASSERT_EQ(smooth.width, kWidth);
     EXPECT_EQ(Pixel(smooth, kWidth / 2, kHeight / 2), glm::ivec4(255, 0, 0, 255));
     EXPECT_EQ(Pixel(smooth, kWidth / 2, kHeight / 2), Pixel(plain, kWidth / 2, kHeight / 2));
-    EXPECT_EQ(Pixel(smooth, 1, 1), Pixel(plain, 1, 1));
+    for (glm::ivec2 corner : {glm::ivec2(1, 1), glm::ivec2(kWidth - 2, kHeight - 2)}) {
+        glm::ivec4 sky = Pixel(plain, corner.x, corner.y);
+        EXPECT_NE(sky, glm::ivec4(255, 0, 0, 255));
+        EXPECT_NE(sky, glm::ivec4(0, 0, 0, 255)) << "the sky shows behind the box";
+        EXPECT_EQ(Pixel(smooth, corner.x, corner.y), sky);
+    }
     // Along the box's slanted silhouette multisampling blends some pixels.
     int blended = 0;
     for (std::size_t i = 0; i < smooth.rgba.size(); i += 4)
