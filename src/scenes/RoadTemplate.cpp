@@ -3,7 +3,6 @@
 #include "content/ModelKit.h"
 #include "content/Palette.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshDrawer.h"
 
 namespace RoadTemplate {
 
@@ -89,11 +88,7 @@ void Build(lf::SceneObject& root) {
     static const MaterialPtr grass = Paint({1, 1, 1}, false);
     static const MaterialPtr scenic = Paint({1, 1, 1});
 
-    // Under the cars, the gun and the lane marks: drawn after them, it shades only what they
-    // leave of it instead of being painted over.
-    Part(root, "Asphalt", UnitBox(), asphalt, {0, -0.05f, kLength / 2}, {kWidth, 0.1f, kLength})
-        .Find<lf::MeshDrawer>()
-        ->backdrop = true;
+    Part(root, "Asphalt", UnitBox(), asphalt, {0, -0.05f, kLength / 2}, {kWidth, 0.1f, kLength});
     Part(root, "Markings", markings, painted, {0, 0, 0});
     Part(root, "Verges", verges, grass, {0, 0, 0});
     Part(root, "Scenery", scenery, scenic, {0, 0, 0});
