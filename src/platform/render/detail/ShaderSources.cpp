@@ -144,13 +144,12 @@ void main() {
 const char* const kSkyVertex = R"(#version 330 core
 uniform mat3 uViewToWorld;
 uniform vec2 uTanHalfFov;  // horizontal, vertical
-uniform float uRowsDown;    // -1: the top row of the view drawn first
 out vec3 vDirection;
 void main() {
     // One triangle over the whole viewport, at the far plane.
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     // View directions are linear across the screen; only their length is not.
-    vDirection = uViewToWorld * vec3(vec2(p.x, p.y * uRowsDown) * uTanHalfFov, -1.0);
+    vDirection = uViewToWorld * vec3(p * uTanHalfFov, -1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -186,14 +185,12 @@ void main() {
 // UI quads come in variants too (UiPass): LF_PICTURE samples the quad's picture (plain
 // colour quads skip the lookup), LF_RADIAL cuts the quad to its share of a turn, which
 // only quads being filled pay for.
-// The sky's picture laid under the scene, texel for pixel, with no depth test: a draw the
-// software rasteriser does as a copy of memory.
+// The sky's picture laid under the scene, texel for pixel, with no depth test.
 const char* const kSkyCopyVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
     vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    // The picture holds the view's top row first, as a window's pixels run.
-    vUv = vec2(p.x + 1.0, 1.0 - p.y) * 0.5;
+    vUv = (p + 1.0) * 0.5;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";

@@ -23,7 +23,6 @@ Status SkyPass::Init() {
     inverseExponent_ = gradient_.Uniform("uInverseExponent");
     sunDir_ = gradient_.Uniform("uSunDir");
     sunColor_ = gradient_.Uniform("uSunColor");
-    rowsDown_ = gradient_.Uniform("uRowsDown");
     copySky_ = copy_.Uniform("uSky");
     // Core profile draws need a vertex array even when the shader makes the vertices.
     glGenVertexArrays(1, &vao_);
@@ -59,15 +58,14 @@ void SkyPass::DrawGradient(const Look& look) {
     glViewport(0, 0, look.size.x, look.size.y);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    UseGradient(look, -1);
+    UseGradient(look);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     drawn_ = look;
     ++gradientsDrawn_;
 }
 
-void SkyPass::UseGradient(const Look& look, float rowsDown) {
+void SkyPass::UseGradient(const Look& look) {
     gradient_.Use();
-    glUniform1f(rowsDown_, rowsDown);
     glUniformMatrix3fv(viewToWorld_, 1, GL_FALSE, glm::value_ptr(look.viewToWorld));
     glUniform2fv(tanHalfFov_, 1, glm::value_ptr(look.tanHalfFov));
     glUniform3fv(top_, 1, glm::value_ptr(look.top));
@@ -148,7 +146,7 @@ void SkyPass::Draw(const CameraView& view, float fieldOfView, float aspect, cons
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(vao_);
-    UseGradient(look, 1);
+    UseGradient(look);
     // At the far plane: drawn only where the depth buffer is still clear.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

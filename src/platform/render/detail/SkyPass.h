@@ -19,10 +19,10 @@ struct RenderSettings;
 
 // The sky gradient behind a camera's view, with a soft glow towards the sun. The gradient is
 // worked out per pixel into a picture of the viewport's size only when the view's direction,
-// the field of view, the size or the colours change; every frame the picture is copied under
-// the scene. The picture holds the view's top row first, as a window's pixels run, so the copy
-// goes texel for pixel in the window's own order: Mesa's software rasteriser recognises such a
-// draw as a plain copy of memory and shades none of its pixels.
+// the field of view, the size or the colours change. Every frame the picture is copied under
+// the scene, before the opaque pass, by a draw that reads it texel for pixel with no depth
+// test: a software rasteriser does that for fewer instructions than testing the depth of every
+// pixel after the opaque pass to fill what it left.
 class SkyPass {
 public:
     Status Init();
@@ -64,14 +64,12 @@ private:
     // on into the viewport of the framebuffer it found bound.
     void EnsureGradient(const Look& look, glm::ivec4 viewport);
     void DrawGradient(const Look& look);
-    // `rowsDown` -1 works the view's top row out first (into the picture), 1 as the screen
-    // runs (in place).
-    void UseGradient(const Look& look, float rowsDown);
+    void UseGradient(const Look& look);
 
     ShaderProgram gradient_, copy_;
     GLuint vao_ = 0, picture_ = 0, pictureFbo_ = 0;
     GLint viewToWorld_ = -1, tanHalfFov_ = -1, top_ = -1, horizon_ = -1, ground_ = -1,
-          inverseExponent_ = -1, sunDir_ = -1, sunColor_ = -1, rowsDown_ = -1, copySky_ = -1;
+          inverseExponent_ = -1, sunDir_ = -1, sunColor_ = -1, copySky_ = -1;
     Look drawn_;
     bool pictureValid_ = false;
     int gradientsDrawn_ = 0;
