@@ -29,7 +29,7 @@ bool SoftwareGl() {
 // Whether drawing the camera writes every pixel of a w×h window and clears its depth.
 bool FillsWindow(const Camera& camera, int w, int h) {
     const bool sky = camera.clearFlags == CameraClear::Sky;
-    // A sky drawn after the scene fills what the scene left; a sky not shown clears instead.
+    // A sky under a drawn scene covers the whole viewport; a sky not shown clears instead.
     if (camera.clearFlags != CameraClear::SolidColor &&
         !(sky && (camera.drawsScene || !camera.showsSky)))
         return false;

@@ -16,7 +16,7 @@ extern const char* const kLitFragment;
 // The sky: a gradient by view height behind everything, with a glow around the sun.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
-// Copies a sky drawn before into the viewport's uncovered pixels.
+// Lays the sky's picture over the viewport, texel for pixel, before the scene is drawn.
 extern const char* const kSkyCopyVertex;
 extern const char* const kSkyCopyFragment;
 // Screen UI quads: colour × texture, with a radial fill mask; both stages follow the
