@@ -58,9 +58,13 @@ void CameraBehindTheGun(lf::Engine& engine) {
 // rasteriser a depth test over most of the screen's lower half for nothing. It stays under
 // the kerbs, where the rows of short blocks meet the long asphalt and verges along edges
 // that can let a pixel through.
+// The slab's reach across and along the road, and the height of its top.
+constexpr float kGrassEdge = 800, kGrassNear = -700, kGrassFar = 900, kGrassTop = -0.1f;
+
 ModelKit::MeshPtr GrassAroundTheRoad() {
     using namespace RoadTemplate;
-    constexpr float kEdge = 800, kNear = -700, kFar = 900, kTop = -0.1f, kDepth = 0.2f;
+    constexpr float kEdge = kGrassEdge, kNear = kGrassNear, kFar = kGrassFar, kTop = kGrassTop;
+    constexpr float kDepth = 0.2f;
     constexpr float kMargin = 0.5f;  // the holes stay well inside what they are under
     constexpr float kOuter = kCoveredHalfWidth - kMargin;
     constexpr float kKerbIn = kWidth / 2 - kMargin, kKerbOut = kWidth / 2 + kKerbWidth + kMargin;
@@ -85,6 +89,11 @@ void Ground(lf::Engine& engine) {
     lf::SceneObject& grass = ModelKit::Part(world, "Grass", grassMesh,
                                             ModelKit::Paint(Palette::grassFar, false), {0, 0, 0});
     grass.Find<lf::MeshDrawer>()->backdrop = true;
+    // With the road over its hole, nothing seen from above the slab lies below its top: the
+    // renderer lays no sky and works out no fog where the ground alone can be seen.
+    lf::RenderSettings& look = engine.Get<lf::Renderer>().settings();
+    look.groundHeight = kGrassTop;
+    look.groundArea = {-kGrassEdge, kGrassNear, kGrassEdge, kGrassFar};
 }
 
 // The first level waits for a tap on its how-to card before the wave drives up.

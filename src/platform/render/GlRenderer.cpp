@@ -1,6 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/render/CameraView.h"
 #include "platform/render/ImageIO.h"
 #include "platform/render/Light.h"
+#include "platform/render/detail/GroundCover.h"
 
 namespace lf {
 
@@ -172,10 +174,15 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     const glm::ivec4 viewport{x, y, cw, ch};
-    // The sky goes down first, for the scene to cover.
+    const float tanHalfFov = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const GroundCover ground =
+        GroundCover::Of(view, {tanHalfFov * camera.aspect(), tanHalfFov}, settings_);
+    // The sky goes down first, for the scene to cover, except where its ground will.
+    const int skyHidden = ground.RowsHidingSky(ch);
     const bool skyUnder = skyShown && camera.drawsScene &&
                           skyPass_.LayUnder(view, camera.fieldOfView, camera.aspect(), settings_,
-                                            towardsSun, sunColor, viewport);
+                                            towardsSun, sunColor, viewport, skyHidden);
+    if (skyUnder) stats_.skyRowsHidden += skyHidden;
     if (skyShown || camera.clearFlags == CameraClear::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
     if (sky && !skyShown)
         skyPass_.Prepare(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,
@@ -184,7 +191,12 @@ void GlRenderer::DrawCamera(const Camera& camera, glm::vec3 towardsSun, glm::vec
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    meshPass_.DrawOpaque(view, settings_, renderList_);
+    // A hair short of the fog's start, for rounding in the distances the shader works out.
+    const int fogFreeRows =
+        settings_.fog ? ground.RowsWithin(settings_.fogStart * ground.widestRayCos() * 0.999f, ch)
+                      : 0;
+    meshPass_.DrawOpaque(view, settings_, renderList_, viewport, fogFreeRows);
+    stats_.fogFreeRows += fogFreeRows;
     // With no picture of the sky, it is worked out in the pixels nothing covers.
     if (skyShown && !skyUnder)
         skyPass_.Draw(view, camera.fieldOfView, camera.aspect(), settings_, towardsSun, sunColor,

@@ -33,6 +33,10 @@ struct RenderStats {
     int uiDrawCalls = 0;
     int programsBuilt = 0;  // shading programs this frame had to build first
     int skyGradients = 0;   // skies worked out anew: 0 while the view and the colours stay
+    // Rows at the bottom of the cameras' views left to the promised ground
+    // (RenderSettings::groundArea): with no sky laid, and with no fog worked out.
+    int skyRowsHidden = 0;
+    int fogFreeRows = 0;
 };
 
 // The OpenGL 3.3 renderer. Owns its window; forward SDL events to window().

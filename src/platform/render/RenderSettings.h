@@ -22,6 +22,14 @@ struct RenderSettings {
     glm::vec3 skyGround{0.55f, 0.58f, 0.62f};
     // Above 1 keeps the pale horizon band thinner.
     float skyExponent = 1.6f;
+
+    // A ground the scene promises: over groundArea (min x, min z, max x, max z) every view
+    // down meets an opaque surface before it sinks below groundHeight. The renderer then
+    // skips work the promise makes unseen: the sky where the ground hides it, the fog where
+    // all there is to see is nearer than fogStart. An empty area, the default, promises
+    // nothing; a scene that breaks its promise shows holes.
+    float groundHeight = 0;
+    glm::vec4 groundArea{0};
 };
 
 }  // namespace lf

@@ -12,20 +12,20 @@ using namespace lf;
 
 namespace {
 
-struct Shape {
+struct PrimitiveShape {
     std::string name;
     std::function<Mesh()> make;
     glm::vec3 size;
 };
 
-void PrintTo(const Shape& s, std::ostream* os) {
+void PrintTo(const PrimitiveShape& s, std::ostream* os) {
     *os << s.name;
 }
 
-class PrimitiveShapes : public ::testing::TestWithParam<Shape> {};
+class PrimitiveShapes : public ::testing::TestWithParam<PrimitiveShape> {};
 
 TEST_P(PrimitiveShapes, AreWellFormedAndFaceOutwards) {
-    const Shape& shape = GetParam();
+    const PrimitiveShape& shape = GetParam();
     Mesh m = shape.make();
     ASSERT_FALSE(m.indices.empty());
     ASSERT_EQ(m.indices.size() % 3, 0u);
@@ -60,20 +60,20 @@ TEST_P(PrimitiveShapes, AreWellFormedAndFaceOutwards) {
 
 INSTANTIATE_TEST_SUITE_P(
     Meshes, PrimitiveShapes,
-    ::testing::Values(Shape{"Box",
-                            [] {
-                                return Primitives::Box({2, 3, 4});
-                            },
-                            {2, 3, 4}},
-                      Shape{
-                          "Cylinder", [] { return Primitives::Cylinder(0.5f, 2, 12); }, {1, 2, 1}},
-                      Shape{"Plane", [] { return Primitives::Plane(6, 8, 3, 4); }, {6, 0, 8}},
-                      Shape{"Quad", [] { return Primitives::Quad(2, 1); }, {2, 1, 0}},
-                      Shape{"Wedge",
-                            [] {
-                                return Primitives::Wedge({1, 2, 3});
-                            },
-                            {1, 2, 3}}),
+    ::testing::Values(
+        PrimitiveShape{"Box",
+                       [] {
+                           return Primitives::Box({2, 3, 4});
+                       },
+                       {2, 3, 4}},
+        PrimitiveShape{"Cylinder", [] { return Primitives::Cylinder(0.5f, 2, 12); }, {1, 2, 1}},
+        PrimitiveShape{"Plane", [] { return Primitives::Plane(6, 8, 3, 4); }, {6, 0, 8}},
+        PrimitiveShape{"Quad", [] { return Primitives::Quad(2, 1); }, {2, 1, 0}},
+        PrimitiveShape{"Wedge",
+                       [] {
+                           return Primitives::Wedge({1, 2, 3});
+                       },
+                       {1, 2, 3}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PrimitivesTest, FlatShapesFaceTheWayTheirLayoutSays) {

@@ -285,6 +285,44 @@ TEST_F(SceneRender, FogFadesDistantThingsIntoTheFogColour) {
     EXPECT_EQ(Pixel(frame, int(f.x), int(f.y)).r, 255);
 }
 
+// A promised ground lets the renderer lay no sky under it and work out no fog where all it
+// shows is nearer than the fog: the frame stays the same to the bit. A lit slab to the
+// horizon, boxes on it near, in the fog and past its end, and a long beam reaching from
+// near into the fog, all under a sunlit sky.
+TEST_F(SceneRender, APromisedGroundSavesWorkAndChangesNoPixel) {
+    Camera& camera = SkyCamera();
+    camera.farClipPlane = 150;
+    camera.transform().SetPosition({0, 3, 0});
+    camera.transform().SetEulerAngles({8, 0, 0});
+    engine().CreateObject("Sun").Add<Light>().transform().SetEulerAngles({40, 30, 0});
+    RenderSettings& s = renderer().settings();
+    s.fog = true;
+    s.fogStart = 12;
+    s.fogEnd = 60;
+    auto lit = [](glm::vec4 c) { return std::make_shared<Material>(c); };
+    MakeMesh(Primitives::Box({400, 1, 400}), lit({0.3f, 0.6f, 0.2f, 1}), {0, -0.5f, 0}, "ground");
+    MakeMesh(Primitives::Box({1, 1, 1}), lit({1, 0.2f, 0.2f, 1}), {-1, 0.5f, 6}, "near");
+    MakeMesh(Primitives::Box({2, 2, 2}), lit({0.2f, 0.2f, 1, 1}), {3, 1, 30}, "in the fog");
+    MakeMesh(Primitives::Box({2, 2, 2}), lit({1, 1, 0.2f, 1}), {-4, 1, 90}, "past the fog");
+    MakeMesh(Primitives::Box({0.5f, 0.2f, 40}), lit({1, 1, 1, 1}), {1, 0.1f, 24}, "beam");
+    Image promised, plain;
+    RenderStats saved, unsaved;
+    for (bool promise : {true, false}) {
+        s.groundArea = promise ? glm::vec4(-200, -200, 200, 200) : glm::vec4(0);
+        (promise ? promised : plain) = Frame();
+        (promise ? saved : unsaved) = renderer().stats();
+    }
+    EXPECT_EQ(promised.rgba, plain.rgba);
+    // The horizon is above the middle and the fog starts some way below it.
+    EXPECT_GT(saved.skyRowsHidden, kHeight / 2);
+    EXPECT_GT(saved.fogFreeRows, kHeight / 4);
+    EXPECT_LT(saved.fogFreeRows, saved.skyRowsHidden);
+    EXPECT_EQ(unsaved.skyRowsHidden, 0);
+    EXPECT_EQ(unsaved.fogFreeRows, 0);
+    EXPECT_GT(saved.drawCalls, unsaved.drawCalls) << "the ground and the beam, drawn in two";
+    EXPECT_GT(Pixel(plain, kWidth / 2, kHeight - 3).b, 150) << "sky at the top";
+}
+
 TEST_F(SceneRender, BlendedSurfacesDrawBackToFront) {
     MakeCamera({0, 0, 0, 1});
     auto glass = [](glm::vec4 c) {

@@ -41,6 +41,7 @@ Status MeshPass::Init() {
     opaque_.reserve(512);
     blended_.reserve(128);
     distance_.reserve(512);
+    farthest_.reserve(512);
     keys_.reserve(512);
     instances_.reserve(512 * kFloatsPerInstance);
     return {};
@@ -72,6 +73,7 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
                           r->backdrop});
     }
     distance_.resize(items_.size());
+    farthest_.resize(items_.size());
     keys_.resize(items_.size());
 }
 
@@ -86,6 +88,8 @@ void MeshPass::Prepare(const CameraView& view) {
             continue;
         }
         distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
+        farthest_[i] =
+            glm::length(glm::abs(it.bounds.center - view.position) + it.bounds.extents());
         // Backdrops go after every nearer run: as far as the order is concerned, at infinity.
         keys_[i] = {it.mesh, it.material, it.texture, it.mirrored,
                     it.backdrop ? std::numeric_limits<float>::infinity()
@@ -173,39 +177,58 @@ void MeshPass::SetMaterial(const LitUniforms& u, const Material& m, GLuint textu
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+bool MeshPass::UseVariant(LitVariant variant, const Item& first) {
+    if (!uniforms_ || variant != variant_) {
+        uniforms_ = programs_.Use(variant);
+        variant_ = variant;
+        material_ = nullptr;
+        lighting_ = -1;
+    }
+    if (!uniforms_) return false;
+    if (first.material != material_ || first.texture != texture_) {
+        SetMaterial(*uniforms_, *first.material, first.texture);
+        material_ = first.material;
+        texture_ = first.texture;
+    }
+    if (first.lighting != lighting_) {
+        glUniform1i(uniforms_->lighting, first.lighting);
+        lighting_ = first.lighting;
+    }
+    return true;
+}
+
 void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
-                        const RenderSettings& s, int runsPerHandOff) {
+                        const RenderSettings& s, int runsPerHandOff, const FogFree* fogFree) {
+    // A run of few triangles reaching into the fog is drawn twice, each time in part of the
+    // viewport: its transforming costs little next to shading the fog in pixels that need none.
+    constexpr std::size_t kMostTrianglesDrawnTwice = 512;
     int runs = 0;
-    const LitUniforms* u = nullptr;
-    LitVariant variant;
-    const Material* current = nullptr;
-    GLuint currentTexture = 0;
-    int currentLighting = -1;
+    uniforms_ = nullptr;
     std::size_t i = 0;
     while (i < order.size()) {
         const Item& first = items_[order[i]];
         std::size_t end = i + 1;
         while (end < order.size() && keys_[order[end]].SameBatch(keys_[order[i]])) ++end;
+        const auto count = static_cast<GLsizei>(end - i);
 
-        LitVariant wanted = VariantOf(first, s);
-        if (!u || wanted != variant) {
-            u = programs_.Use(wanted);
-            variant = wanted;
-            current = nullptr;
-            currentLighting = -1;
+        LitVariant fogged = VariantOf(first, s);
+        LitVariant clear = fogged;
+        clear.fog = 0;
+        bool split = false;
+        if (fogged.fog != 0 && fogFree) {
+            float farthest = 0;
+            for (std::size_t k = i; k < end; ++k)
+                farthest = std::max(farthest, farthest_[order[k]]);
+            // Wholly nearer than where the fog starts, a run's pixels take none of it.
+            if (farthest <= s.fogStart)
+                fogged = clear;
+            else
+                split = fogFree->rows > 0 &&
+                        first.mesh->indexCount / 3 * (end - i) <= kMostTrianglesDrawnTwice;
         }
-        if (!u) {
+        if (!UseVariant(split ? clear : fogged, first)) {
             i = end;
             continue;
-        }
-        if (first.material != current || first.texture != currentTexture) {
-            SetMaterial(*u, *first.material, first.texture);
-            current = first.material;
-            currentTexture = first.texture;
-        }
-        if (first.lighting != currentLighting) {
-            glUniform1i(u->lighting, first.lighting);
-            currentLighting = first.lighting;
         }
         // Front faces wind clockwise on screen; a mirroring transform flips that.
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
@@ -226,23 +249,41 @@ void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t ins
                 reinterpret_cast<const void*>(base + (16 + c * 3) * sizeof(float)));
             glVertexAttribDivisor(kNormalAttribute + c, 1);
         }
-        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - i));
+        if (split) {
+            const glm::ivec4 v = fogFree->viewport;
+            const int rows = std::min(fogFree->rows, v.w);
+            glScissor(v.x, v.y, v.z, rows);
+            glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    count);
+            ++drawCalls_;
+            if (rows < v.w && UseVariant(fogged, first)) {
+                glScissor(v.x, v.y + rows, v.z, v.w - rows);
+                glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT,
+                                        nullptr, count);
+                ++drawCalls_;
+            }
+            glScissor(v.x, v.y, v.z, v.w);
+        } else {
+            glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    count);
+            ++drawCalls_;
+        }
         if (runsPerHandOff > 0 && ++runs % runsPerHandOff == 0 && end < order.size()) glFlush();
-        drawn_ += static_cast<int>(end - i);
-        ++drawCalls_;
+        drawn_ += count;
         i = end;
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list) {
+void MeshPass::DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list,
+                          glm::ivec4 viewport, int fogFreeRows) {
     if (opaque_.empty()) return;
     BeginCamera(view, s, list);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawRuns(opaque_, 0, s, runsPerHandOff_);
+    const FogFree fogFree{viewport, fogFreeRows};
+    DrawRuns(opaque_, 0, s, runsPerHandOff_, &fogFree);
     glBindSampler(0, 0);
     glFrontFace(GL_CCW);
 }
@@ -253,7 +294,7 @@ void MeshPass::DrawBlended(const CameraView& view, const RenderSettings& s,
     BeginCamera(view, s, list);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    DrawRuns(blended_, opaque_.size(), s, 0);
+    DrawRuns(blended_, opaque_.size(), s, 0, nullptr);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindSampler(0, 0);

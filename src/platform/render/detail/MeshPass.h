@@ -39,7 +39,10 @@ public:
     void Gather(const RenderList& list, MeshCache& meshes, TextureCache& textures);
     // Culls and sorts for a camera and uploads the per-instance data.
     void Prepare(const CameraView& view);
-    void DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list);
+    // `fogFreeRows` rows at the bottom of `viewport` show nothing farther than the fog's start
+    // (GroundCover): runs reaching into the fog are drawn there without it.
+    void DrawOpaque(const CameraView& view, const RenderSettings& s, const RenderList& list,
+                    glm::ivec4 viewport = glm::ivec4(0), int fogFreeRows = 0);
     void DrawBlended(const CameraView& view, const RenderSettings& s, const RenderList& list);
 
     // Every `runs` opaque runs the commands so far go to the rasteriser (0: only at the end
@@ -72,10 +75,19 @@ private:
     void BeginCamera(const CameraView& view, const RenderSettings& s, const RenderList& list);
     void SetMaterial(const LitUniforms& u, const Material& m, GLuint texture);
     static LitVariant VariantOf(const Item& item, const RenderSettings& s);
+    // The bottom rows of the viewport that show nothing inside the fog.
+    struct FogFree {
+        glm::ivec4 viewport;
+        int rows;
+    };
     // Draws `order` in runs of one mesh and material; its instance data starts at
-    // `instanceBase` in the instance buffer.
+    // `instanceBase` in the instance buffer. Without `fogFree`, every fogged run is drawn
+    // fogged throughout.
     void DrawRuns(const std::vector<std::uint32_t>& order, std::size_t instanceBase,
-                  const RenderSettings& s, int runsPerHandOff);
+                  const RenderSettings& s, int runsPerHandOff, const FogFree* fogFree);
+    // Makes `variant` current for the run starting at `first`, with its material: false if
+    // the variant cannot be built.
+    bool UseVariant(LitVariant variant, const Item& first);
 
     LitPrograms programs_;
     GLuint sampler_ = 0;
@@ -88,6 +100,13 @@ private:
     OpaqueOrder opaqueOrder_;
     std::vector<float> instances_;
     std::size_t instanceCapacity_ = 0;
+    std::vector<float> farthest_;  // from the camera to the farthest corner of the bounds
+    // What the last UseVariant made current.
+    const LitUniforms* uniforms_ = nullptr;
+    LitVariant variant_;
+    const Material* material_ = nullptr;
+    GLuint texture_ = 0;
+    int lighting_ = -1;
     int drawn_ = 0;
     int culled_ = 0;
     int drawCalls_ = 0;

@@ -119,9 +119,12 @@ void SkyPass::Prepare(const CameraView& view, float fieldOfView, float aspect,
 
 bool SkyPass::LayUnder(const CameraView& view, float fieldOfView, float aspect,
                        const RenderSettings& s, glm::vec3 towardsSun, glm::vec3 sunColor,
-                       glm::ivec4 viewport) {
+                       glm::ivec4 viewport, int hiddenRows) {
     EnsureGradient(LookOf(view, fieldOfView, aspect, s, towardsSun, sunColor, viewport), viewport);
     if (!pictureValid_) return false;
+    if (hiddenRows >= viewport.w) return true;
+    if (hiddenRows > 0)
+        glScissor(viewport.x, viewport.y + hiddenRows, viewport.z, viewport.w - hiddenRows);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -132,6 +135,7 @@ bool SkyPass::LayUnder(const CameraView& view, float fieldOfView, float aspect,
     glUniform1i(copySky_, 0);
     glBindTexture(GL_TEXTURE_2D, picture_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
     glBindTexture(GL_TEXTURE_2D, 0);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);

@@ -27,13 +27,14 @@ class SkyPass {
 public:
     Status Init();
     ~SkyPass();
-    // Before the opaque pass: copies the picture over the whole viewport, for the scene to be
-    // drawn over it. False when there is no picture to copy (its framebuffer could not be
-    // made): Draw then works the gradient out after the opaque pass. `towardsSun` is zero when
-    // the scene has no light. `viewport` is x, y, width and height in the window.
+    // Before the opaque pass: copies the picture over the viewport, for the scene to be drawn
+    // over it, all but its bottom `hiddenRows` rows, which the scene's ground is known to
+    // cover. False when there is no picture to copy (its framebuffer could not be made): Draw
+    // then works the gradient out after the opaque pass. `towardsSun` is zero when the scene
+    // has no light. `viewport` is x, y, width and height in the window.
     bool LayUnder(const CameraView& view, float fieldOfView, float aspect,
                   const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
-                  glm::ivec4 viewport);
+                  glm::ivec4 viewport, int hiddenRows = 0);
     // After the opaque pass, without a picture: the gradient worked out in what it left.
     void Draw(const CameraView& view, float fieldOfView, float aspect,
               const RenderSettings& settings, glm::vec3 towardsSun, glm::vec3 sunColor,
