@@ -41,7 +41,7 @@ Status MeshPass::Init() {
     opaque_.reserve(512);
     blended_.reserve(128);
     distance_.reserve(512);
-    farthest_.reserve(512);
+    span_.reserve(512);
     keys_.reserve(512);
     instances_.reserve(512 * kFloatsPerInstance);
     return {};
@@ -73,7 +73,7 @@ void MeshPass::Gather(const RenderList& list, MeshCache& meshes, TextureCache& t
                           r->backdrop});
     }
     distance_.resize(items_.size());
-    farthest_.resize(items_.size());
+    span_.resize(items_.size());
     keys_.resize(items_.size());
 }
 
@@ -88,12 +88,12 @@ void MeshPass::Prepare(const CameraView& view) {
             continue;
         }
         distance_[i] = glm::dot(it.bounds.center - view.position, view.forward);
-        farthest_[i] =
-            glm::length(glm::abs(it.bounds.center - view.position) + it.bounds.extents());
+        const float nearest = OpaqueOrder::NearestDistance(it.bounds, view.position);
+        span_[i] = {nearest,
+                    glm::length(glm::abs(it.bounds.center - view.position) + it.bounds.extents())};
         // Backdrops go after every nearer run: as far as the order is concerned, at infinity.
         keys_[i] = {it.mesh, it.material, it.texture, it.mirrored,
-                    it.backdrop ? std::numeric_limits<float>::infinity()
-                                : OpaqueOrder::NearestDistance(it.bounds, view.position)};
+                    it.backdrop ? std::numeric_limits<float>::infinity() : nearest};
         if (it.material->transparent()) {
             blended_.push_back(i);
         } else {
@@ -216,14 +216,17 @@ void MeshPass::DrawRuns(const std::vector<std::uint32_t>& order, std::size_t ins
         clear.fog = 0;
         bool split = false;
         if (fogged.fog != 0 && fogFree) {
-            float farthest = 0;
-            for (std::size_t k = i; k < end; ++k)
-                farthest = std::max(farthest, farthest_[order[k]]);
-            // Wholly nearer than where the fog starts, a run's pixels take none of it.
-            if (farthest <= s.fogStart)
+            glm::vec2 span{std::numeric_limits<float>::infinity(), 0};
+            for (std::size_t k = i; k < end; ++k) {
+                span.x = std::min(span.x, span_[order[k]].x);
+                span.y = std::max(span.y, span_[order[k]].y);
+            }
+            // Wholly nearer than where the fog starts, a run's pixels take none of it. Wholly
+            // farther, none of it shows in the rows free of fog.
+            if (span.y <= s.fogStart)
                 fogged = clear;
             else
-                split = fogFree->rows > 0 &&
+                split = span.x <= s.fogStart && fogFree->rows > 0 &&
                         first.mesh->indexCount / 3 * (end - i) <= kMostTrianglesDrawnTwice;
         }
         if (!UseVariant(split ? clear : fogged, first)) {

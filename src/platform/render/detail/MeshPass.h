@@ -100,7 +100,8 @@ private:
     OpaqueOrder opaqueOrder_;
     std::vector<float> instances_;
     std::size_t instanceCapacity_ = 0;
-    std::vector<float> farthest_;  // from the camera to the farthest corner of the bounds
+    // From the camera to the nearest point and the farthest corner of the bounds.
+    std::vector<glm::vec2> span_;
     // What the last UseVariant made current.
     const LitUniforms* uniforms_ = nullptr;
     LitVariant variant_;
