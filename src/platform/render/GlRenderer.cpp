@@ -125,6 +125,8 @@ void GlRenderer::Render(Engine& engine) {
     stats_.skyGradients = skyPass_.gradientsDrawn() - skiesBefore;
 
     if (uiSource_) {
+        // A software rasteriser's threads shade the scene while this one collects the UI.
+        if (meshPass_.runsPerHandOff() > 0) glFlush();
         ui_.Clear();
         uiSource_(engine, ui_);
         uiPass_.Draw(ui_, w, h, textures_);

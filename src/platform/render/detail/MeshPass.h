@@ -49,6 +49,7 @@ public:
     // of the frame). A software rasteriser's threads wait for commands handed to them; the
     // nearest runs, handed over early, are shaded while this thread transforms the rest.
     void SetRunsPerHandOff(int runs) { runsPerHandOff_ = runs; }
+    int runsPerHandOff() const { return runsPerHandOff_; }
 
     int drawn() const { return drawn_; }
     int culled() const { return culled_; }
