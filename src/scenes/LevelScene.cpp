@@ -51,6 +51,9 @@ void CameraBehindTheGun(lf::Engine& engine) {
     camera.farClipPlane = 400;
 }
 
+// The grass slab's reach across and along the road, and the height of its top.
+constexpr float kGrassEdge = 800, kGrassNear = -700, kGrassFar = 900, kGrassTop = -0.1f;
+
 // The grass out to the horizon, a slab 1600 across whose top lies just under the road. The
 // road's two segments, end to end, always cover z from the loop's start to one segment's
 // length, wherever the loop has moved them. The slab leaves that stretch out under the
@@ -58,12 +61,8 @@ void CameraBehindTheGun(lf::Engine& engine) {
 // rasteriser a depth test over most of the screen's lower half for nothing. It stays under
 // the kerbs, where the rows of short blocks meet the long asphalt and verges along edges
 // that can let a pixel through.
-// The slab's reach across and along the road, and the height of its top.
-constexpr float kGrassEdge = 800, kGrassNear = -700, kGrassFar = 900, kGrassTop = -0.1f;
-
 ModelKit::MeshPtr GrassAroundTheRoad() {
     using namespace RoadTemplate;
-    constexpr float kEdge = kGrassEdge, kNear = kGrassNear, kFar = kGrassFar, kTop = kGrassTop;
     constexpr float kDepth = 0.2f;
     constexpr float kMargin = 0.5f;  // the holes stay well inside what they are under
     constexpr float kOuter = kCoveredHalfWidth - kMargin;
@@ -71,13 +70,13 @@ ModelKit::MeshPtr GrassAroundTheRoad() {
     constexpr float kHoleNear = RoadLoop::kStartZ + kMargin, kHoleFar = kLength - kMargin;
     lf::Mesh m;
     auto slab = [&](float x0, float x1, float z0, float z1) {
-        ModelKit::AppendBox(m, {(x0 + x1) / 2, kTop - kDepth / 2, (z0 + z1) / 2},
+        ModelKit::AppendBox(m, {(x0 + x1) / 2, kGrassTop - kDepth / 2, (z0 + z1) / 2},
                             {x1 - x0, kDepth, z1 - z0}, glm::vec3(1));
     };
-    slab(-kEdge, -kOuter, kNear, kFar);
-    slab(kOuter, kEdge, kNear, kFar);
-    slab(-kOuter, kOuter, kNear, kHoleNear);
-    slab(-kOuter, kOuter, kHoleFar, kFar);
+    slab(-kGrassEdge, -kOuter, kGrassNear, kGrassFar);
+    slab(kOuter, kGrassEdge, kGrassNear, kGrassFar);
+    slab(-kOuter, kOuter, kGrassNear, kHoleNear);
+    slab(-kOuter, kOuter, kHoleFar, kGrassFar);
     slab(-kKerbOut, -kKerbIn, kHoleNear, kHoleFar);
     slab(kKerbIn, kKerbOut, kHoleNear, kHoleFar);
     return ModelKit::Finish(std::move(m));
